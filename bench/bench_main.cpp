@@ -1,0 +1,117 @@
+// Prints how long the configuration reader and writer take on a full 32768-line file, next to the
+// time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
+// the same bytes). Run: build/bench/kelvantrix_bench
+#include "app/Module.h"
+#include "formats/ConfigFileReader.h"
+#include "formats/ConfigFileWriter.h"
+#include "support/TestModule.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Repeats = 7;
+
+// Best of several runs, in milliseconds.
+double best(const std::function<void()> &work)
+{
+    double fastest = 1e12;
+    for (int i = 0; i < Repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+QByteArray realisticLine(int i)
+{
+    switch (i % 6) {
+    case 0:
+        return "bind KP_" + QByteArray::number(i) + " \"weapon " + QByteArray::number(i % 9) + "; say_team switching\"";
+    case 1:
+        return "seta cl_maxpackets" + QByteArray::number(i) + " \"" + QByteArray::number(i * 7) + "\"";
+    case 2:
+        return "alias +zoom" + QByteArray::number(i) + " \"fov 30; sensitivity 2; cl_run 0\"";
+    case 3:
+        return "// network settings for the LAN party, block " + QByteArray::number(i);
+    case 4:
+        return "name \"Player " + QByteArray::number(i) + "\"";
+    default:
+        return "set r_picmip" + QByteArray::number(i) + " \"0\"";
+    }
+}
+
+void report(const char *what, double measured, const char *bareWhat, double bare)
+{
+    std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", what, measured, bareWhat, bare, measured / bare);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("big.cfg"));
+    const QString output = dir.filePath(QStringLiteral("written.cfg"));
+    const QString bareOutput = dir.filePath(QStringLiteral("bare.cfg"));
+
+    QByteArray bytes;
+    for (int i = 0; i < 32768; ++i)
+        bytes += realisticLine(i) + "\r\n";
+    {
+        QFile file(input);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+
+    TestModule t;
+    Module &module = t.module;
+
+    const double bareRead = best([&] {
+        QFile file(input);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray data = file.readAll();
+        QList<QByteArray> lines = data.split('\n');
+        for (QByteArray &line : lines)
+            line.chop(line.endsWith('\r') ? 1 : 0);
+        Q_ASSERT(lines.size() > 32768);
+    });
+    const double read = best([&] {
+        module.buffer.clear();
+        ReadConfigFile(module, input, false);
+    });
+    report("ReadConfigFile, 32768 lines", read, "read bytes + split lines", bareRead);
+
+    module.buffer.clear();
+    ReadConfigFile(module, input, false);
+    // The write layout: items at 1 to 32767 under a header line.
+    for (int i = ItemBuffer::LastPosition; i >= 1; --i)
+        module.buffer[i] = module.buffer[i - 1];
+    module.buffer.ItemCount = ItemBuffer::LastPosition;
+    const double write = best([&] { WriteConfigFile(module, output, QStringLiteral("// header")); });
+    const QByteArray written = [&] {
+        QFile file(output);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    const double bareWrite = best([&] {
+        QFile file(bareOutput);
+        file.open(QIODevice::WriteOnly);
+        file.write(written);
+    });
+    report("WriteConfigFile, 32768 lines", write, "write the same bytes", bareWrite);
+    if (t.interaction.asked().size() != 0)
+        std::printf("warning: a box was shown during the benchmark\n");
+    return 0;
+}

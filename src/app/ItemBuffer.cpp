@@ -1,0 +1,36 @@
+#include "app/ItemBuffer.h"
+
+#include <QtGlobal>
+
+ItemBuffer::ItemBuffer()
+    : m_entries(std::make_unique<ConfigItem[]>(Size))
+{
+}
+
+ConfigItem &ItemBuffer::operator[](int position)
+{
+    Q_ASSERT(position >= 0 && position < Size);
+    return m_entries[std::size_t(position)];
+}
+
+const ConfigItem &ItemBuffer::operator[](int position) const
+{
+    Q_ASSERT(position >= 0 && position < Size);
+    return m_entries[std::size_t(position)];
+}
+
+void ItemBuffer::clear()
+{
+    for (int i = 0; i < Size; ++i)
+        m_entries[std::size_t(i)].clear();
+}
+
+bool ItemBuffer::isClear() const
+{
+    for (int i = 0; i < Size; ++i) {
+        const ConfigItem &e = m_entries[std::size_t(i)];
+        if (!e.typeName.isEmpty() || !e.item.isEmpty() || !e.configuration.isEmpty())
+            return false;
+    }
+    return true;
+}

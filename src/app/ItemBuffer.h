@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ConfigItem.h"
+
+#include <memory>
+
+// The program-wide item buffer through which every file operation moves items.
+// It has a fixed number of entries and is never resized.
+//
+// ItemCount is the highest position the current consumer looks at (-1 for none). In the line layout
+// the reader makes it is one past the last line read, which for a file of 32768 lines is 32768: one
+// more than a 16-bit count can hold, so it is kept in an int and ranges from -1 to Size.
+class ItemBuffer
+{
+public:
+    static constexpr int Size = 32768;
+    static constexpr int LastPosition = Size - 1;
+
+    ItemBuffer();
+    ItemBuffer(const ItemBuffer &) = delete;
+    ItemBuffer &operator=(const ItemBuffer &) = delete;
+
+    ConfigItem &operator[](int position);
+    const ConfigItem &operator[](int position) const;
+
+    // Makes every entry empty. ItemCount is left alone: whoever uses it next sets it first.
+    void clear();
+    // True when no entry holds anything.
+    bool isClear() const;
+
+    int ItemCount = 0;
+
+private:
+    std::unique_ptr<ConfigItem[]> m_entries;
+};

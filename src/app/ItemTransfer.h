@@ -1,0 +1,18 @@
+#pragma once
+
+class ConfigItemList;
+class ItemBuffer;
+
+// The copy rules between the item list and the item buffer. Every command moves items with these.
+class ItemTransfer
+{
+public:
+    // Row r goes to position r, in the list's current order; ItemCount becomes the number of rows.
+    // Returns false, copying nothing, when the list holds more rows than the buffer can take.
+    static bool toWriteLayout(const ConfigItemList &list, ItemBuffer &buffer);
+    // Row r goes to position r - 1; ItemCount becomes the number of rows minus 1.
+    static bool toCandidates(const ConfigItemList &list, ItemBuffer &buffer);
+    // Walks positions high down to low and puts every non-empty entry at the top of the list,
+    // so they appear in ascending buffer order above the rows already there.
+    static void insertIntoList(const ItemBuffer &buffer, int high, int low, ConfigItemList &list);
+};

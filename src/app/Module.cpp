@@ -1,0 +1,7 @@
+#include "app/Module.h"
+
+Module &Module::instance()
+{
+    static Module module;
+    return module;
+}

@@ -1,0 +1,253 @@
+#include "formats/ConfigFileReader.h"
+
+#include "app/ConfigItemList.h"
+#include "app/FolderList.h"
+#include "app/ItemType.h"
+#include "app/Module.h"
+#include "app/UserInteraction.h"
+#include "formats/LineSource.h"
+#include "formats/Quoting.h"
+#include "formats/StepRunner.h"
+
+#include <vector>
+
+namespace {
+
+using Failure = StepRunner::Failure;
+using Outcome = StepRunner::Outcome;
+
+const QString MagicWord = QStringLiteral("//Kelvantrix");
+
+// The text operations of the line grammar. Positions count characters from 1.
+
+// The first occurrence of w in t at position s or later; 0 when none or s lies beyond the end.
+int search(const QString &t, QChar w, int s)
+{
+    if (s < 1 || s > t.size())
+        return 0;
+    return int(t.indexOf(w, s - 1)) + 1;
+}
+
+// At most k characters of t from position s on; fails for s below 1 or k below 0.
+Failure cut(const QString &t, int s, int k, QString &result)
+{
+    if (s < 1 || k < 0)
+        return FailureKind::InvalidArgument;
+    result = t.mid(s - 1, k);
+    return std::nullopt;
+}
+
+QString last(const QString &t, int k)
+{
+    return k >= t.size() ? t : t.right(k);
+}
+
+// A decimal integer of the 16-bit range.
+Failure number(const QString &t, int &result)
+{
+    const QString digits = TrimSpaces(t);
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok, 10);
+    if (!ok) {
+        // A long run of digits is a number all the same, only too big.
+        bool allDigits = !digits.isEmpty();
+        for (qsizetype i = (digits.startsWith(u'-') ? 1 : 0); i < digits.size(); ++i)
+            allDigits = allDigits && digits.at(i).isDigit();
+        return allDigits && digits != QStringLiteral("-") ? FailureKind::Overflow : FailureKind::TypeMismatch;
+    }
+    if (value < -32768 || value > 32767)
+        return FailureKind::Overflow;
+    result = int(value);
+    return std::nullopt;
+}
+
+bool startsWithNoCase(const QString &t, QLatin1String word)
+{
+    return t.startsWith(word, Qt::CaseInsensitive);
+}
+
+class Reader
+{
+public:
+    Reader(Module &module, const QString &path)
+        : m_module(module), m_steps(*module.interaction, StepRunner::Direction::Reading, path), m_path(path)
+    {
+    }
+
+    bool read(bool setupFile)
+    {
+        if (!readLines())
+            return false;
+        if (setupFile) {
+            if (m_lines.empty() || !m_lines.front().startsWith(MagicWord)) {
+                m_module.interaction->message(
+                    QStringLiteral("Not a Kelvantrix file!"),
+                    QStringLiteral("This is not a valid Kelvantrix file. Please choose a such and try again. If you "
+                                   "have tried to load an old Quake1/2/3 .cfg, then please in stead choose to "
+                                   "import this file."),
+                    MessageIcon::Error, MessageButtons::Ok);
+                return false;
+            }
+            if (!readHeader(m_lines.front()))
+                return false;
+        }
+        for (int i = 0; i < int(m_lines.size()); ++i) {
+            if (!readItem(m_lines[std::size_t(i)], m_module.buffer[i]))
+                return false;
+        }
+        m_module.buffer.ItemCount = int(m_lines.size());
+        return true;
+    }
+
+private:
+    // Every line of the file into the line table before any is looked at.
+    bool readLines()
+    {
+        LineSource file(m_path);
+        if (m_steps.run([&] { return file.open(); }) == Outcome::Aborted)
+            return false;
+        for (;;) {
+            bool atEnd = false;
+            const Outcome tested = m_steps.run([&] { return file.testEnd(atEnd); });
+            if (tested == Outcome::Aborted)
+                return false;
+            // A skipped end-of-file test counts as one that found another line.
+            if (tested == Outcome::Done && atEnd)
+                break;
+            const Outcome room = m_steps.run([&]() -> Failure {
+                if (m_lines.size() >= std::size_t(ItemBuffer::Size))
+                    return FailureKind::TooManyLines;
+                return std::nullopt;
+            });
+            if (room == Outcome::Aborted)
+                return false;
+            // Ignoring the limit keeps the lines that fit and reads no further.
+            if (room == Outcome::Skipped)
+                break;
+            QString line;
+            const Outcome read = m_steps.run([&] { return file.readLine(line); });
+            if (read == Outcome::Aborted)
+                return false;
+            if (read == Outcome::Skipped) {
+                file.skipLine();
+                line.clear();
+            }
+            m_lines.push_back(line);
+        }
+        file.close();
+        return true;
+    }
+
+    // Assigns a value computed by a fallible step; a skipped step keeps the target's old value.
+    template<typename Compute, typename Assign>
+    bool assign(Compute &&compute, Assign &&apply)
+    {
+        return m_steps.run([&]() -> Failure {
+            if (const Failure failure = compute())
+                return failure;
+            apply();
+            return std::nullopt;
+        }) != Outcome::Aborted;
+    }
+
+    bool readHeader(const QString &l)
+    {
+        m_module.lstSetup->removeAll();
+        m_module.lstConfig->removeAll();
+        ProgramState &state = m_module.state;
+
+        const int p = search(l, u';', 1);
+        int q = search(l, u';', p + 1);
+        QString field;
+        int value = 0;
+        if (!assign([&]() -> Failure {
+                        if (const Failure f = cut(l, p + 1, q - p - 1, field))
+                            return f;
+                        return number(field, value);
+                    },
+                    [&] { state.QuakeVersion = qint16(value); }))
+            return false;
+
+        QString *const folders[] = {&state.Quake1, &state.Quake2, &state.Quake3};
+        for (QString *folder : folders) {
+            const int s = q + 1;
+            q = search(l, u';', s);
+            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { *folder = field; }))
+                return false;
+        }
+
+        int s = q + 1;
+        q = search(l, u';', s);
+        int count = 0;
+        if (!assign([&]() -> Failure {
+                        if (const Failure f = cut(l, s, q - s, field))
+                            return f;
+                        return number(field, value);
+                    },
+                    [&] { count = value; }))
+            return false;
+
+        for (int j = 1; j <= count; ++j) {
+            s = q + 1;
+            q = j < count ? search(l, u';', s) : int(l.size());
+            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { m_module.lstSetup->append(field); }))
+                return false;
+        }
+        return true;
+    }
+
+    bool readItem(const QString &l, ConfigItem &entry)
+    {
+        if (l.contains(MagicWord))
+            return true;
+
+        // The word gap: a is the last space of the first run of spaces, b the next space after it.
+        int a = search(l, u' ', 1);
+        int b = search(l, u' ', a + 1);
+        while (a > 0 && b == a + 1) {
+            a = b;
+            b = search(l, u' ', a + 1);
+        }
+        const int length = int(l.size());
+
+        const auto keyword = [&](int type) {
+            entry.typeName = ItemType::name(type);
+            QString item;
+            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = Unquote(item); }))
+                return false;
+            entry.configuration = Unquote(last(l, length - b));
+            return true;
+        };
+
+        if (startsWithNoCase(l, QLatin1String("bind")))
+            return keyword(ItemType::KeyBinding);
+        if (startsWithNoCase(l, QLatin1String("set")))
+            return keyword(ItemType::QuakeSetting);
+        if (startsWithNoCase(l, QLatin1String("alias")))
+            return keyword(ItemType::CommandAlias);
+        if (l.startsWith(u'/')) {
+            entry.typeName = ItemType::name(ItemType::Comment);
+            entry.configuration = l.startsWith(QLatin1String("//")) ? TrimSpaces(l.mid(2)) : l;
+            return true;
+        }
+        if (TrimSpaces(l).isEmpty())
+            return true;
+        entry.typeName = ItemType::name(ItemType::QuakeSetting);
+        entry.item = Unquote(l.left(a));
+        entry.configuration = Unquote(last(l, length - a));
+        return true;
+    }
+
+    Module &m_module;
+    StepRunner m_steps;
+    QString m_path;
+    std::vector<QString> m_lines;
+};
+
+} // namespace
+
+bool ReadConfigFile(Module &module, const QString &path, bool setupFile)
+{
+    Reader reader(module, path);
+    return reader.read(setupFile);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "formats/FailureKind.h"
+
+#include <QString>
+
+#include <optional>
+
+class UserInteraction;
+
+// Runs the fallible steps of one read or write. A failed step shows the Abort/Retry/Ignore box:
+// Retry runs the step again, Ignore skips it, Abort ends the whole operation.
+class StepRunner
+{
+public:
+    enum class Direction { Reading, Writing };
+    enum class Outcome { Done, Skipped, Aborted };
+    using Failure = std::optional<FailureKind>;
+
+    StepRunner(UserInteraction &interaction, Direction direction, const QString &path);
+
+    // step() returns no value on success, or the kind of its failure.
+    template<typename Step>
+    Outcome run(Step &&step)
+    {
+        for (;;) {
+            const Failure failure = step();
+            if (!failure)
+                return Outcome::Done;
+            if (const std::optional<Outcome> end = ask(*failure))
+                return *end;
+        }
+    }
+
+    // The text of the box for a failure kind.
+    QString boxText(FailureKind kind) const;
+
+private:
+    // Shows the box. Retry gives no outcome (the step runs again), Ignore Skipped, Abort Aborted.
+    std::optional<Outcome> ask(FailureKind kind);
+
+    UserInteraction &m_interaction;
+    Direction m_direction;
+    QString m_path;
+};

@@ -1,0 +1,21 @@
+#include "ui/Main.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt would abort with a long message; say it in one sentence instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Kelvantrix needs a graphical desktop: no display was found (DISPLAY is not set).\n", stderr);
+        return EXIT_FAILURE;
+    }
+#endif
+    QApplication application(argc, argv);
+    Main();
+    return application.exec();
+}

@@ -1,0 +1,48 @@
+#include "support/TestModule.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+IsolatedSettings::IsolatedSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    wipe();
+}
+
+IsolatedSettings::~IsolatedSettings()
+{
+    wipe();
+}
+
+void IsolatedSettings::wipe()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
+                       QStringLiteral("Kelvantrix"));
+    QVERIFY2(settings.fileName().startsWith(m_dir.path()), "settings must live in the test's folder");
+    settings.clear();
+    settings.sync();
+}
+
+QStringList IsolatedSettings::storedKeys() const
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
+                       QStringLiteral("Kelvantrix"));
+    return settings.allKeys();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
