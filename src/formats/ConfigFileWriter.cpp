@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 QString ConfigLine(const ConfigItem &entry)
@@ -47,39 +48,48 @@ bool WriteConfigFile(Module &module, const QString &path, const QString &header)
         lines.push_back(ConfigLine(buffer[i]));
 
     StepRunner steps(*module.interaction, StepRunner::Direction::Writing, path);
-    QSaveFile file(path);
+    auto file = std::make_unique<QSaveFile>(path);
 
-    if (steps.run([&]() -> StepRunner::Failure {
-            if (!file.open(QIODevice::WriteOnly))
-                return openFailureKind(file, path);
-            return std::nullopt;
-        }) == StepRunner::Outcome::Aborted)
+    const StepRunner::Outcome opened = steps.run([&]() -> StepRunner::Failure {
+        if (!file->open(QIODevice::WriteOnly))
+            return openFailureKind(*file, path);
+        return std::nullopt;
+    });
+    if (opened == StepRunner::Outcome::Aborted)
         return false;
 
-    QByteArray bytes;
+    // Everything written, kept so that a retried replace can write it all again.
+    QByteArray written;
     for (const QString &line : lines) {
-        bytes.clear();
-        Cp1252::encodeInto(line, bytes);
-        bytes.append("\r\n", 2);
-        if (steps.run([&]() -> StepRunner::Failure {
-                if (!file.isOpen())
-                    return FailureKind::FileNotOpen;
-                if (file.write(bytes) != bytes.size())
-                    return FailureKind::DeviceIO;
-                return std::nullopt;
-            }) == StepRunner::Outcome::Aborted) {
-            file.cancelWriting();
-            return false;
-        }
+        const qsizetype start = written.size();
+        Cp1252::encodeInto(line, written);
+        written.append("\r\n", 2);
+        const qsizetype size = written.size() - start;
+        const StepRunner::Outcome wrote = steps.run([&]() -> StepRunner::Failure {
+            if (!file->isOpen())
+                return FailureKind::FileNotOpen;
+            if (file->write(written.constData() + start, size) != size)
+                return FailureKind::DeviceIO;
+            return std::nullopt;
+        });
+        if (wrote == StepRunner::Outcome::Aborted)
+            return false; // the old file stays as it was
+        if (wrote == StepRunner::Outcome::Skipped)
+            written.truncate(start);
     }
 
-    if (steps.run([&]() -> StepRunner::Failure {
-            if (!file.isOpen())
+    // The old file is replaced only now, when every line is written.
+    return steps.run([&]() -> StepRunner::Failure {
+        if (!file->isOpen()) {
+            if (opened != StepRunner::Outcome::Done)
                 return FailureKind::FileNotOpen;
-            if (!file.commit())
+            // A failed replace has closed the file: write it all again for the retry.
+            file = std::make_unique<QSaveFile>(path);
+            if (!file->open(QIODevice::WriteOnly) || file->write(written) != written.size())
                 return FailureKind::ReplaceFailed;
-            return std::nullopt;
-        }) == StepRunner::Outcome::Aborted)
-        return false;
-    return true;
+        }
+        if (!file->commit())
+            return FailureKind::ReplaceFailed;
+        return std::nullopt;
+    }) != StepRunner::Outcome::Aborted;
 }

@@ -1,0 +1,244 @@
+#include "formats/ConfigFileReader.h"
+#include "formats/ConfigFileWriter.h"
+#include "formats/Cp1252.h"
+#include "support/TestModule.h"
+
+#include <QTest>
+
+class TestConfigWriter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // A file that exists but that no written file can replace: the written data goes to a temporary
+    // file first, and a name at the file system's limit leaves no room for the temporary name the
+    // replacement needs. This fails even for root.
+    QString unwritablePath() const { return m_dir.filePath(QString(250, u'k')); }
+
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void fileLayout_data();
+    void fileLayout();
+    void roundTrip_data();
+    void roundTrip();
+    void everyByteSurvives();
+    void unwritableTarget_data();
+    void unwritableTarget();
+    void ignoredOpenMakesEveryWriteFail();
+    void ignoredReplaceKeepsOldFile();
+    void missingFolder();
+};
+
+void TestConfigWriter::lines_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("key binding") << "Key binding" << "MOUSE1" << "+attack" << "bind MOUSE1 \"+attack\"";
+    QTest::newRow("setting") << "Quake setting" << "sensitivity" << "5" << "set sensitivity \"5\"";
+    QTest::newRow("alias") << "Command alias" << "+zoom" << "fov 30; sensitivity 2"
+                           << "alias +zoom \"fov 30; sensitivity 2\"";
+    QTest::newRow("comment") << "Comment" << "a b" << "" << "//a b ";
+    QTest::newRow("comment read back") << "Comment" << "" << "hello" << "// hello";
+    QTest::newRow("other type") << "Foo" << "x" << "y" << "x \"y\"";
+    QTest::newRow("type case counts") << "key binding" << "x" << "y" << "x \"y\"";
+    QTest::newRow("empty configuration") << "Key binding" << "x" << "" << "bind x \"\"";
+    QTest::newRow("already quoted") << "Key binding" << "x" << "\"say hi\"" << "bind x \"say hi\"";
+    QTest::newRow("quote at the end") << "Key binding" << "x" << "say \"hi\"" << "bind x \"say \"hi\"";
+    QTest::newRow("bare command") << "Quake setting" << "" << "unbindall" << "unbindall";
+}
+
+void TestConfigWriter::lines()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, item);
+    QFETCH(QString, configuration);
+    QFETCH(QString, line);
+    QCOMPARE(ConfigLine({type, item, configuration}), line);
+}
+
+void TestConfigWriter::fileLayout_data()
+{
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("no items, no header line") << -1 << "//head" << QByteArray();
+    QTest::newRow("header alone") << 0 << "//head" << QByteArray("//head\r\n");
+    QTest::newRow("two items") << 2 << "//head" << QByteArray("//head\r\nbind a \"b\"\r\n//c d\r\n");
+    QTest::newRow("empty header") << 1 << "" << QByteArray("\r\nbind a \"b\"\r\n");
+}
+
+void TestConfigWriter::fileLayout()
+{
+    QFETCH(int, itemCount);
+    QFETCH(QString, header);
+    QFETCH(QByteArray, bytes);
+
+    TestModule t;
+    t.module.buffer[0] = {QStringLiteral("Comment"), QStringLiteral("never"), QStringLiteral("written")};
+    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.module.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QStringLiteral("d")};
+    t.module.buffer.ItemCount = itemCount;
+    const QString file = path(QStringLiteral("layout.cfg"));
+    writeBytes(file, "old contents that must go\r\n");
+
+    QVERIFY(WriteConfigFile(t.module, file, header));
+    QCOMPARE(readBytes(file), bytes);
+    QCOMPARE(t.module.buffer.ItemCount, itemCount);
+    QCOMPARE(t.interaction.asked().size(), 0);
+}
+
+void TestConfigWriter::roundTrip_data()
+{
+    QTest::addColumn<ConfigItem>("written");
+    QTest::addColumn<ConfigItem>("read");
+
+    const auto item = [](const char *type, const char *i, const char *c) {
+        return ConfigItem{QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
+    };
+    QTest::newRow("binding") << item("Key binding", "ESCAPE", "say HI") << item("Key binding", "ESCAPE", "say HI");
+    QTest::newRow("setting") << item("Quake setting", "name", "Player One") << item("Quake setting", "name", "Player One");
+    QTest::newRow("alias with quotes inside")
+        << item("Command alias", "+zoom", "fov 30; echo \"zoom\"; sensitivity 2")
+        << item("Command alias", "+zoom", "fov 30; echo \"zoom\"; sensitivity 2");
+    QTest::newRow("empty configuration") << item("Key binding", "F9", "") << item("Key binding", "F9", "");
+    QTest::newRow("bare command") << item("Quake setting", "", "+mlook") << item("Quake setting", "", "+mlook");
+    QTest::newRow("comment") << item("Comment", "", "my binds") << item("Comment", "", "my binds");
+    QTest::newRow("comment with item") << item("Comment", "a b", "c") << item("Comment", "", "a b c");
+    QTest::newRow("code page") << item("Key binding", "F1", "say café €5") << item("Key binding", "F1", "say café €5");
+    QTest::newRow("not in code page") << item("Key binding", "F1", "say Ω😀") << item("Key binding", "F1", "say ??");
+}
+
+void TestConfigWriter::roundTrip()
+{
+    QFETCH(ConfigItem, written);
+    QFETCH(ConfigItem, read);
+
+    TestModule t;
+    t.module.buffer[1] = written;
+    t.module.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"), QStringLiteral("+showscores")};
+    t.module.buffer.ItemCount = 2;
+    const QString file = path(QStringLiteral("round.cfg"));
+    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("// header")));
+
+    t.module.buffer.clear();
+    QVERIFY(ReadConfigFile(t.module, file, false));
+    QCOMPARE(t.interaction.asked().size(), 0);
+    QCOMPARE(t.module.buffer.ItemCount, 3);
+    QCOMPARE(t.module.buffer[1], read);
+    QCOMPARE(t.module.buffer[2].item, QStringLiteral("TAB"));
+}
+
+void TestConfigWriter::everyByteSurvives()
+{
+    // A comment holding every byte but the line ends is written back byte for byte.
+    QByteArray bytes;
+    for (int b = 0x21; b < 256; ++b)
+        bytes.append(char(b));
+    const QString file = path(QStringLiteral("bytes.cfg"));
+    writeBytes(file, "//" + bytes + "\r\n");
+
+    TestModule t;
+    QVERIFY(ReadConfigFile(t.module, file, false));
+    t.module.buffer[1] = t.module.buffer[0];
+    t.module.buffer.ItemCount = 1;
+    const QString copy = path(QStringLiteral("copy.cfg"));
+    QVERIFY(WriteConfigFile(t.module, copy, QStringLiteral("// header")));
+    QCOMPARE(readBytes(copy), QByteArray("// header\r\n// " + bytes + "\r\n"));
+}
+
+void TestConfigWriter::unwritableTarget_data()
+{
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::newRow("abort") << QList<MessageAnswer>{MessageAnswer::Abort};
+    QTest::newRow("retry then abort") << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Abort};
+}
+
+void TestConfigWriter::unwritableTarget()
+{
+    QFETCH(QList<MessageAnswer>, answers);
+
+    const QString file = unwritablePath();
+    const QByteArray old("bind old \"file\"\r\n");
+    writeBytes(file, old);
+
+    TestModule t;
+    for (MessageAnswer a : answers)
+        t.interaction.answer(a);
+    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.module.buffer.ItemCount = 1;
+    QVERIFY(!WriteConfigFile(t.module, file, QStringLiteral("//head")));
+
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(t.interaction.unexpected(), 0);
+    const auto messages = t.interaction.messages();
+    QCOMPARE(messages.size(), answers.size());
+    for (const auto &box : messages) {
+        QCOMPARE(box.title, QStringLiteral("Error parsing data!"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The following error occured while writing the data to file ") +
+                                     file + QStringLiteral(":\r\n\r\nKelvantrix caused error number 1004: ") +
+                                     QStringLiteral("The written file could not replace the old one")),
+                 qPrintable(box.text));
+        QCOMPARE(box.buttons, MessageButtons::AbortRetryIgnore);
+        QCOMPARE(box.icon, MessageIcon::Error);
+    }
+}
+
+void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
+{
+    const QString file = path(QStringLiteral("no such folder/setup.kx"));
+
+    TestModule t;
+    // The open, the header line, two item lines and the final replace each get their own box.
+    for (int i = 0; i < 5; ++i)
+        t.interaction.answer(MessageAnswer::Ignore);
+    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.module.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
+    t.module.buffer.ItemCount = 2;
+    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("//head")));
+
+    QCOMPARE(t.interaction.unexpected(), 0);
+    QCOMPARE(t.interaction.pendingAnswers(), 0);
+    const auto messages = t.interaction.messages();
+    QCOMPARE(messages.size(), 5);
+    QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
+    for (int i = 1; i < 5; ++i)
+        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestConfigWriter::ignoredReplaceKeepsOldFile()
+{
+    const QString file = unwritablePath();
+    const QByteArray old("bind old \"file\"\r\n");
+    writeBytes(file, old);
+
+    TestModule t;
+    t.interaction.answer(MessageAnswer::Ignore);
+    t.module.buffer.ItemCount = 0;
+    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QCOMPARE(readBytes(file), old);
+}
+
+void TestConfigWriter::missingFolder()
+{
+    TestModule t;
+    t.interaction.answer(MessageAnswer::Abort);
+    t.module.buffer.ItemCount = 0;
+    const QString file = path(QStringLiteral("no such folder/autoexec.cfg"));
+    QVERIFY(!WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QVERIFY(t.interaction.messages()[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+QTEST_GUILESS_MAIN(TestConfigWriter)
+#include "tst_ConfigWriter.moc"

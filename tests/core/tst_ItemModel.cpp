@@ -1,0 +1,143 @@
+#include "app/BufferLease.h"
+#include "app/ItemTransfer.h"
+#include "app/ItemType.h"
+#include "support/TestModule.h"
+
+#include <QTest>
+
+namespace {
+ConfigItem item(const char *type, const char *i, const char *c)
+{
+    return {QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
+}
+} // namespace
+
+class TestItemModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void itemTypes_data();
+    void itemTypes();
+    void bufferIsFixedAndClears();
+    void leaseEmptiesBuffer();
+    void toWriteLayout();
+    void toCandidates_data();
+    void toCandidates();
+    void insertIntoList();
+};
+
+void TestItemModel::itemTypes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "Key binding";
+    QTest::newRow("1") << 1 << "Quake setting";
+    QTest::newRow("2") << 2 << "Command alias";
+    QTest::newRow("3") << 3 << "Comment";
+}
+
+void TestItemModel::itemTypes()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(ItemType::name(index), name);
+    QCOMPARE(ItemType::index(name), index);
+    QCOMPARE(ItemType::index(name.toLower()), name == name.toLower() ? index : -1);
+    QCOMPARE(ItemType::name(4), QString());
+    QCOMPARE(ItemType::index(QString()), -1);
+}
+
+void TestItemModel::bufferIsFixedAndClears()
+{
+    ItemBuffer buffer;
+    buffer[0] = item("Comment", "a", "b");
+    buffer[ItemBuffer::LastPosition] = item("Key binding", "x", "y");
+    QCOMPARE(ItemBuffer::Size, 32768);
+    QVERIFY(!buffer.isClear());
+    buffer.clear();
+    QVERIFY(buffer.isClear());
+    QVERIFY(buffer[ItemBuffer::LastPosition].isEmpty());
+}
+
+void TestItemModel::leaseEmptiesBuffer()
+{
+    ItemBuffer buffer;
+    {
+        BufferLease lease(buffer);
+        buffer[5] = item("Comment", "", "x");
+    }
+    QVERIFY(buffer.isClear());
+}
+
+void TestItemModel::toWriteLayout()
+{
+    MemoryConfigItemList list;
+    list.insertAtTop({item("Key binding", "a", "1"), item("Comment", "", "2"), item("Quake setting", "c", "3")});
+    ItemBuffer buffer;
+    QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
+    QCOMPARE(buffer.ItemCount, 3);
+    QVERIFY(buffer[0].isEmpty());
+    QCOMPARE(buffer[1], item("Key binding", "a", "1"));
+    QCOMPARE(buffer[3], item("Quake setting", "c", "3"));
+    QVERIFY(buffer[4].isEmpty());
+
+    // The list's current order is what gets written.
+    list.setSortColumn(3);
+    list.insertAtTop({item("Key binding", "z", "0")});
+    QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
+    QCOMPARE(buffer.ItemCount, 4);
+    QCOMPARE(buffer[1].item, QStringLiteral("z"));
+}
+
+void TestItemModel::toCandidates_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+}
+
+void TestItemModel::toCandidates()
+{
+    QFETCH(int, rows);
+    MemoryConfigItemList list;
+    for (int r = rows; r >= 1; --r)
+        list.insertAtTop({{QStringLiteral("Comment"), QString(), QString::number(r)}});
+    ItemBuffer buffer;
+    QVERIFY(ItemTransfer::toCandidates(list, buffer));
+    QCOMPARE(buffer.ItemCount, rows - 1);
+    for (int r = 1; r <= rows; ++r)
+        QCOMPARE(buffer[r - 1].configuration, QString::number(r));
+    QVERIFY(buffer[rows].isEmpty());
+}
+
+void TestItemModel::insertIntoList()
+{
+    MemoryConfigItemList list;
+    list.insertAtTop({item("Comment", "", "was there")});
+    ItemBuffer buffer;
+    buffer[0] = item("Comment", "", "header");
+    buffer[1] = item("Key binding", "a", "1");
+    buffer[3] = item("Key binding", "b", "2");
+    buffer[4] = item("Key binding", "c", "3");
+    buffer.ItemCount = 5;
+
+    ItemTransfer::insertIntoList(buffer, buffer.ItemCount, 1, list);
+    const QList<ConfigItem> rows = list.rows();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].item, QStringLiteral("a"));
+    QCOMPARE(rows[1].item, QStringLiteral("b"));
+    QCOMPARE(rows[2].item, QStringLiteral("c"));
+    QCOMPARE(rows[3].configuration, QStringLiteral("was there"));
+
+    // A count one past the buffer's end reads only what the buffer holds.
+    MemoryConfigItemList full;
+    buffer[ItemBuffer::LastPosition] = item("Comment", "", "last");
+    ItemTransfer::insertIntoList(buffer, ItemBuffer::Size, 1, full);
+    QCOMPARE(full.rowCount(), 4);
+    QCOMPARE(full.row(4).configuration, QStringLiteral("last"));
+}
+
+QTEST_GUILESS_MAIN(TestItemModel)
+#include "tst_ItemModel.moc"

@@ -1,0 +1,142 @@
+#include "app/PathHelpers.h"
+#include "support/TestModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestPathHelpers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void addBackslash_data();
+    void addBackslash();
+    void findLast_data();
+    void findLast();
+    void fileExists_data();
+    void fileExists();
+    void browseForFolder_data();
+    void browseForFolder();
+    void openWithShell_data();
+    void openWithShell();
+};
+
+void TestPathHelpers::addBackslash_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("folder") << "/home/me/Games" << "/home/me/Games/";
+    QTest::newRow("already there") << "/home/me/Games/" << "/home/me/Games/";
+    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("empty") << "" << "/";
+}
+
+void TestPathHelpers::addBackslash()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(AddBackslash(text), result);
+}
+
+void TestPathHelpers::findLast_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("result");
+    QTest::newRow("path") << "/home/Quake2/my.kx" << "/" << 13;
+    QTest::newRow("windows path") << "C:\\Games\\Quake2\\my.kx" << "\\" << 16;
+    QTest::newRow("no separator") << "my.kx" << "/" << 0;
+    QTest::newRow("empty text") << "" << "/" << 0;
+    QTest::newRow("overlapping") << "aaa" << "aa" << 2;
+    QTest::newRow("at the start") << "/x" << "/" << 1;
+}
+
+void TestPathHelpers::findLast()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(int, result);
+    QCOMPARE(FindLast(text, find), result);
+}
+
+void TestPathHelpers::fileExists_data()
+{
+    QTest::addColumn<QString>("path"); // relative to a folder made by the test
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("file") << "folder/setup.kx" << true;
+    QTest::newRow("read-only file") << "folder/readonly.cfg" << true;
+    QTest::newRow("missing file") << "folder/nothing.kx" << false;
+    QTest::newRow("hidden file") << "hidden/.secret" << false;
+    QTest::newRow("folder without separator") << "folder" << false;
+    QTest::newRow("folder with a file") << "folder/" << true;
+    QTest::newRow("folder with only a hidden file") << "hidden/" << false;
+    QTest::newRow("folder with only a folder") << "nested/" << false;
+    QTest::newRow("missing folder") << "nowhere/" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPathHelpers::fileExists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+
+    const QDir root(m_dir.path());
+    root.mkpath(QStringLiteral("folder"));
+    root.mkpath(QStringLiteral("hidden"));
+    root.mkpath(QStringLiteral("nested/inner"));
+    writeBytes(root.filePath(QStringLiteral("folder/setup.kx")), "x");
+    writeBytes(root.filePath(QStringLiteral("folder/readonly.cfg")), "x");
+    QFile::setPermissions(root.filePath(QStringLiteral("folder/readonly.cfg")), QFile::ReadOwner);
+    writeBytes(root.filePath(QStringLiteral("hidden/.secret")), "x");
+
+    QCOMPARE(FileExists(path.isEmpty() ? path : root.filePath(path) + (path.endsWith(u'/') ? "/" : "")), exists);
+}
+
+void TestPathHelpers::browseForFolder_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("folder") << "/home/me/Games" << "/home/me/Games/";
+    QTest::newRow("root") << "/" << "/";
+}
+
+void TestPathHelpers::browseForFolder()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, result);
+    ScriptedUserInteraction interaction;
+    interaction.answerFolder(chosen);
+    QCOMPARE(BrowseForFolder(interaction, nullptr), result);
+    QCOMPARE(interaction.asked().size(), 1);
+    QCOMPARE(interaction.asked()[0].title, QStringLiteral("Choose a directory from the list"));
+}
+
+void TestPathHelpers::openWithShell_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("quoted full path") << "\"/opt/kelvantrix/help/index.htm\"" << "" << "/opt/kelvantrix/help/index.htm";
+    QTest::newRow("plain path") << "/opt/a b/index.htm" << "" << "/opt/a b/index.htm";
+    QTest::newRow("relative to folder") << "help/index.htm" << "/opt/kx" << "/opt/kx/help/index.htm";
+    QTest::newRow("shell characters stay a name") << "/tmp/a;rm -rf x&.htm" << "" << "/tmp/a;rm -rf x&.htm";
+}
+
+void TestPathHelpers::openWithShell()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, folder);
+    QFETCH(QString, opened);
+    ScriptedUserInteraction interaction;
+    QVERIFY(OpenWithShell(interaction, document, nullptr, folder));
+    QCOMPARE(interaction.asked().size(), 1);
+    QCOMPARE(interaction.asked()[0].text, opened);
+}
+
+QTEST_GUILESS_MAIN(TestPathHelpers)
+#include "tst_PathHelpers.moc"
