@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ConfigItemList.h"
+
+#include <QTreeWidget>
+
+// lstConfig: the setup's items as rows of a list in report view, green on black, with the columns
+// "Type", "Item/ definition" and "Configuration/ definition". A click on a column header sorts by that
+// column, ascending, and sorting then stays on.
+class ConfigListWidget : public QTreeWidget, public ConfigItemList
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigListWidget(QWidget *parent = nullptr);
+
+    int rowCount() const override;
+    ConfigItem row(int r) const override;
+    void insertAtTop(const QList<ConfigItem> &items) override;
+    void removeRow(int r) override;
+    void removeAll() override;
+    int selectedRow() const override;
+    void selectRow(int r) override;
+    void setSortColumn(int column) override;
+    void setSortingOff() override;
+    bool isSorted() const override;
+
+    // A row as the list shows it.
+    static QTreeWidgetItem *makeRow(const ConfigItem &item);
+};

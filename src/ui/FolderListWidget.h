@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/FolderList.h"
+
+#include <QListWidget>
+
+// lstSetup: the setup's configuration folders, green on black, in the order they were added.
+class FolderListWidget : public QListWidget, public FolderList
+{
+    Q_OBJECT
+
+public:
+    explicit FolderListWidget(QWidget *parent = nullptr);
+
+    int count() const override;
+    QString entry(int j) const override;
+    void append(const QString &folder) override;
+    void remove(int j) override;
+    void removeAll() override;
+    int selectedIndex() const override;
+};

@@ -1,0 +1,111 @@
+#include "ui/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+std::optional<QString> fileDialog(const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), settings.title, settings.initialFolder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = QtUserInteraction::nameFilters(settings.filter);
+    dialog.setNameFilters(filters);
+    if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(settings.filterIndex - 1));
+    // A wildcard name is a filter, which the name filters already show.
+    if (!settings.fileName.isEmpty() && !settings.fileName.contains(u'*') && !settings.fileName.contains(u'?'))
+        dialog.selectFile(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QStringList QtUserInteraction::nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i).trimmed();
+        const qsizetype bracket = description.lastIndexOf(u'(');
+        if (bracket > 0 && description.endsWith(u')'))
+            description = description.left(bracket).trimmed();
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &p : patterns) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        }
+        result.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return result;
+}
+
+MessageAnswer QtUserInteraction::message(const QString &title, const QString &text, MessageIcon icon,
+                                         MessageButtons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(icon == MessageIcon::Error      ? QMessageBox::Critical
+                : icon == MessageIcon::Question ? QMessageBox::Question
+                                                : QMessageBox::Information);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MessageButtons::AbortRetryIgnore:
+        box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        box.setEscapeButton(QMessageBox::Abort);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Retry:
+        return MessageAnswer::Retry;
+    case QMessageBox::Ignore:
+        return MessageAnswer::Ignore;
+    case QMessageBox::Abort:
+        return MessageAnswer::Abort;
+    default:
+        return buttons == MessageButtons::AbortRetryIgnore ? MessageAnswer::Abort : MessageAnswer::Ok;
+    }
+}
+
+std::optional<QString> QtUserInteraction::openFileName(const FileDialogSettings &settings)
+{
+    return fileDialog(settings, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserInteraction::saveFileName(const FileDialogSettings &settings)
+{
+    return fileDialog(settings, QFileDialog::AcceptSave);
+}
+
+QString QtUserInteraction::browseForFolder(QWidget *owner, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+bool QtUserInteraction::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int QtUserInteraction::showModal(QDialog *dialog)
+{
+    return dialog->exec();
+}

@@ -1,0 +1,169 @@
+#include "ui/frmMain.h"
+
+#include "app/Module.h"
+#include "app/ShortcutTable.h"
+#include "formats/SetupFile.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/MainWindowSkin.h"
+#include "ui/PictureArea.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+frmMain::frmMain(Module &module, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_module(module), m_lstConfig(new ConfigListWidget(this)), m_lstSetup(new FolderListWidget(this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kelvantrix - Every bind in its place"));
+    setWindowIcon(MainWindowSkin::windowIcon());
+    setFixedSize(MainWindowGeometry::clientSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_lstConfig->setGeometry(MainWindowGeometry::lstConfigRect());
+    m_lstSetup->setGeometry(MainWindowGeometry::lstSetupRect());
+    for (const MainWindowGeometry::PictureArea &spec : MainWindowGeometry::pictureAreas()) {
+        auto *area = new PictureArea(spec, this);
+        m_areas[spec.command] = area;
+        connect(area, &PictureArea::clicked, this, [this, command = spec.command] { runCommand(command); });
+    }
+
+    connect(m_lstConfig, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_lstConfig->selectedRow() > 0)
+            runCommand(MainCommand::EditItem);
+    });
+
+    m_module.lstConfig = m_lstConfig;
+    m_module.lstSetup = m_lstSetup;
+
+    m_timTimer.setObjectName(QStringLiteral("timTimer"));
+    m_timTimer.setInterval(100);
+    connect(&m_timTimer, &QTimer::timeout, this, &frmMain::updateAvailability);
+    m_timTimer.start();
+
+    // Key preview: the window sees every released key before its controls do.
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain()
+{
+    if (m_module.lstConfig == m_lstConfig)
+        m_module.lstConfig = nullptr;
+    if (m_module.lstSetup == m_lstSetup)
+        m_module.lstSetup = nullptr;
+}
+
+PictureArea *frmMain::pictureArea(MainCommand command) const
+{
+    return m_areas.at(command);
+}
+
+void frmMain::updateAvailability()
+{
+    const bool hasRows = m_lstConfig->rowCount() > 0;
+    pictureArea(MainCommand::RemoveFolder)->setAvailable(m_lstSetup->selectedIndex() >= 0);
+    pictureArea(MainCommand::Update)->setAvailable(m_lstSetup->count() > 0);
+    pictureArea(MainCommand::EditItem)->setAvailable(hasRows);
+    pictureArea(MainCommand::RemoveItem)->setAvailable(hasRows);
+    pictureArea(MainCommand::Export)->setAvailable(hasRows);
+}
+
+bool frmMain::runCommand(MainCommand command)
+{
+    if (!pictureArea(command)->isAvailable())
+        return false;
+    Q_EMIT commandStarted(command);
+    switch (command) {
+    case MainCommand::OpenSetup:
+        SetupFile::Open(m_module);
+        break;
+    case MainCommand::SaveSetup:
+        SetupFile::Save(m_module);
+        break;
+    case MainCommand::SaveAsSetup:
+        SetupFile::SaveAs(m_module);
+        break;
+    default:
+        // The remaining commands open windows of their own, which are wired here as they arrive.
+        break;
+    }
+    return true;
+}
+
+void frmMain::keyUp(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (const std::optional<MainCommand> command = ShortcutTable::command(key, modifiers))
+        runCommand(*command);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    // A held key repeats its release too; the command runs once, when the key really comes up.
+    if (!key->isAutoRepeat())
+        keyUp(key->key(), key->modifiers());
+    return true;
+}
+
+void frmMain::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
+        m_background = MainWindowSkin::background(ratio);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(12, 12, 14));
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void frmMain::applyShape()
+{
+    // A region made afresh each time the window is shown or restored.
+    setMask(MainWindowGeometry::clientRegion());
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyShape();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        applyShape();
+}
+
+void frmMain::centre()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program: every other window goes too, hidden ones included.
+    // Nothing is asked; the program keeps no record of unsaved changes.
+    m_timTimer.stop();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isWindow())
+            window->close();
+    }
+    event->accept();
+}

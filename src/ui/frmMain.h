@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/MainCommand.h"
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <map>
+
+class ConfigListWidget;
+class FolderListWidget;
+class PictureArea;
+struct Module;
+
+// The main window: a skinned window cut to the shape of its picture, with the item list, the folder
+// list and a picture area for every command. Every command starts here, from a click or a released
+// shortcut key.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(Module &module, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    ConfigListWidget *lstConfig() const { return m_lstConfig; }
+    FolderListWidget *lstSetup() const { return m_lstSetup; }
+    PictureArea *pictureArea(MainCommand command) const;
+    QTimer *timTimer() { return &m_timTimer; }
+
+    // Runs a command unless it is unavailable; returns whether it ran.
+    bool runCommand(MainCommand command);
+    // Brings the availability of the five commands that can be unavailable in step with the lists.
+    void updateAvailability();
+    // Centres the window on its screen.
+    void centre();
+
+Q_SIGNALS:
+    // A command has started (after its availability was checked).
+    void commandStarted(MainCommand command);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyShape();
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    Module &m_module;
+    ConfigListWidget *m_lstConfig;
+    FolderListWidget *m_lstSetup;
+    std::map<MainCommand, PictureArea *> m_areas;
+    QTimer m_timTimer;
+    QPixmap m_background;
+};

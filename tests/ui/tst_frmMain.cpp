@@ -1,0 +1,429 @@
+#include "app/Module.h"
+#include "support/TestModule.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/PictureArea.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MainCommand)
+
+namespace {
+ConfigItem row(const char *type, const char *item, const char *configuration)
+{
+    return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    IsolatedSettings *m_settings = nullptr;
+    ScriptedUserInteraction m_interaction;
+    Module m_module;
+    std::unique_ptr<frmMain> m_window;
+
+    // Every command available: a row, and a selected folder.
+    void makeEverythingAvailable()
+    {
+        m_window->lstConfig()->insertAtTop({row("Key binding", "x", "y")});
+        m_window->lstSetup()->append(QStringLiteral("baseq2"));
+        m_window->lstSetup()->setCurrentRow(0);
+        m_window->updateAvailability();
+    }
+
+    QList<MainCommand> started(const QSignalSpy &spy) const
+    {
+        QList<MainCommand> commands;
+        for (const QList<QVariant> &args : spy)
+            commands.append(args.at(0).value<MainCommand>());
+        return commands;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<MainCommand>();
+        m_settings = new IsolatedSettings;
+        m_module.interaction = &m_interaction;
+    }
+    void cleanupTestCase() { delete m_settings; }
+    void init()
+    {
+        m_interaction.reset();
+        m_module.state.CurrentSetupPath = AddBackslashForTest();
+        m_window = std::make_unique<frmMain>(m_module);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void windowLayout();
+    void pictureAreas_data();
+    void pictureAreas();
+    void shape_data();
+    void shape();
+    void shapeAfterRestore();
+    void shortcuts_data();
+    void shortcuts();
+    void shortcutsReachTheWindowThroughItsControls();
+    void keyRunsOnceOnRelease();
+    void unavailableCommandsRefuse();
+    void availabilityFollowsLists();
+    void clickRunsCommand();
+    void columnClickSortsAscending();
+    void sortingStaysOnForNewRows();
+    void doubleClickEditsSelectedRow();
+    void closingClosesEveryWindow();
+
+private:
+    static QString AddBackslashForTest() { return QStringLiteral("/opt/kelvantrix/"); }
+};
+
+void TestMainWindow::windowLayout()
+{
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Kelvantrix - ")));
+    QVERIFY(m_window->windowTitle().size() > 13);
+    QCOMPARE(m_window->size(), MainWindowGeometry::clientSize());
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+
+    ConfigListWidget *list = m_window->lstConfig();
+    QCOMPARE(list->objectName(), QStringLiteral("lstConfig"));
+    QCOMPARE(list->geometry(), QRect(188, 292, 373, 163));
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Type"));
+    QCOMPARE(list->headerItem()->text(1), QStringLiteral("Item/ definition"));
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("Configuration/ definition"));
+    QCOMPARE(list->columnWidth(0), 118);
+    QCOMPARE(list->columnWidth(1), 153);
+    QCOMPARE(list->columnWidth(2), 423);
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 192, 0));
+    QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::black));
+    QVERIFY(!list->isSorted());
+    QCOMPARE(m_window->lstSetup()->geometry(), QRect(212, 164, 364, 69));
+    QCOMPARE(m_window->lstSetup()->palette().color(QPalette::Text), QColor(0, 192, 0));
+    QCOMPARE(m_window->timTimer()->interval(), 100);
+    QVERIFY(m_window->timTimer()->isActive());
+    QCOMPARE(m_module.lstConfig, static_cast<ConfigItemList *>(list));
+}
+
+void TestMainWindow::pictureAreas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("cmdNew") << "cmdNew" << QRect(371, 12, 133, 41) << "Create a new setup...";
+    QTest::newRow("cmdOpenSetup") << "cmdOpenSetup" << QRect(232, 22, 132, 41) << "Open an existing setup...";
+    QTest::newRow("cmdSaveSetup") << "cmdSaveSetup" << QRect(166, 69, 132, 41)
+                                  << "Save the current setup or save as if not saved before...";
+    QTest::newRow("cmdSaveAsSetup") << "cmdSaveAsSetup" << QRect(105, 116, 132, 41) << "Save the current setup as...";
+    QTest::newRow("cmdAddFolder") << "cmdAddFolder" << QRect(283, 116, 67, 41) << "Add a configuration folder...";
+    QTest::newRow("cmdRemoveFolder") << "cmdRemoveFolder" << QRect(352, 116, 95, 41)
+                                     << "Remove selected configuration folder...";
+    QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(452, 116, 133, 41) << "Update autoexec.cfg in setup folders...";
+    QTest::newRow("cmdPrint") << "cmdPrint" << QRect(67, 164, 132, 41) << "Print the current setup...";
+    QTest::newRow("cmdAddItem") << "cmdAddItem" << QRect(131, 247, 67, 41) << "Add configuration item...";
+    QTest::newRow("cmdRemoveItem") << "cmdRemoveItem" << QRect(200, 247, 95, 41) << "Remove configuration item!";
+    QTest::newRow("cmdEditItem") << "cmdEditItem" << QRect(297, 247, 67, 41)
+                                 << "Edit the currently selected configuration item...";
+    QTest::newRow("cmdExport") << "cmdExport" << QRect(366, 247, 95, 41) << "Export items to a Quake .cfg file...";
+    QTest::newRow("cmdImportSettings") << "cmdImportSettings" << QRect(464, 247, 95, 41)
+                                       << "Import settings from a Quake .cfg file...";
+    QTest::newRow("cmdHelp") << "cmdHelp" << QRect(47, 341, 67, 41) << "Show online help...";
+    QTest::newRow("cmdAbout") << "cmdAbout" << QRect(112, 341, 67, 41) << "";
+    QTest::newRow("cmdOptions") << "cmdOptions" << QRect(47, 388, 133, 41) << "Program and setup options...";
+}
+
+void TestMainWindow::pictureAreas()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, tooltip);
+
+    auto *area = m_window->findChild<PictureArea *>(name);
+    QVERIFY(area);
+    QCOMPARE(area->geometry(), rect);
+    QCOMPARE(area->toolTip(), tooltip);
+    // The centre of every button lies inside the window's shape, so it can be clicked.
+    QVERIFY(MainWindowGeometry::clientRegion().contains(rect.center()));
+}
+
+void TestMainWindow::shape_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("item list") << QPoint(374, 373) << true;
+    QTest::newRow("folder list") << QPoint(394, 198) << true;
+    QTest::newRow("list corner") << QPoint(189, 293) << true;
+    QTest::newRow("top left corner") << QPoint(0, 0) << false;
+    QTest::newRow("bottom right corner") << QPoint(590, 450) << false;
+    QTest::newRow("bottom left corner") << QPoint(5, 440) << false;
+    QTest::newRow("above the folder bar") << QPoint(450, 100) << false;
+    QTest::newRow("beyond the right edge") << QPoint(597, 170) << false;
+}
+
+void TestMainWindow::shape()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, inside);
+    QCOMPARE(MainWindowGeometry::clientRegion().contains(point), inside);
+    // The offscreen platform cannot cut windows, but the window holds the shape it was given.
+    QCOMPARE(m_window->mask().contains(point), inside);
+
+    const QPolygon polygon = MainWindowGeometry::windowPolygon(22, 3);
+    QCOMPARE(polygon.size(), 254);
+    QCOMPARE(polygon.at(0), QPoint(0, 0));
+    QCOMPARE(polygon.at(1), QPoint(0, 22));
+    QCOMPARE(polygon.at(2), QPoint(3 + 22, 22 + 0));
+    QCOMPARE(polygon.at(251), QPoint(3 + 40, 22 + 0));
+    QCOMPARE(polygon.at(252), QPoint(6 + 596, 22));
+    QCOMPARE(polygon.at(253), QPoint(6 + 596, 0));
+}
+
+void TestMainWindow::shapeAfterRestore()
+{
+    m_window->clearMask();
+    m_window->showMinimized();
+    m_window->showNormal();
+    QCOMPARE(m_window->mask(), MainWindowGeometry::clientRegion());
+}
+
+void TestMainWindow::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("command"); // -1: nothing
+
+    const auto c = [](MainCommand m) { return int(m); };
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    const int alt = Qt::AltModifier;
+    const int keypad = Qt::KeypadModifier;
+
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << c(MainCommand::New);
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << -1;
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << c(MainCommand::OpenSetup);
+    QTest::newRow("Ctrl+Alt+O") << int(Qt::Key_O) << (ctrl | alt) << -1;
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << c(MainCommand::SaveSetup);
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << (ctrl | shift) << c(MainCommand::SaveAsSetup);
+    QTest::newRow("S") << int(Qt::Key_S) << 0 << -1;
+    QTest::newRow("Shift+S") << int(Qt::Key_S) << shift << -1;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << -1;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << c(MainCommand::Print);
+    QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << (ctrl | shift) << -1;
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << c(MainCommand::AddFolder);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << c(MainCommand::AddFolder);
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << c(MainCommand::AddFolder);
+    QTest::newRow("R") << int(Qt::Key_R) << 0 << c(MainCommand::RemoveFolder);
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << alt << c(MainCommand::Update);
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << c(MainCommand::AddItem);
+    QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (keypad | ctrl) << c(MainCommand::AddItem);
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << c(MainCommand::RemoveItem);
+    QTest::newRow("plus") << int(Qt::Key_Plus) << 0 << -1;
+    QTest::newRow("Shift+plus") << int(Qt::Key_Plus) << shift << -1;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << -1;
+    QTest::newRow("E") << int(Qt::Key_E) << 0 << c(MainCommand::EditItem);
+    QTest::newRow("X") << int(Qt::Key_X) << 0 << c(MainCommand::Export);
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << c(MainCommand::ImportSettings);
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << c(MainCommand::Help);
+    QTest::newRow("Shift+F1") << int(Qt::Key_F1) << shift << c(MainCommand::About);
+    QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << -1;
+    QTest::newRow("Alt+F1") << int(Qt::Key_F1) << alt << -1;
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << c(MainCommand::Options);
+    QTest::newRow("Ctrl+Shift+F5") << int(Qt::Key_F5) << (ctrl | shift) << c(MainCommand::Options);
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << -1;
+    QTest::newRow("Q") << int(Qt::Key_Q) << 0 << -1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << -1;
+}
+
+void TestMainWindow::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, command);
+
+    makeEverythingAvailable();
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    // Nothing happens while the key is down.
+    QTest::keyPress(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.size(), 0);
+    QTest::keyRelease(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (command < 0) {
+        QCOMPARE(spy.size(), 0);
+    } else {
+        QCOMPARE(started(spy), QList<MainCommand>{MainCommand(command)});
+    }
+}
+
+void TestMainWindow::shortcutsReachTheWindowThroughItsControls()
+{
+    makeEverythingAvailable();
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    m_window->lstConfig()->setFocus();
+    QTest::keyRelease(m_window->lstConfig(), Qt::Key_E);
+    QTest::keyRelease(m_window->lstSetup(), Qt::Key_X);
+    QCOMPARE(started(spy), (QList<MainCommand>{MainCommand::EditItem, MainCommand::Export}));
+}
+
+void TestMainWindow::keyRunsOnceOnRelease()
+{
+    makeEverythingAvailable();
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    // A held key sends repeated press and release pairs marked as repeats.
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_U, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(m_window.get(), &press);
+        QApplication::sendEvent(m_window.get(), &release);
+    }
+    QCOMPARE(spy.size(), 0);
+    QTest::keyRelease(m_window.get(), Qt::Key_U);
+    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Update});
+}
+
+void TestMainWindow::unavailableCommandsRefuse()
+{
+    QTRY_VERIFY(!m_window->pictureArea(MainCommand::EditItem)->isAvailable());
+    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export, MainCommand::Update,
+                          MainCommand::RemoveFolder}) {
+        QCOMPARE(m_window->pictureArea(c)->cursor().shape(), Qt::ForbiddenCursor);
+    }
+    QCOMPARE(m_window->pictureArea(MainCommand::AddItem)->cursor().shape(), Qt::ArrowCursor);
+
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_U, Qt::Key_R})
+        QTest::keyRelease(m_window.get(), key);
+    QTest::keyRelease(m_window.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export, MainCommand::Update,
+                          MainCommand::RemoveFolder}) {
+        QTest::mouseClick(m_window->pictureArea(c), Qt::LeftButton);
+    }
+    QCOMPARE(spy.size(), 0);
+    // The commands that are always there still run.
+    QTest::keyRelease(m_window.get(), Qt::Key_A);
+    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::AddFolder});
+}
+
+void TestMainWindow::availabilityFollowsLists()
+{
+    PictureArea *update = m_window->pictureArea(MainCommand::Update);
+    PictureArea *removeFolder = m_window->pictureArea(MainCommand::RemoveFolder);
+    PictureArea *edit = m_window->pictureArea(MainCommand::EditItem);
+    QTRY_VERIFY(!update->isAvailable());
+
+    // The timer brings the pointers in step with the lists.
+    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    QTRY_VERIFY(update->isAvailable());
+    QVERIFY(!removeFolder->isAvailable());
+    m_window->lstSetup()->setCurrentRow(0);
+    QTRY_VERIFY(removeFolder->isAvailable());
+
+    QVERIFY(!edit->isAvailable());
+    m_window->lstConfig()->insertAtTop({row("Comment", "", "x")});
+    QTRY_VERIFY(edit->isAvailable());
+    QVERIFY(m_window->pictureArea(MainCommand::RemoveItem)->isAvailable());
+    QVERIFY(m_window->pictureArea(MainCommand::Export)->isAvailable());
+
+    m_window->lstConfig()->removeAll();
+    m_window->lstSetup()->removeAll();
+    QTRY_VERIFY(!edit->isAvailable());
+    QTRY_VERIFY(!update->isAvailable());
+    QVERIFY(!removeFolder->isAvailable());
+}
+
+void TestMainWindow::clickRunsCommand()
+{
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QTest::mouseClick(m_window->pictureArea(MainCommand::Options), Qt::LeftButton);
+    QTest::mouseClick(m_window->pictureArea(MainCommand::Help), Qt::RightButton);
+    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Options});
+}
+
+void TestMainWindow::columnClickSortsAscending()
+{
+    ConfigListWidget *list = m_window->lstConfig();
+    list->insertAtTop({row("Quake setting", "b", "2"), row("Comment", "", "3"), row("Key binding", "a", "1")});
+    QHeaderView *header = list->header();
+    const QPoint typeHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
+
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, typeHeader);
+        QVERIFY(list->isSorted());
+        QCOMPARE(list->row(1).typeName, QStringLiteral("Comment"));
+        QCOMPARE(list->row(2).typeName, QStringLiteral("Key binding"));
+        QCOMPARE(list->row(3).typeName, QStringLiteral("Quake setting"));
+    }
+
+    const QPoint configurationHeader(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, configurationHeader);
+    QCOMPARE(list->row(1).configuration, QStringLiteral("1"));
+    QCOMPARE(list->row(3).configuration, QStringLiteral("3"));
+}
+
+void TestMainWindow::sortingStaysOnForNewRows()
+{
+    ConfigListWidget *list = m_window->lstConfig();
+    list->insertAtTop({row("Key binding", "m", "")});
+    list->setSortColumn(2);
+    list->insertAtTop({row("Key binding", "z", ""), row("Key binding", "a", "")});
+    QCOMPARE(list->row(1).item, QStringLiteral("a"));
+    QCOMPARE(list->row(2).item, QStringLiteral("m"));
+    QCOMPARE(list->row(3).item, QStringLiteral("z"));
+
+    // Switched off, the rows keep their order and new ones go to the top again.
+    list->setSortingOff();
+    list->insertAtTop({row("Key binding", "q", "")});
+    QCOMPARE(list->row(1).item, QStringLiteral("q"));
+    QCOMPARE(list->row(2).item, QStringLiteral("a"));
+    QCOMPARE(list->row(4).item, QStringLiteral("z"));
+}
+
+void TestMainWindow::doubleClickEditsSelectedRow()
+{
+    ConfigListWidget *list = m_window->lstConfig();
+    list->insertAtTop({row("Key binding", "a", "1"), row("Key binding", "b", "2")});
+    m_window->updateAvailability();
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+
+    list->clearSelection();
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(spy.size(), 0);
+
+    list->selectRow(2);
+    QCOMPARE(list->selectedRow(), 2);
+    const QRect rowRect = list->visualItemRect(list->topLevelItem(1));
+    // A double click is a click followed by the double-click event.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowRect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowRect.center());
+    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::EditItem});
+}
+
+void TestMainWindow::closingClosesEveryWindow()
+{
+    QPointer<QDialog> hidden = new QDialog;
+    hidden->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QDialog> shown = new QDialog;
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->show();
+
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(hidden.isNull());
+    QTRY_VERIFY(shown.isNull());
+    QCOMPARE(m_interaction.asked().size(), 0);
+    QVERIFY(!m_window->timTimer()->isActive());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_frmMain.moc"
