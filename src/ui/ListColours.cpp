@@ -23,5 +23,15 @@ void ListColours::apply(QAbstractItemView *view)
     view->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: #101410; color: rgb(0,192,0); border: none;"
         " border-right: 1px solid #1e2a1e; border-bottom: 1px solid #2a3a2a; padding: 2px 4px; }"
-        "QHeaderView { background-color: #101410; }"));
+        "QHeaderView { background-color: #101410; }"
+        "QScrollBar { background: #0b0e0b; border: none; margin: 0; }"
+        "QScrollBar:horizontal { height: 10px; }"
+        "QScrollBar:vertical { width: 10px; }"
+        "QScrollBar::handle { background: #2f4a2f; border: 1px solid #3f6a3f; border-radius: 4px; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; }"
+        "QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::handle:hover { background: #3d633d; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
+        "QAbstractScrollArea::corner { background: #0b0e0b; }"));
 }

@@ -104,15 +104,26 @@ void frmMain::keyUp(int key, Qt::KeyboardModifiers modifiers)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this)
+    if (static_cast<QWidget *>(watched)->window() != this)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    // A held key repeats its release too; the command runs once, when the key really comes up.
-    if (!key->isAutoRepeat())
-        keyUp(key->key(), key->modifiers());
+    // A held key repeats its press and release; the command runs once, when the key really comes up.
+    if (key->isAutoRepeat())
+        return !press;
+    if (press) {
+        // Remembered so that Ctrl+S still saves when Ctrl happens to come up a moment before S.
+        m_modifiersAtPress[key->key()] = key->modifiers();
+        return false;
+    }
+    Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (const auto held = m_modifiersAtPress.find(key->key()); held != m_modifiersAtPress.end()) {
+        modifiers |= held->second;
+        m_modifiersAtPress.erase(held);
+    }
+    keyUp(key->key(), modifiers);
     return true;
 }
 

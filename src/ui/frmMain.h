@@ -57,4 +57,6 @@ private:
     std::map<MainCommand, PictureArea *> m_areas;
     QTimer m_timTimer;
     QPixmap m_background;
+    // The modifiers held when each key still down went down.
+    std::map<int, Qt::KeyboardModifiers> m_modifiersAtPress;
 };

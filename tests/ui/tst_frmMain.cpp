@@ -77,6 +77,7 @@ private Q_SLOTS:
     void shortcuts();
     void shortcutsReachTheWindowThroughItsControls();
     void keyRunsOnceOnRelease();
+    void modifierReleasedFirst();
     void unavailableCommandsRefuse();
     void availabilityFollowsLists();
     void clickRunsCommand();
@@ -291,6 +292,20 @@ void TestMainWindow::keyRunsOnceOnRelease()
     QCOMPARE(spy.size(), 0);
     QTest::keyRelease(m_window.get(), Qt::Key_U);
     QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Update});
+}
+
+void TestMainWindow::modifierReleasedFirst()
+{
+    makeEverythingAvailable();
+    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    // Ctrl, Shift and S go down; Ctrl comes up a moment before S.
+    QTest::keyPress(m_window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(m_window.get(), Qt::Key_Control, Qt::ShiftModifier);
+    QTest::keyRelease(m_window.get(), Qt::Key_S, Qt::ShiftModifier);
+    // S alone stays nothing afterwards: the held modifiers were those of that one press.
+    QTest::keyPress(m_window.get(), Qt::Key_S);
+    QTest::keyRelease(m_window.get(), Qt::Key_S);
+    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::SaveAsSetup});
 }
 
 void TestMainWindow::unavailableCommandsRefuse()
