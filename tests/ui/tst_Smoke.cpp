@@ -1,0 +1,50 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+// Starts the real program the way a player does and ends it the way a desktop does.
+class TestSmoke : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAndClosesCleanly();
+    void saysWhenThereIsNoDisplay();
+};
+
+void TestSmoke::startsAndClosesCleanly()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVANTRIX_EXECUTABLE), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    // It is still running a moment later: it got through its start and waits for the user.
+    QVERIFY(!program.waitForFinished(1500));
+    QCOMPARE(program.state(), QProcess::Running);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestSmoke::saysWhenThereIsNoDisplay()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVANTRIX_EXECUTABLE), {});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+    QVERIFY2(said.contains(QStringLiteral("no display")), qPrintable(said));
+    QCOMPARE(said.count(u'\n'), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSmoke)
+#include "tst_Smoke.moc"
