@@ -1,14 +1,20 @@
 // Prints how long the configuration reader and writer take on a full 32768-line file, next to the
 // time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
-// the same bytes). Run: build/bench/kelvantrix_bench
+// the same bytes), and how long opening a setup of 32767 items into the main window's item list takes
+// next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench
 #include "app/Module.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
+#include "formats/SetupFile.h"
 #include "support/TestModule.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -111,7 +117,49 @@ int main(int argc, char *argv[])
         file.write(written);
     });
     report("WriteConfigFile, 32768 lines", write, "write the same bytes", bareWrite);
-    if (t.interaction.asked().size() != 0)
+    // The writer never overwrites in place: it writes line by line into a new file and swaps it in.
+    const double safeWrite = best([&] {
+        QSaveFile file(bareOutput);
+        file.open(QIODevice::WriteOnly);
+        for (qsizetype start = 0; start < written.size();) {
+            const qsizetype end = written.indexOf('\n', start) + 1;
+            file.write(written.constData() + start, end - start);
+            start = end;
+        }
+        file.commit();
+    });
+    report("WriteConfigFile, 32768 lines", write, "same bytes, line by line, safe save", safeWrite);
+
+    // A setup of 32767 items opened into the real list, against filling the list with the same rows.
+    const QString setup = dir.filePath(QStringLiteral("big.kx"));
+    WriteConfigFile(module, setup, QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"));
+    module.buffer.clear();
+    frmMain window(module);
+    window.show();
+    QApplication::processEvents();
+    QList<ConfigItem> rows;
+    const double open = best([&] {
+        t.interaction.answerFile(setup);
+        SetupFile::Open(module);
+        QApplication::processEvents();
+        if (rows.isEmpty()) {
+            for (int r = 1; r <= window.lstConfig()->rowCount(); ++r)
+                rows.append(window.lstConfig()->row(r));
+        }
+    });
+    const double fill = best([&] {
+        window.lstConfig()->clear();
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const ConfigItem &row : rows)
+            items.append(ConfigListWidget::makeRow(row));
+        window.lstConfig()->addTopLevelItems(items);
+        QApplication::processEvents();
+    });
+    report("Open setup, 32767 items", open, "fill the list directly", fill);
+    std::printf("(%lld rows in the list)\n", static_cast<long long>(rows.size()));
+
+    if (t.interaction.messages().size() != 0)
         std::printf("warning: a box was shown during the benchmark\n");
     return 0;
 }

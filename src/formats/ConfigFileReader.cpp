@@ -21,7 +21,7 @@ const QString MagicWord = QStringLiteral("//Kelvantrix");
 // The text operations of the line grammar. Positions count characters from 1.
 
 // The first occurrence of w in t at position s or later; 0 when none or s lies beyond the end.
-int search(const QString &t, QChar w, int s)
+int search(QStringView t, QChar w, int s)
 {
     if (s < 1 || s > t.size())
         return 0;
@@ -29,7 +29,7 @@ int search(const QString &t, QChar w, int s)
 }
 
 // At most k characters of t from position s on; fails for s below 1 or k below 0.
-Failure cut(const QString &t, int s, int k, QString &result)
+Failure cut(QStringView t, int s, int k, QStringView &result)
 {
     if (s < 1 || k < 0)
         return FailureKind::InvalidArgument;
@@ -37,15 +37,15 @@ Failure cut(const QString &t, int s, int k, QString &result)
     return std::nullopt;
 }
 
-QString last(const QString &t, int k)
+QStringView last(QStringView t, int k)
 {
-    return k >= t.size() ? t : t.right(k);
+    return k >= t.size() ? t : t.last(k);
 }
 
 // A decimal integer of the 16-bit range.
-Failure number(const QString &t, int &result)
+Failure number(QStringView t, int &result)
 {
-    const QString digits = TrimSpaces(t);
+    const QStringView digits = TrimSpaces(t);
     bool ok = false;
     const qlonglong value = digits.toLongLong(&ok, 10);
     if (!ok) {
@@ -53,7 +53,7 @@ Failure number(const QString &t, int &result)
         bool allDigits = !digits.isEmpty();
         for (qsizetype i = (digits.startsWith(u'-') ? 1 : 0); i < digits.size(); ++i)
             allDigits = allDigits && digits.at(i).isDigit();
-        return allDigits && digits != QStringLiteral("-") ? FailureKind::Overflow : FailureKind::TypeMismatch;
+        return allDigits && digits != u"-" ? FailureKind::Overflow : FailureKind::TypeMismatch;
     }
     if (value < -32768 || value > 32767)
         return FailureKind::Overflow;
@@ -61,16 +61,37 @@ Failure number(const QString &t, int &result)
     return std::nullopt;
 }
 
-bool startsWithNoCase(const QString &t, QLatin1String word)
+// Whether the magic word stands anywhere in the line; most lines hold no slash at all.
+bool containsMagicWord(QStringView t)
 {
-    return t.startsWith(word, Qt::CaseInsensitive);
+    for (qsizetype at = t.indexOf(u'/'); at >= 0; at = t.indexOf(u'/', at + 1)) {
+        if (t.sliced(at).startsWith(MagicWord))
+            return true;
+    }
+    return false;
+}
+
+// Whether t begins with the lower-case word in any letter case. Folding ASCII letters is enough:
+// no other character of the code page lowers to one of them.
+bool startsWithNoCase(QStringView t, QLatin1String word)
+{
+    if (t.size() < word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char16_t c = t[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(word[i].unicode()))
+            return false;
+    }
+    return true;
 }
 
 class Reader
 {
 public:
     Reader(Module &module, const QString &path)
-        : m_module(module), m_steps(*module.interaction, StepRunner::Direction::Reading, path), m_path(path)
+        : m_module(module), m_steps(*module.interaction, StepRunner::Direction::Reading, path), m_file(path)
     {
     }
 
@@ -103,7 +124,7 @@ private:
     // Every line of the file into the line table before any is looked at.
     bool readLines()
     {
-        LineSource file(m_path);
+        LineSource &file = m_file;
         if (m_steps.run([&] { return file.open(); }) == Outcome::Aborted)
             return false;
         for (;;) {
@@ -124,13 +145,13 @@ private:
             // Ignoring the limit keeps the lines that fit and reads no further.
             if (room == Outcome::Skipped)
                 break;
-            QString line;
+            QStringView line;
             const Outcome read = m_steps.run([&] { return file.readLine(line); });
             if (read == Outcome::Aborted)
                 return false;
             if (read == Outcome::Skipped) {
                 file.skipLine();
-                line.clear();
+                line = QStringView();
             }
             m_lines.push_back(line);
         }
@@ -150,7 +171,7 @@ private:
         }) != Outcome::Aborted;
     }
 
-    bool readHeader(const QString &l)
+    bool readHeader(QStringView l)
     {
         m_module.lstSetup->removeAll();
         m_module.lstConfig->removeAll();
@@ -158,7 +179,7 @@ private:
 
         const int p = search(l, u';', 1);
         int q = search(l, u';', p + 1);
-        QString field;
+        QStringView field;
         int value = 0;
         if (!assign([&]() -> Failure {
                         if (const Failure f = cut(l, p + 1, q - p - 1, field))
@@ -172,7 +193,7 @@ private:
         for (QString *folder : folders) {
             const int s = q + 1;
             q = search(l, u';', s);
-            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { *folder = field; }))
+            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { *folder = field.toString(); }))
                 return false;
         }
 
@@ -190,15 +211,15 @@ private:
         for (int j = 1; j <= count; ++j) {
             s = q + 1;
             q = j < count ? search(l, u';', s) : int(l.size());
-            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { m_module.lstSetup->append(field); }))
+            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { m_module.lstSetup->append(field.toString()); }))
                 return false;
         }
         return true;
     }
 
-    bool readItem(const QString &l, ConfigItem &entry)
+    bool readItem(QStringView l, ConfigItem &entry)
     {
-        if (l.contains(MagicWord))
+        if (containsMagicWord(l))
             return true;
 
         // The word gap: a is the last space of the first run of spaces, b the next space after it.
@@ -212,7 +233,7 @@ private:
 
         const auto keyword = [&](int type) {
             entry.typeName = ItemType::name(type);
-            QString item;
+            QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = Unquote(item); }))
                 return false;
             entry.configuration = Unquote(last(l, length - b));
@@ -227,21 +248,22 @@ private:
             return keyword(ItemType::CommandAlias);
         if (l.startsWith(u'/')) {
             entry.typeName = ItemType::name(ItemType::Comment);
-            entry.configuration = l.startsWith(QLatin1String("//")) ? TrimSpaces(l.mid(2)) : l;
+            entry.configuration = (l.startsWith(u"//") ? TrimSpaces(l.sliced(2)) : l).toString();
             return true;
         }
         if (TrimSpaces(l).isEmpty())
             return true;
         entry.typeName = ItemType::name(ItemType::QuakeSetting);
-        entry.item = Unquote(l.left(a));
+        entry.item = Unquote(l.first(a));
         entry.configuration = Unquote(last(l, length - a));
         return true;
     }
 
     Module &m_module;
     StepRunner m_steps;
-    QString m_path;
-    std::vector<QString> m_lines;
+    LineSource m_file;
+    // The line table: views into the file's text, which m_file keeps.
+    std::vector<QStringView> m_lines;
 };
 
 } // namespace

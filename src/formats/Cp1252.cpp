@@ -26,30 +26,40 @@ char encodeChar(char16_t c)
 
 QString Cp1252::decode(const char *bytes, qsizetype length)
 {
-    QString text(length, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    // Latin-1 is the same code page but for the row 0x80 to 0x9F, which is put right afterwards.
+    QString text = QString::fromLatin1(bytes, length);
+    char16_t *chars = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? High[b - 0x80] : char16_t(b);
+        const char16_t c = chars[i];
+        if (c >= 0x80 && c < 0xA0)
+            chars[i] = High[c - 0x80];
     }
     return text;
 }
 
-void Cp1252::encodeInto(const QString &text, QByteArray &out)
+void Cp1252::encodeInto(QStringView text, QByteArray &out)
 {
+    if (text.isEmpty())
+        return;
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *dest = out.data() + start;
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
     qsizetype n = 0;
-    const QChar *chars = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = chars[i].unicode();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (c < 0x80) {
+            dest[n++] = char(c);
+            continue;
+        }
         // A character outside the basic plane is one character to the user: one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && chars[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(chars[i + 1]))
             ++i;
         dest[n++] = encodeChar(c);
     }
-    out.resize(start + n);
+    if (n != size)
+        out.truncate(start + n);
 }
 
 QByteArray Cp1252::encode(const QString &text)

@@ -13,6 +13,6 @@ public:
     static QString decode(const char *bytes, qsizetype length);
     static QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
     // Appends the encoded text to out.
-    static void encodeInto(const QString &text, QByteArray &out);
+    static void encodeInto(QStringView text, QByteArray &out);
     static QByteArray encode(const QString &text);
 };

@@ -3,12 +3,15 @@
 #include "formats/FailureKind.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 #include <QFile>
 
 #include <optional>
 
 // A text file read line by line. A line ends at CR LF, at a lone CR or at a lone LF; the last line
 // needs no line end. Each operation returns the kind of its failure, or nothing on success.
+// The file is decoded as a whole; the lines are views into that text and live as long as the source.
 class LineSource
 {
 public:
@@ -20,7 +23,7 @@ public:
     // Sets atEnd to whether no further line is left.
     std::optional<FailureKind> testEnd(bool &atEnd);
     // Reads the next line. A line that is too long is not consumed: skipLine() steps over it.
-    std::optional<FailureKind> readLine(QString &line);
+    std::optional<FailureKind> readLine(QStringView &line);
     // Steps over the next line after its read was skipped, where there is one to step over.
     void skipLine();
     void close();
@@ -33,6 +36,7 @@ private:
     QString m_path;
     QFile m_file;
     QByteArray m_data;
+    QString m_text; // the data decoded, one character for each byte
     bool m_loaded = false;
     qsizetype m_position = 0;
 };

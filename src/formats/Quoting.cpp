@@ -5,36 +5,45 @@ constexpr QChar DoubleQuote = u'"';
 constexpr QChar Space = u' ';
 } // namespace
 
+QuoteMarks QuoteMarksFor(QStringView text)
+{
+    const bool front = !text.startsWith(DoubleQuote);
+    const bool endsInQuote = text.isEmpty() ? front : text.endsWith(DoubleQuote);
+    // A lone quote is an opening quote still waiting for its partner.
+    const bool back = !endsInQuote || text.size() + (front ? 1 : 0) == 1;
+    return {front, back};
+}
+
 QString Quote(const QString &text)
 {
-    QString result = text;
-    if (!result.startsWith(DoubleQuote))
-        result.prepend(DoubleQuote);
-    // A lone quote is an opening quote still waiting for its partner.
-    if (!result.endsWith(DoubleQuote) || result.size() == 1)
+    const QuoteMarks marks = QuoteMarksFor(text);
+    QString result;
+    result.reserve(text.size() + 2);
+    if (marks.front)
+        result.append(DoubleQuote);
+    result.append(text);
+    if (marks.back)
         result.append(DoubleQuote);
     return result;
 }
 
-QString TrimSpaces(const QString &text)
+QStringView TrimSpaces(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin) == Space)
+    while (begin < end && text[begin] == Space)
         ++begin;
-    while (end > begin && text.at(end - 1) == Space)
+    while (end > begin && text[end - 1] == Space)
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
-QString Unquote(const QString &text)
+QString Unquote(QStringView text)
 {
-    const QString s = TrimSpaces(text);
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin) == DoubleQuote)
-        ++begin;
-    while (end > begin && s.at(end - 1) == DoubleQuote)
-        --end;
-    return TrimSpaces(s.mid(begin, end - begin));
+    QStringView s = TrimSpaces(text);
+    while (!s.isEmpty() && s.front() == DoubleQuote)
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == DoubleQuote)
+        s.chop(1);
+    return TrimSpaces(s).toString();
 }
