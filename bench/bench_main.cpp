@@ -42,7 +42,8 @@ QByteArray realisticLine(int i)
 {
     switch (i % 6) {
     case 0:
-        return "bind KP_" + QByteArray::number(i) + " \"weapon " + QByteArray::number(i % 9) + "; say_team switching\"";
+        return "bind KP_" + QByteArray::number(i) + " \"weapon " + QByteArray::number(i % 9) +
+               "; say_team switching\"";
     case 1:
         return "seta cl_maxpackets" + QByteArray::number(i) + " \"" + QByteArray::number(i * 7) + "\"";
     case 2:
@@ -58,7 +59,8 @@ QByteArray realisticLine(int i)
 
 void report(const char *what, double measured, const char *bareWhat, double bare)
 {
-    std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", what, measured, bareWhat, bare, measured / bare);
+    std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", what, measured, bareWhat, bare,
+                measured / bare);
 }
 
 } // namespace

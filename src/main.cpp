@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     // Without a display Qt would abort with a long message; say it in one sentence instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("Kelvantrix needs a graphical desktop: no display was found (DISPLAY is not set).\n", stderr);
+        std::fputs("Kelvantrix needs a graphical desktop: no display was found (DISPLAY is not set).\n",
+                   stderr);
         return EXIT_FAILURE;
     }
 #endif

@@ -4,7 +4,8 @@
 
 // One configuration item: type name, item and configuration. An entry without a type name
 // is an empty entry (a hole) that every consumer skips.
-struct ConfigItem {
+struct ConfigItem
+{
     QString typeName;
     QString item;
     QString configuration;

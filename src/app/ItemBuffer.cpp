@@ -2,10 +2,7 @@
 
 #include <QtGlobal>
 
-ItemBuffer::ItemBuffer()
-    : m_entries(std::make_unique<ConfigItem[]>(Size))
-{
-}
+ItemBuffer::ItemBuffer() : m_entries(std::make_unique<ConfigItem[]>(Size)) {}
 
 ConfigItem &ItemBuffer::operator[](int position)
 {

@@ -2,14 +2,15 @@
 
 namespace {
 const std::array<const char *, ItemType::Count> Names = {"Key binding", "Quake setting", "Command alias",
-                                                          "Comment"};
+                                                         "Comment"};
 }
 
 QString ItemType::name(int index)
 {
     // Shared, so that a million items do not make a million copies of four names.
-    static const std::array<QString, Count> Shared = {QString::fromLatin1(Names[0]), QString::fromLatin1(Names[1]),
-                                                      QString::fromLatin1(Names[2]), QString::fromLatin1(Names[3])};
+    static const std::array<QString, Count> Shared = {
+        QString::fromLatin1(Names[0]), QString::fromLatin1(Names[1]), QString::fromLatin1(Names[2]),
+        QString::fromLatin1(Names[3])};
     if (index < 0 || index >= Count)
         return {};
     return Shared[std::size_t(index)];

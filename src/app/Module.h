@@ -10,7 +10,8 @@ class UserInteraction;
 // What the program shares between its commands: the program state, the item buffer, the main
 // window's two lists and the way to talk to the user. The running program has one (instance());
 // tests make their own.
-struct Module {
+struct Module
+{
     ProgramState state;
     ItemBuffer buffer;
     UserInteraction *interaction = nullptr;

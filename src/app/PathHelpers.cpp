@@ -45,13 +45,15 @@ bool FileExists(const QString &path)
 
 QString BrowseForFolder(UserInteraction &interaction, QWidget *owner)
 {
-    const QString chosen = interaction.browseForFolder(owner, QStringLiteral("Choose a directory from the list"));
+    const QString chosen =
+        interaction.browseForFolder(owner, QStringLiteral("Choose a directory from the list"));
     if (chosen.isEmpty())
         return {};
     return AddBackslash(QDir::toNativeSeparators(chosen));
 }
 
-bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner, const QString &folder)
+bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner,
+                   const QString &folder)
 {
     Q_UNUSED(owner);
     QString path = document.trimmed();

@@ -24,4 +24,5 @@ QString BrowseForFolder(UserInteraction &interaction, QWidget *owner);
 
 // Opens a document with its default program. Surrounding double quotes are taken off; a relative
 // document is taken relative to folder. The document is never put into a command line.
-bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner, const QString &folder);
+bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner,
+                   const QString &folder);

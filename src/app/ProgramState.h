@@ -3,7 +3,8 @@
 #include <QString>
 
 // The program-wide values every command may read. One instance for the run.
-struct ProgramState {
+struct ProgramState
+{
     // Path of the setup last opened or saved; while unsaved, the program folder with a trailing
     // separator.
     QString CurrentSetupPath;

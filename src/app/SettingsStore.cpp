@@ -76,6 +76,7 @@ QString SettingsStore::defaultGameFolder(int version)
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\Games\\") + QLatin1String(Names[version]);
 #else
-    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Games/") + QLatin1String(Names[version]));
+    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Games/") +
+                                    QLatin1String(Names[version]));
 #endif
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct Shortcut {
+struct Shortcut
+{
     int virtualKey;
     int modifiers; // exact sum, or AnyModifiers
     MainCommand command;

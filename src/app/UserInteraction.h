@@ -13,7 +13,8 @@ enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
 
 // What a file dialog is set up with before it is shown. The filter uses the pairs
 // "description|patterns|description|patterns"; the filter index counts from 1.
-struct FileDialogSettings {
+struct FileDialogSettings
+{
     QString fileName;
     QString initialFolder;
     QString filter;

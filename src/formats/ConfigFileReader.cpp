@@ -103,9 +103,10 @@ public:
             if (m_lines.empty() || !m_lines.front().startsWith(MagicWord)) {
                 m_module.interaction->message(
                     QStringLiteral("Not a Kelvantrix file!"),
-                    QStringLiteral("This is not a valid Kelvantrix file. Please choose a such and try again. If you "
-                                   "have tried to load an old Quake1/2/3 .cfg, then please in stead choose to "
-                                   "import this file."),
+                    QStringLiteral(
+                        "This is not a valid Kelvantrix file. Please choose a such and try again. If you "
+                        "have tried to load an old Quake1/2/3 .cfg, then please in stead choose to "
+                        "import this file."),
                     MessageIcon::Error, MessageButtons::Ok);
                 return false;
             }
@@ -160,8 +161,7 @@ private:
     }
 
     // Assigns a value computed by a fallible step; a skipped step keeps the target's old value.
-    template<typename Compute, typename Assign>
-    bool assign(Compute &&compute, Assign &&apply)
+    template <typename Compute, typename Assign> bool assign(Compute &&compute, Assign &&apply)
     {
         return m_steps.run([&]() -> Failure {
             if (const Failure failure = compute())
@@ -181,12 +181,13 @@ private:
         int q = search(l, u';', p + 1);
         QStringView field;
         int value = 0;
-        if (!assign([&]() -> Failure {
-                        if (const Failure f = cut(l, p + 1, q - p - 1, field))
-                            return f;
-                        return number(field, value);
-                    },
-                    [&] { state.QuakeVersion = qint16(value); }))
+        if (!assign(
+                [&]() -> Failure {
+                    if (const Failure f = cut(l, p + 1, q - p - 1, field))
+                        return f;
+                    return number(field, value);
+                },
+                [&] { state.QuakeVersion = qint16(value); }))
             return false;
 
         QString *const folders[] = {&state.Quake1, &state.Quake2, &state.Quake3};
@@ -200,18 +201,20 @@ private:
         int s = q + 1;
         q = search(l, u';', s);
         int count = 0;
-        if (!assign([&]() -> Failure {
-                        if (const Failure f = cut(l, s, q - s, field))
-                            return f;
-                        return number(field, value);
-                    },
-                    [&] { count = value; }))
+        if (!assign(
+                [&]() -> Failure {
+                    if (const Failure f = cut(l, s, q - s, field))
+                        return f;
+                    return number(field, value);
+                },
+                [&] { count = value; }))
             return false;
 
         for (int j = 1; j <= count; ++j) {
             s = q + 1;
             q = j < count ? search(l, u';', s) : int(l.size());
-            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { m_module.lstSetup->append(field.toString()); }))
+            if (!assign([&] { return cut(l, s, q - s, field); },
+                        [&] { m_module.lstSetup->append(field.toString()); }))
                 return false;
         }
         return true;

@@ -13,12 +13,12 @@
 #include <memory>
 #include <utility>
 #include <vector>
-#include <vector>
 
 namespace {
 
 // One written line, piece by piece: lead, item, gap, then the configuration between the quotes it needs.
-struct LinePieces {
+struct LinePieces
+{
     QStringView lead;
     QStringView item;
     QStringView gap;
@@ -49,8 +49,7 @@ LinePieces linePieces(const ConfigItem &entry)
     }
 }
 
-template<typename Append>
-void joinPieces(const LinePieces &line, Append &&append)
+template <typename Append> void joinPieces(const LinePieces &line, Append &&append)
 {
     static const QString quote = QStringLiteral("\"");
     append(line.lead);

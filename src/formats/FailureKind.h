@@ -20,7 +20,8 @@ enum class FailureKind {
     ReplaceFailed,    // the written file could not take the place of the old one
 };
 
-struct FailureInfo {
+struct FailureInfo
+{
     int number;
     QString description;
 };

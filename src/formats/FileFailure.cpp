@@ -1,7 +1,7 @@
 #include "formats/FileFailure.h"
 
-#include <QFileDevice>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 
 FailureKind openFailureKind(const QFileDevice &file, const QString &path)

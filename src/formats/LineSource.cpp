@@ -5,11 +5,7 @@
 
 #include <cstring>
 
-
-LineSource::LineSource(const QString &path)
-    : m_path(path), m_file(path)
-{
-}
+LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
 
 std::optional<FailureKind> LineSource::open()
 {

@@ -3,9 +3,9 @@
 #include "formats/FailureKind.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringView>
-#include <QFile>
 
 #include <optional>
 

@@ -9,7 +9,8 @@
 QString Quote(const QString &text);
 
 // Which quotes Quote adds: one in front, one at the end.
-struct QuoteMarks {
+struct QuoteMarks
+{
     bool front;
     bool back;
 };

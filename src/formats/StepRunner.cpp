@@ -13,8 +13,8 @@ QString StepRunner::boxText(FailureKind kind) const
     const QString lead = m_direction == Direction::Reading
                              ? QStringLiteral("The following error occured while parsing the data from file ")
                              : QStringLiteral("The following error occured while writing the data to file ");
-    return lead + m_path + QStringLiteral(":\r\n\r\nKelvantrix caused error number ") + QString::number(info.number) +
-           QStringLiteral(": ") + info.description;
+    return lead + m_path + QStringLiteral(":\r\n\r\nKelvantrix caused error number ") +
+           QString::number(info.number) + QStringLiteral(": ") + info.description;
 }
 
 std::optional<StepRunner::Outcome> StepRunner::ask(FailureKind kind)

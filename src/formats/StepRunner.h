@@ -20,8 +20,7 @@ public:
     StepRunner(UserInteraction &interaction, Direction direction, const QString &path);
 
     // step() returns no value on success, or the kind of its failure.
-    template<typename Step>
-    Outcome run(Step &&step)
+    template <typename Step> Outcome run(Step &&step)
     {
         for (;;) {
             const Failure failure = step();

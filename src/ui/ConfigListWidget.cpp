@@ -4,8 +4,7 @@
 
 #include <QHeaderView>
 
-ConfigListWidget::ConfigListWidget(QWidget *parent)
-    : QTreeWidget(parent)
+ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
@@ -28,7 +27,8 @@ ConfigListWidget::ConfigListWidget(QWidget *parent)
     header()->setStretchLastSection(false);
     ListColours::apply(this);
 
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { setSortColumn(section + 1); });
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { setSortColumn(section + 1); });
 }
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)

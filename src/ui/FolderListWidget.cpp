@@ -2,8 +2,7 @@
 
 #include "ui/ListColours.h"
 
-FolderListWidget::FolderListWidget(QWidget *parent)
-    : QListWidget(parent)
+FolderListWidget::FolderListWidget(QWidget *parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("lstSetup"));
     setSelectionMode(QAbstractItemView::SingleSelection);

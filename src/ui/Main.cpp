@@ -32,7 +32,8 @@ void Main()
         qApp);
     QApplication::processEvents();
 
-    module.state.CurrentSetupPath = AddBackslash(QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    module.state.CurrentSetupPath =
+        AddBackslash(QDir::toNativeSeparators(QApplication::applicationDirPath()));
     SettingsStore::readOptions(module.state);
 
     mainWindow->show();

@@ -15,7 +15,8 @@
 class MainWindowGeometry
 {
 public:
-    struct PictureArea {
+    struct PictureArea
+    {
         const char *name;    // control name, e.g. "cmdNew"
         QRect rect;          // client coordinates
         const char *tooltip; // empty for none

@@ -33,8 +33,8 @@ void PictureArea::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.translate(-m_area.rect.topLeft());
-    MainWindowSkin::paintAreaState(painter, m_area,
-                                   m_pressed ? MainWindowSkin::AreaState::Pressed : MainWindowSkin::AreaState::Hover);
+    MainWindowSkin::paintAreaState(
+        painter, m_area, m_pressed ? MainWindowSkin::AreaState::Pressed : MainWindowSkin::AreaState::Hover);
 }
 
 void PictureArea::enterEvent(QEnterEvent *)

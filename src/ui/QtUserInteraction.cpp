@@ -18,7 +18,8 @@ std::optional<QString> fileDialog(const FileDialogSettings &settings, QFileDialo
     if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(settings.filterIndex - 1));
     // A wildcard name is a filter, which the name filters already show.
-    if (!settings.fileName.isEmpty() && !settings.fileName.contains(u'*') && !settings.fileName.contains(u'?'))
+    if (!settings.fileName.isEmpty() && !settings.fileName.contains(u'*') &&
+        !settings.fileName.contains(u'?'))
         dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -56,22 +56,36 @@ void TestConfigReader::lineRules_data()
     const QString co = QStringLiteral("Comment");
     const QString old = QStringLiteral("(old)");
 
-    QTest::newRow("bind") << QByteArray("bind MOUSE1 +attack") << kb << "MOUSE1" << "+attack";
-    QTest::newRow("BIND quoted") << QByteArray("BIND x \"say hi\"") << kb << "x" << "say hi";
-    QTest::newRow("bind wide gaps") << QByteArray("bind  x   say") << kb << "x" << "say";
-    QTest::newRow("bind quoted key") << QByteArray("bind \"TAB\" \"+showscores\"") << kb << "TAB" << "+showscores";
+    QTest::newRow("bind") << QByteArray("bind MOUSE1 +attack") << kb << "MOUSE1"
+                          << "+attack";
+    QTest::newRow("BIND quoted") << QByteArray("BIND x \"say hi\"") << kb << "x"
+                                 << "say hi";
+    QTest::newRow("bind wide gaps") << QByteArray("bind  x   say") << kb << "x"
+                                    << "say";
+    QTest::newRow("bind quoted key") << QByteArray("bind \"TAB\" \"+showscores\"") << kb << "TAB"
+                                     << "+showscores";
     QTest::newRow("bind several words") << QByteArray("bind ENTER \"say gg; wait; kill\"") << kb << "ENTER"
                                         << "say gg; wait; kill";
-    QTest::newRow("bind empty quotes") << QByteArray("bind F9 \"\"") << kb << "F9" << "";
-    QTest::newRow("seta") << QByteArray("seta sensitivity 5") << qs << "sensitivity" << "5";
-    QTest::newRow("seta quoted") << QByteArray("seta cl_run \"1\"") << qs << "cl_run" << "1";
-    QTest::newRow("set lone quote") << QByteArray("set adr0 \"") << qs << "adr0" << "";
-    QTest::newRow("setup counts as set") << QByteArray("setup x y") << qs << "x" << "y";
-    QTest::newRow("bare setting") << QByteArray("sensitivity 5") << qs << "sensitivity" << "5";
-    QTest::newRow("bare quoted value") << QByteArray("name \"Player One\"") << qs << "name" << "Player One";
-    QTest::newRow("one word") << QByteArray("unbindall") << qs << "" << "unbindall";
-    QTest::newRow("plus command") << QByteArray("+mlook") << qs << "" << "+mlook";
-    QTest::newRow("trailing space") << QByteArray("vid_restart ") << qs << "vid_restart" << "";
+    QTest::newRow("bind empty quotes") << QByteArray("bind F9 \"\"") << kb << "F9"
+                                       << "";
+    QTest::newRow("seta") << QByteArray("seta sensitivity 5") << qs << "sensitivity"
+                          << "5";
+    QTest::newRow("seta quoted") << QByteArray("seta cl_run \"1\"") << qs << "cl_run"
+                                 << "1";
+    QTest::newRow("set lone quote") << QByteArray("set adr0 \"") << qs << "adr0"
+                                    << "";
+    QTest::newRow("setup counts as set") << QByteArray("setup x y") << qs << "x"
+                                         << "y";
+    QTest::newRow("bare setting") << QByteArray("sensitivity 5") << qs << "sensitivity"
+                                  << "5";
+    QTest::newRow("bare quoted value") << QByteArray("name \"Player One\"") << qs << "name"
+                                       << "Player One";
+    QTest::newRow("one word") << QByteArray("unbindall") << qs << ""
+                              << "unbindall";
+    QTest::newRow("plus command") << QByteArray("+mlook") << qs << ""
+                                  << "+mlook";
+    QTest::newRow("trailing space") << QByteArray("vid_restart ") << qs << "vid_restart"
+                                    << "";
     QTest::newRow("alias") << QByteArray("alias +zoom \"fov 30; sensitivity 2\"") << ca << "+zoom"
                            << "fov 30; sensitivity 2";
     QTest::newRow("alias chain") << QByteArray("alias cycle \"say one;alias cycle say two\"") << ca << "cycle"
@@ -83,11 +97,13 @@ void TestConfigReader::lineRules_data()
     QTest::newRow("two slashes") << QByteArray("//") << co << old << "";
     QTest::newRow("spaces") << QByteArray("    ") << QString() << old << "";
     QTest::newRow("empty") << QByteArray("") << QString() << old << "";
-    QTest::newRow("tab") << QByteArray("\t") << qs << "" << "\t";
+    QTest::newRow("tab") << QByteArray("\t") << qs << ""
+                         << "\t";
     QTest::newRow("magic word") << QByteArray("//Kelvantrix;1;a;b;c;0;") << QString() << old << "";
     QTest::newRow("magic word inside") << QByteArray("echo //Kelvantrix rocks") << QString() << old << "";
     QTest::newRow("magic word needs case") << QByteArray("//kelvantrix") << co << old << "kelvantrix";
-    QTest::newRow("code page") << QByteArray("say \"caf\xe9 \x80 5\"") << qs << "say" << QString::fromUtf8("café € 5");
+    QTest::newRow("code page") << QByteArray("say \"caf\xe9 \x80 5\"") << qs << "say"
+                               << QString::fromUtf8("café € 5");
 }
 
 void TestConfigReader::lineRules()
@@ -109,7 +125,8 @@ void TestConfigReader::lineRules()
     QCOMPARE(entry.item, item);
     QCOMPARE(entry.configuration, configuration);
     // The next line is read as its own item, whatever this one was.
-    QCOMPARE(t.module.buffer[1], (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
+    QCOMPARE(t.module.buffer[1],
+             (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
 }
 
 void TestConfigReader::lineEnds_data()
@@ -194,7 +211,8 @@ void TestConfigReader::missingFile_data()
     QTest::addColumn<int>("boxes");
 
     QTest::newRow("abort") << QList<MessageAnswer>{MessageAnswer::Abort} << 1;
-    QTest::newRow("retry then abort") << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Abort} << 2;
+    QTest::newRow("retry then abort")
+        << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Abort} << 2;
 }
 
 void TestConfigReader::missingFile()
@@ -215,7 +233,8 @@ void TestConfigReader::missingFile()
     QCOMPARE(messages.size(), boxes);
     for (const auto &box : messages) {
         QCOMPARE(box.title, QStringLiteral("Error parsing data!"));
-        QCOMPARE(box.text, QStringLiteral("The following error occured while parsing the data from file ") + file +
+        QCOMPARE(box.text, QStringLiteral("The following error occured while parsing the data from file ") +
+                               file +
                                QStringLiteral(":\r\n\r\nKelvantrix caused error number 53: File not found"));
         QCOMPARE(box.icon, MessageIcon::Error);
         QCOMPARE(box.buttons, MessageButtons::AbortRetryIgnore);
@@ -227,7 +246,8 @@ void TestConfigReader::ignoredOpenMakesEveryReadFail()
     TestModule t;
     // Skip the open, skip the end test (it counts as a found line), skip the line read (an empty
     // line that still counts), then end at the next end test.
-    for (MessageAnswer a : {MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort})
+    for (MessageAnswer a :
+         {MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort})
         t.interaction.answer(a);
     t.module.buffer.ItemCount = 7;
     QVERIFY(!ReadConfigFile(t.module, path(QStringLiteral("missing.cfg")), false));
@@ -246,9 +266,12 @@ void TestConfigReader::itemWithoutSecondWord_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("configuration");
 
-    QTest::newRow("bind x") << QByteArray("bind x") << "Key binding" << "bind x";
-    QTest::newRow("alias alone") << QByteArray("alias") << "Command alias" << "alias";
-    QTest::newRow("bindlist") << QByteArray("bindlist") << "Key binding" << "bindlist";
+    QTest::newRow("bind x") << QByteArray("bind x") << "Key binding"
+                            << "bind x";
+    QTest::newRow("alias alone") << QByteArray("alias") << "Command alias"
+                                 << "alias";
+    QTest::newRow("bindlist") << QByteArray("bindlist") << "Key binding"
+                              << "bindlist";
 }
 
 void TestConfigReader::itemWithoutSecondWord()
@@ -291,18 +314,19 @@ void TestConfigReader::setupHeader_data()
     QTest::addColumn<QStringList>("gameFolders");
     QTest::addColumn<QStringList>("folders");
 
-    QTest::newRow("two folders") << QByteArray("//Kelvantrix;1;C:\\Games\\Quake;C:\\Games\\Quake2;C:\\Games\\Quake3;2;"
-                                               "baseq2;ctf;")
-                                 << 1 << QStringList{"C:\\Games\\Quake", "C:\\Games\\Quake2", "C:\\Games\\Quake3"}
-                                 << QStringList{"baseq2", "ctf"};
+    QTest::newRow("two folders")
+        << QByteArray("//Kelvantrix;1;C:\\Games\\Quake;C:\\Games\\Quake2;C:\\Games\\Quake3;2;"
+                      "baseq2;ctf;")
+        << 1 << QStringList{"C:\\Games\\Quake", "C:\\Games\\Quake2", "C:\\Games\\Quake3"}
+        << QStringList{"baseq2", "ctf"};
     QTest::newRow("no folders") << QByteArray("//Kelvantrix;2;/q1;/q2;/q3;0;") << 2
                                 << QStringList{"/q1", "/q2", "/q3"} << QStringList{};
-    QTest::newRow("empty game folders") << QByteArray("//Kelvantrix;1;;;;0;") << 1 << QStringList{"", "", ""}
-                                        << QStringList{};
+    QTest::newRow("empty game folders")
+        << QByteArray("//Kelvantrix;1;;;;0;") << 1 << QStringList{"", "", ""} << QStringList{};
     QTest::newRow("full path folder") << QByteArray("//Kelvantrix;0;a;b;c;1;/home/me/quake/id1;") << 0
                                       << QStringList{"a", "b", "c"} << QStringList{"/home/me/quake/id1"};
-    QTest::newRow("negative count") << QByteArray("//Kelvantrix;0;a;b;c;-3;x;") << 0 << QStringList{"a", "b", "c"}
-                                    << QStringList{};
+    QTest::newRow("negative count") << QByteArray("//Kelvantrix;0;a;b;c;-3;x;") << 0
+                                    << QStringList{"a", "b", "c"} << QStringList{};
 }
 
 void TestConfigReader::setupHeader()
@@ -400,8 +424,9 @@ void TestConfigReader::notASetupFile()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QStringLiteral("Not a Kelvantrix file!"));
     QCOMPARE(messages[0].text,
-             QStringLiteral("This is not a valid Kelvantrix file. Please choose a such and try again. If you have tried "
-                            "to load an old Quake1/2/3 .cfg, then please in stead choose to import this file."));
+             QStringLiteral(
+                 "This is not a valid Kelvantrix file. Please choose a such and try again. If you have tried "
+                 "to load an old Quake1/2/3 .cfg, then please in stead choose to import this file."));
     QCOMPARE(messages[0].icon, MessageIcon::Error);
     QCOMPARE(messages[0].buttons, MessageButtons::Ok);
     // Nothing changed.
@@ -422,7 +447,8 @@ void TestConfigReader::tooManyLines_data()
 
     QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768;
     QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << -1;
-    QTest::newRow("one more, ignore") << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768;
+    QTest::newRow("one more, ignore")
+        << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768;
 }
 
 void TestConfigReader::tooManyLines()

@@ -40,18 +40,50 @@ void TestConfigWriter::lines_data()
     QTest::addColumn<QString>("configuration");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("key binding") << "Key binding" << "MOUSE1" << "+attack" << "bind MOUSE1 \"+attack\"";
-    QTest::newRow("setting") << "Quake setting" << "sensitivity" << "5" << "set sensitivity \"5\"";
-    QTest::newRow("alias") << "Command alias" << "+zoom" << "fov 30; sensitivity 2"
+    QTest::newRow("key binding") << "Key binding"
+                                 << "MOUSE1"
+                                 << "+attack"
+                                 << "bind MOUSE1 \"+attack\"";
+    QTest::newRow("setting") << "Quake setting"
+                             << "sensitivity"
+                             << "5"
+                             << "set sensitivity \"5\"";
+    QTest::newRow("alias") << "Command alias"
+                           << "+zoom"
+                           << "fov 30; sensitivity 2"
                            << "alias +zoom \"fov 30; sensitivity 2\"";
-    QTest::newRow("comment") << "Comment" << "a b" << "" << "//a b ";
-    QTest::newRow("comment read back") << "Comment" << "" << "hello" << "// hello";
-    QTest::newRow("other type") << "Foo" << "x" << "y" << "x \"y\"";
-    QTest::newRow("type case counts") << "key binding" << "x" << "y" << "x \"y\"";
-    QTest::newRow("empty configuration") << "Key binding" << "x" << "" << "bind x \"\"";
-    QTest::newRow("already quoted") << "Key binding" << "x" << "\"say hi\"" << "bind x \"say hi\"";
-    QTest::newRow("quote at the end") << "Key binding" << "x" << "say \"hi\"" << "bind x \"say \"hi\"";
-    QTest::newRow("bare command") << "Quake setting" << "" << "unbindall" << "unbindall";
+    QTest::newRow("comment") << "Comment"
+                             << "a b"
+                             << ""
+                             << "//a b ";
+    QTest::newRow("comment read back") << "Comment"
+                                       << ""
+                                       << "hello"
+                                       << "// hello";
+    QTest::newRow("other type") << "Foo"
+                                << "x"
+                                << "y"
+                                << "x \"y\"";
+    QTest::newRow("type case counts") << "key binding"
+                                      << "x"
+                                      << "y"
+                                      << "x \"y\"";
+    QTest::newRow("empty configuration") << "Key binding"
+                                         << "x"
+                                         << ""
+                                         << "bind x \"\"";
+    QTest::newRow("already quoted") << "Key binding"
+                                    << "x"
+                                    << "\"say hi\""
+                                    << "bind x \"say hi\"";
+    QTest::newRow("quote at the end") << "Key binding"
+                                      << "x"
+                                      << "say \"hi\""
+                                      << "bind x \"say \"hi\"";
+    QTest::newRow("bare command") << "Quake setting"
+                                  << ""
+                                  << "unbindall"
+                                  << "unbindall";
 }
 
 void TestConfigWriter::lines()
@@ -103,17 +135,22 @@ void TestConfigWriter::roundTrip_data()
     const auto item = [](const char *type, const char *i, const char *c) {
         return ConfigItem{QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
     };
-    QTest::newRow("binding") << item("Key binding", "ESCAPE", "say HI") << item("Key binding", "ESCAPE", "say HI");
-    QTest::newRow("setting") << item("Quake setting", "name", "Player One") << item("Quake setting", "name", "Player One");
+    QTest::newRow("binding") << item("Key binding", "ESCAPE", "say HI")
+                             << item("Key binding", "ESCAPE", "say HI");
+    QTest::newRow("setting") << item("Quake setting", "name", "Player One")
+                             << item("Quake setting", "name", "Player One");
     QTest::newRow("alias with quotes inside")
         << item("Command alias", "+zoom", "fov 30; echo \"zoom\"; sensitivity 2")
         << item("Command alias", "+zoom", "fov 30; echo \"zoom\"; sensitivity 2");
     QTest::newRow("empty configuration") << item("Key binding", "F9", "") << item("Key binding", "F9", "");
-    QTest::newRow("bare command") << item("Quake setting", "", "+mlook") << item("Quake setting", "", "+mlook");
+    QTest::newRow("bare command") << item("Quake setting", "", "+mlook")
+                                  << item("Quake setting", "", "+mlook");
     QTest::newRow("comment") << item("Comment", "", "my binds") << item("Comment", "", "my binds");
     QTest::newRow("comment with item") << item("Comment", "a b", "c") << item("Comment", "", "a b c");
-    QTest::newRow("code page") << item("Key binding", "F1", "say café €5") << item("Key binding", "F1", "say café €5");
-    QTest::newRow("not in code page") << item("Key binding", "F1", "say Ω😀") << item("Key binding", "F1", "say ??");
+    QTest::newRow("code page") << item("Key binding", "F1", "say café €5")
+                               << item("Key binding", "F1", "say café €5");
+    QTest::newRow("not in code page")
+        << item("Key binding", "F1", "say Ω😀") << item("Key binding", "F1", "say ??");
 }
 
 void TestConfigWriter::roundTrip()
@@ -123,7 +160,8 @@ void TestConfigWriter::roundTrip()
 
     TestModule t;
     t.module.buffer[1] = written;
-    t.module.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"), QStringLiteral("+showscores")};
+    t.module.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"),
+                          QStringLiteral("+showscores")};
     t.module.buffer.ItemCount = 2;
     const QString file = path(QStringLiteral("round.cfg"));
     QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("// header")));
@@ -182,9 +220,10 @@ void TestConfigWriter::unwritableTarget()
     QCOMPARE(messages.size(), answers.size());
     for (const auto &box : messages) {
         QCOMPARE(box.title, QStringLiteral("Error parsing data!"));
-        QVERIFY2(box.text.startsWith(QStringLiteral("The following error occured while writing the data to file ") +
-                                     file + QStringLiteral(":\r\n\r\nKelvantrix caused error number 1004: ") +
-                                     QStringLiteral("The written file could not replace the old one")),
+        QVERIFY2(box.text.startsWith(
+                     QStringLiteral("The following error occured while writing the data to file ") + file +
+                     QStringLiteral(":\r\n\r\nKelvantrix caused error number 1004: ") +
+                     QStringLiteral("The written file could not replace the old one")),
                  qPrintable(box.text));
         QCOMPARE(box.buttons, MessageButtons::AbortRetryIgnore);
         QCOMPARE(box.icon, MessageIcon::Error);

@@ -73,7 +73,8 @@ void TestItemModel::leaseEmptiesBuffer()
 void TestItemModel::toWriteLayout()
 {
     MemoryConfigItemList list;
-    list.insertAtTop({item("Key binding", "a", "1"), item("Comment", "", "2"), item("Quake setting", "c", "3")});
+    list.insertAtTop(
+        {item("Key binding", "a", "1"), item("Comment", "", "2"), item("Quake setting", "c", "3")});
     ItemBuffer buffer;
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
     QCOMPARE(buffer.ItemCount, 3);

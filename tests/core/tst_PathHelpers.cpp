@@ -29,10 +29,14 @@ void TestPathHelpers::addBackslash_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("folder") << "/home/me/Games" << "/home/me/Games/";
-    QTest::newRow("already there") << "/home/me/Games/" << "/home/me/Games/";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("empty") << "" << "/";
+    QTest::newRow("folder") << "/home/me/Games"
+                            << "/home/me/Games/";
+    QTest::newRow("already there") << "/home/me/Games/"
+                                   << "/home/me/Games/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("empty") << ""
+                           << "/";
 }
 
 void TestPathHelpers::addBackslash()
@@ -47,12 +51,18 @@ void TestPathHelpers::findLast_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
     QTest::addColumn<int>("result");
-    QTest::newRow("path") << "/home/Quake2/my.kx" << "/" << 13;
-    QTest::newRow("windows path") << "C:\\Games\\Quake2\\my.kx" << "\\" << 16;
-    QTest::newRow("no separator") << "my.kx" << "/" << 0;
-    QTest::newRow("empty text") << "" << "/" << 0;
-    QTest::newRow("overlapping") << "aaa" << "aa" << 2;
-    QTest::newRow("at the start") << "/x" << "/" << 1;
+    QTest::newRow("path") << "/home/Quake2/my.kx"
+                          << "/" << 13;
+    QTest::newRow("windows path") << "C:\\Games\\Quake2\\my.kx"
+                                  << "\\" << 16;
+    QTest::newRow("no separator") << "my.kx"
+                                  << "/" << 0;
+    QTest::newRow("empty text") << ""
+                                << "/" << 0;
+    QTest::newRow("overlapping") << "aaa"
+                                 << "aa" << 2;
+    QTest::newRow("at the start") << "/x"
+                                  << "/" << 1;
 }
 
 void TestPathHelpers::findLast()
@@ -93,16 +103,20 @@ void TestPathHelpers::fileExists()
     QFile::setPermissions(root.filePath(QStringLiteral("folder/readonly.cfg")), QFile::ReadOwner);
     writeBytes(root.filePath(QStringLiteral("hidden/.secret")), "x");
 
-    QCOMPARE(FileExists(path.isEmpty() ? path : root.filePath(path) + (path.endsWith(u'/') ? "/" : "")), exists);
+    QCOMPARE(FileExists(path.isEmpty() ? path : root.filePath(path) + (path.endsWith(u'/') ? "/" : "")),
+             exists);
 }
 
 void TestPathHelpers::browseForFolder_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("result");
-    QTest::newRow("cancelled") << "" << "";
-    QTest::newRow("folder") << "/home/me/Games" << "/home/me/Games/";
-    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("cancelled") << ""
+                               << "";
+    QTest::newRow("folder") << "/home/me/Games"
+                            << "/home/me/Games/";
+    QTest::newRow("root") << "/"
+                          << "/";
 }
 
 void TestPathHelpers::browseForFolder()
@@ -121,10 +135,18 @@ void TestPathHelpers::openWithShell_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("quoted full path") << "\"/opt/kelvantrix/help/index.htm\"" << "" << "/opt/kelvantrix/help/index.htm";
-    QTest::newRow("plain path") << "/opt/a b/index.htm" << "" << "/opt/a b/index.htm";
-    QTest::newRow("relative to folder") << "help/index.htm" << "/opt/kx" << "/opt/kx/help/index.htm";
-    QTest::newRow("shell characters stay a name") << "/tmp/a;rm -rf x&.htm" << "" << "/tmp/a;rm -rf x&.htm";
+    QTest::newRow("quoted full path") << "\"/opt/kelvantrix/help/index.htm\""
+                                      << ""
+                                      << "/opt/kelvantrix/help/index.htm";
+    QTest::newRow("plain path") << "/opt/a b/index.htm"
+                                << ""
+                                << "/opt/a b/index.htm";
+    QTest::newRow("relative to folder") << "help/index.htm"
+                                        << "/opt/kx"
+                                        << "/opt/kx/help/index.htm";
+    QTest::newRow("shell characters stay a name") << "/tmp/a;rm -rf x&.htm"
+                                                  << ""
+                                                  << "/tmp/a;rm -rf x&.htm";
 }
 
 void TestPathHelpers::openWithShell()

@@ -65,7 +65,8 @@ void TestSettings::badNumbersGiveDefaults()
 {
     QFETCH(QString, stored);
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("QuakeVersion"), stored);
-    SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("SettingType"), stored == "3" ? "4" : stored);
+    SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("SettingType"),
+                         stored == "3" ? "4" : stored);
     ProgramState state;
     SettingsStore::readOptions(state);
     QCOMPARE(int(state.QuakeVersion), 1);

@@ -1,7 +1,6 @@
 #include "support/ScriptedUserInteraction.h"
 
-template<typename T>
-bool ScriptedUserInteraction::next(T &out)
+template <typename T> bool ScriptedUserInteraction::next(T &out)
 {
     if (m_answers.isEmpty() || !std::holds_alternative<T>(m_answers.front())) {
         ++m_unexpected;

@@ -15,7 +15,8 @@ class ScriptedUserInteraction : public UserInteraction
 public:
     enum class Kind { Message, OpenFile, SaveFile, BrowseFolder, OpenDocument, Modal };
 
-    struct Asked {
+    struct Asked
+    {
         Kind kind;
         QString title;
         QString text;
@@ -50,8 +51,7 @@ public:
     int showModal(QDialog *dialog) override;
 
 private:
-    template<typename T>
-    bool next(T &out);
+    template <typename T> bool next(T &out);
     std::optional<QString> fileDialog(Kind kind, const FileDialogSettings &settings);
 
     QList<Answer> m_answers;

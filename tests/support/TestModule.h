@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 // A module of its own for one test, with scripted answers and in-memory lists.
-struct TestModule {
+struct TestModule
+{
     ScriptedUserInteraction interaction;
     MemoryConfigItemList lstConfig;
     MemoryFolderList lstSetup;

@@ -149,7 +149,8 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(m_module.state.Quake3, QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
-    QCOMPARE(rows(), (QList<ConfigItem>{row("Key binding", "ESCAPE", "say HI"), row("Comment", "", "my binds")}));
+    QCOMPARE(rows(),
+             (QList<ConfigItem>{row("Key binding", "ESCAPE", "say HI"), row("Comment", "", "my binds")}));
     QCOMPARE(lstConfig()->selectedRow(), 1);
     QCOMPARE(m_module.state.CurrentSetupPath, file);
 }
@@ -164,7 +165,8 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::SaveAsSetup);
-    QCOMPARE(readBytes(file), QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
+    QCOMPARE(readBytes(file),
+             QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
     m_module.state.Quake2 = QStringLiteral("something");
     lstSetup()->append(QStringLiteral("left over"));
@@ -172,7 +174,8 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     m_window->runCommand(MainCommand::OpenSetup);
     QCOMPARE(m_module.state.Quake2, QString());
     QCOMPARE(folders(), QStringList());
-    QCOMPARE(rows(), (QList<ConfigItem>{row("Quake setting", "", "unbindall"), row("Key binding", "F9", "")}));
+    QCOMPARE(rows(),
+             (QList<ConfigItem>{row("Quake setting", "", "unbindall"), row("Key binding", "F9", "")}));
 }
 
 void TestSetupFile::saveOnUnsavedSetupAsksWhere()
@@ -214,7 +217,8 @@ void TestSetupFile::saveReplacesWithoutAsking()
 
 void TestSetupFile::sortedListSavesInSortedOrder()
 {
-    lstConfig()->insertAtTop({row("Key binding", "c", "3"), row("Key binding", "a", "1"), row("Key binding", "b", "2")});
+    lstConfig()->insertAtTop(
+        {row("Key binding", "c", "3"), row("Key binding", "a", "1"), row("Key binding", "b", "2")});
     lstConfig()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);

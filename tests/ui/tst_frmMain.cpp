@@ -129,19 +129,24 @@ void TestMainWindow::pictureAreas_data()
     QTest::newRow("cmdOpenSetup") << "cmdOpenSetup" << QRect(232, 22, 132, 41) << "Open an existing setup...";
     QTest::newRow("cmdSaveSetup") << "cmdSaveSetup" << QRect(166, 69, 132, 41)
                                   << "Save the current setup or save as if not saved before...";
-    QTest::newRow("cmdSaveAsSetup") << "cmdSaveAsSetup" << QRect(105, 116, 132, 41) << "Save the current setup as...";
-    QTest::newRow("cmdAddFolder") << "cmdAddFolder" << QRect(283, 116, 67, 41) << "Add a configuration folder...";
+    QTest::newRow("cmdSaveAsSetup") << "cmdSaveAsSetup" << QRect(105, 116, 132, 41)
+                                    << "Save the current setup as...";
+    QTest::newRow("cmdAddFolder") << "cmdAddFolder" << QRect(283, 116, 67, 41)
+                                  << "Add a configuration folder...";
     QTest::newRow("cmdRemoveFolder") << "cmdRemoveFolder" << QRect(352, 116, 95, 41)
                                      << "Remove selected configuration folder...";
-    QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(452, 116, 133, 41) << "Update autoexec.cfg in setup folders...";
+    QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(452, 116, 133, 41)
+                               << "Update autoexec.cfg in setup folders...";
     QTest::newRow("cmdPrint") << "cmdPrint" << QRect(67, 164, 132, 41) << "Print the current setup...";
     QTest::newRow("cmdAddItem") << "cmdAddItem" << QRect(131, 247, 67, 41) << "Add configuration item...";
-    QTest::newRow("cmdRemoveItem") << "cmdRemoveItem" << QRect(200, 247, 95, 41) << "Remove configuration item!";
+    QTest::newRow("cmdRemoveItem") << "cmdRemoveItem" << QRect(200, 247, 95, 41)
+                                   << "Remove configuration item!";
     QTest::newRow("cmdEditItem") << "cmdEditItem" << QRect(297, 247, 67, 41)
                                  << "Edit the currently selected configuration item...";
-    QTest::newRow("cmdExport") << "cmdExport" << QRect(366, 247, 95, 41) << "Export items to a Quake .cfg file...";
-    QTest::newRow("cmdImportSettings") << "cmdImportSettings" << QRect(464, 247, 95, 41)
-                                       << "Import settings from a Quake .cfg file...";
+    QTest::newRow("cmdExport") << "cmdExport" << QRect(366, 247, 95, 41)
+                               << "Export items to a Quake .cfg file...";
+    QTest::newRow("cmdImportSettings")
+        << "cmdImportSettings" << QRect(464, 247, 95, 41) << "Import settings from a Quake .cfg file...";
     QTest::newRow("cmdHelp") << "cmdHelp" << QRect(47, 341, 67, 41) << "Show online help...";
     QTest::newRow("cmdAbout") << "cmdAbout" << QRect(112, 341, 67, 41) << "";
     QTest::newRow("cmdOptions") << "cmdOptions" << QRect(47, 388, 133, 41) << "Program and setup options...";
@@ -311,8 +316,8 @@ void TestMainWindow::modifierReleasedFirst()
 void TestMainWindow::unavailableCommandsRefuse()
 {
     QTRY_VERIFY(!m_window->pictureArea(MainCommand::EditItem)->isAvailable());
-    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export, MainCommand::Update,
-                          MainCommand::RemoveFolder}) {
+    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export,
+                          MainCommand::Update, MainCommand::RemoveFolder}) {
         QCOMPARE(m_window->pictureArea(c)->cursor().shape(), Qt::ForbiddenCursor);
     }
     QCOMPARE(m_window->pictureArea(MainCommand::AddItem)->cursor().shape(), Qt::ArrowCursor);
@@ -321,8 +326,8 @@ void TestMainWindow::unavailableCommandsRefuse()
     for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_U, Qt::Key_R})
         QTest::keyRelease(m_window.get(), key);
     QTest::keyRelease(m_window.get(), Qt::Key_Minus, Qt::KeypadModifier);
-    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export, MainCommand::Update,
-                          MainCommand::RemoveFolder}) {
+    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export,
+                          MainCommand::Update, MainCommand::RemoveFolder}) {
         QTest::mouseClick(m_window->pictureArea(c), Qt::LeftButton);
     }
     QCOMPARE(spy.size(), 0);
@@ -369,7 +374,8 @@ void TestMainWindow::clickRunsCommand()
 void TestMainWindow::columnClickSortsAscending()
 {
     ConfigListWidget *list = m_window->lstConfig();
-    list->insertAtTop({row("Quake setting", "b", "2"), row("Comment", "", "3"), row("Key binding", "a", "1")});
+    list->insertAtTop(
+        {row("Quake setting", "b", "2"), row("Comment", "", "3"), row("Key binding", "a", "1")});
     QHeaderView *header = list->header();
     const QPoint typeHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
 
