@@ -3,6 +3,7 @@
 #include "app/Module.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
+#include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/TerminationWatcher.h"
 #include "ui/frmMain.h"
@@ -19,6 +20,7 @@ void Main()
     module.interaction = &interaction;
     QApplication::setApplicationName(QStringLiteral("Kelvantrix"));
     QApplication::setOrganizationName(QStringLiteral("Kelvantrix"));
+    QApplication::setWindowIcon(MainWindowSkin::windowIcon());
 
     // The main window lives until the program ends; closing it ends the event loop.
     static std::unique_ptr<frmMain> mainWindow;

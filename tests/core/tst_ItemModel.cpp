@@ -5,13 +5,6 @@
 
 #include <QTest>
 
-namespace {
-ConfigItem item(const char *type, const char *i, const char *c)
-{
-    return {QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
-}
-} // namespace
-
 class TestItemModel : public QObject
 {
     Q_OBJECT
@@ -51,8 +44,8 @@ void TestItemModel::itemTypes()
 void TestItemModel::bufferIsFixedAndClears()
 {
     ItemBuffer buffer;
-    buffer[0] = item("Comment", "a", "b");
-    buffer[ItemBuffer::LastPosition] = item("Key binding", "x", "y");
+    buffer[0] = makeItem("Comment", "a", "b");
+    buffer[ItemBuffer::LastPosition] = makeItem("Key binding", "x", "y");
     QCOMPARE(ItemBuffer::Size, 32768);
     QVERIFY(!buffer.isClear());
     buffer.clear();
@@ -65,7 +58,7 @@ void TestItemModel::leaseEmptiesBuffer()
     ItemBuffer buffer;
     {
         BufferLease lease(buffer);
-        buffer[5] = item("Comment", "", "x");
+        buffer[5] = makeItem("Comment", "", "x");
     }
     QVERIFY(buffer.isClear());
 }
@@ -74,18 +67,18 @@ void TestItemModel::toWriteLayout()
 {
     MemoryConfigItemList list;
     list.insertAtTop(
-        {item("Key binding", "a", "1"), item("Comment", "", "2"), item("Quake setting", "c", "3")});
+        {makeItem("Key binding", "a", "1"), makeItem("Comment", "", "2"), makeItem("Quake setting", "c", "3")});
     ItemBuffer buffer;
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
     QCOMPARE(buffer.ItemCount, 3);
     QVERIFY(buffer[0].isEmpty());
-    QCOMPARE(buffer[1], item("Key binding", "a", "1"));
-    QCOMPARE(buffer[3], item("Quake setting", "c", "3"));
+    QCOMPARE(buffer[1], makeItem("Key binding", "a", "1"));
+    QCOMPARE(buffer[3], makeItem("Quake setting", "c", "3"));
     QVERIFY(buffer[4].isEmpty());
 
     // The list's current order is what gets written.
     list.setSortColumn(3);
-    list.insertAtTop({item("Key binding", "z", "0")});
+    list.insertAtTop({makeItem("Key binding", "z", "0")});
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
     QCOMPARE(buffer.ItemCount, 4);
     QCOMPARE(buffer[1].item, QStringLiteral("z"));
@@ -116,12 +109,12 @@ void TestItemModel::toCandidates()
 void TestItemModel::insertIntoList()
 {
     MemoryConfigItemList list;
-    list.insertAtTop({item("Comment", "", "was there")});
+    list.insertAtTop({makeItem("Comment", "", "was there")});
     ItemBuffer buffer;
-    buffer[0] = item("Comment", "", "header");
-    buffer[1] = item("Key binding", "a", "1");
-    buffer[3] = item("Key binding", "b", "2");
-    buffer[4] = item("Key binding", "c", "3");
+    buffer[0] = makeItem("Comment", "", "header");
+    buffer[1] = makeItem("Key binding", "a", "1");
+    buffer[3] = makeItem("Key binding", "b", "2");
+    buffer[4] = makeItem("Key binding", "c", "3");
     buffer.ItemCount = 5;
 
     ItemTransfer::insertIntoList(buffer, buffer.ItemCount, 1, list);
@@ -134,7 +127,7 @@ void TestItemModel::insertIntoList()
 
     // A count one past the buffer's end reads only what the buffer holds.
     MemoryConfigItemList full;
-    buffer[ItemBuffer::LastPosition] = item("Comment", "", "last");
+    buffer[ItemBuffer::LastPosition] = makeItem("Comment", "", "last");
     ItemTransfer::insertIntoList(buffer, ItemBuffer::Size, 1, full);
     QCOMPARE(full.rowCount(), 4);
     QCOMPARE(full.row(4).configuration, QStringLiteral("last"));

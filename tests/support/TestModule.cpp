@@ -32,6 +32,11 @@ QStringList IsolatedSettings::storedKeys() const
     return settings.allKeys();
 }
 
+ConfigItem makeItem(const char *type, const char *item, const char *configuration)
+{
+    return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};
+}
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -37,6 +37,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// An item from three texts.
+ConfigItem makeItem(const char *type, const char *item, const char *configuration);
+
 // Writes bytes to a file, for fixtures made inside a test.
 void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);

@@ -11,10 +11,6 @@
 #include <QTest>
 
 namespace {
-ConfigItem row(const char *type, const char *item, const char *configuration)
-{
-    return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};
-}
 const QString Filter = QStringLiteral("Kelvantrix files (*.kx)|*.kx|All files (*.*)|*.*");
 } // namespace
 
@@ -59,7 +55,7 @@ private:
         m_module.state.Quake3 = QStringLiteral("C:\\Games\\Quake3");
         lstSetup()->append(QStringLiteral("baseq2"));
         lstSetup()->append(QStringLiteral("ctf"));
-        lstConfig()->insertAtTop({row("Key binding", "ESCAPE", "say HI"), row("Comment", "", "my binds")});
+        lstConfig()->insertAtTop({makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")});
     }
 
     static QByteArray exampleBytes()
@@ -107,6 +103,7 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void failedWriteReports();
     void openSetupWithoutItems();
+    void tooManyItemsIsReported();
 };
 
 void TestSetupFile::saveAsWritesExample()
@@ -134,7 +131,7 @@ void TestSetupFile::openRestoresExample()
     m_module.state.CurrentSetupPath = path(QStringLiteral("last.kx"));
     m_module.state.QuakeVersion = 2;
     lstSetup()->append(QStringLiteral("old folder"));
-    lstConfig()->insertAtTop({row("Comment", "", "old row")});
+    lstConfig()->insertAtTop({makeItem("Comment", "", "old row")});
 
     m_interaction.answerFile(file);
     QVERIFY(m_window->runCommand(MainCommand::OpenSetup));
@@ -150,7 +147,7 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
     QCOMPARE(rows(),
-             (QList<ConfigItem>{row("Key binding", "ESCAPE", "say HI"), row("Comment", "", "my binds")}));
+             (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")}));
     QCOMPARE(lstConfig()->selectedRow(), 1);
     QCOMPARE(m_module.state.CurrentSetupPath, file);
 }
@@ -161,7 +158,7 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     m_module.state.Quake1 = QStringLiteral("/games/quake");
     m_module.state.Quake2 = QString();
     m_module.state.Quake3 = QStringLiteral("/games/quake3");
-    lstConfig()->insertAtTop({row("Quake setting", "", "unbindall"), row("Key binding", "F9", "")});
+    lstConfig()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::SaveAsSetup);
@@ -175,7 +172,7 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     QCOMPARE(m_module.state.Quake2, QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(),
-             (QList<ConfigItem>{row("Quake setting", "", "unbindall"), row("Key binding", "F9", "")}));
+             (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")}));
 }
 
 void TestSetupFile::saveOnUnsavedSetupAsksWhere()
@@ -218,7 +215,7 @@ void TestSetupFile::saveReplacesWithoutAsking()
 void TestSetupFile::sortedListSavesInSortedOrder()
 {
     lstConfig()->insertAtTop(
-        {row("Key binding", "c", "3"), row("Key binding", "a", "1"), row("Key binding", "b", "2")});
+        {makeItem("Key binding", "c", "3"), makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")});
     lstConfig()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);
@@ -299,11 +296,39 @@ void TestSetupFile::failedWriteReports()
     QCOMPARE(m_module.state.CurrentSetupPath, file);
 }
 
+void TestSetupFile::tooManyItemsIsReported()
+{
+    // One item more than a setup file can hold: the save is refused and says so, nothing is lost on disk.
+    QList<ConfigItem> items(32768, makeItem("Key binding", "k", "+attack"));
+    lstConfig()->insertAtTop(items);
+    const QString file = path(QStringLiteral("huge.kx"));
+    writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\n");
+    m_module.state.CurrentSetupPath = file;
+    m_interaction.answer(MessageAnswer::Ok);
+    m_window->runCommand(MainCommand::SaveSetup);
+
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(m_interaction.messages()[0].title, QStringLiteral("Error saving file"));
+    QCOMPARE(m_interaction.messages()[0].text,
+             QStringLiteral("The following error occured while saving the file ") + file +
+                 QStringLiteral(":\r\nError 1003: The setup holds more than 32767 items"));
+    QCOMPARE(readBytes(file), QByteArray("//Kelvantrix;1;a;b;c;0;\r\n"));
+
+    // The most a setup file can hold is saved and opened again whole.
+    lstConfig()->removeRow(1);
+    m_window->runCommand(MainCommand::SaveSetup);
+    lstConfig()->removeAll();
+    m_interaction.answerFile(file);
+    m_window->runCommand(MainCommand::OpenSetup);
+    QCOMPARE(lstConfig()->rowCount(), 32767);
+    QCOMPARE(m_interaction.messages().size(), 1);
+}
+
 void TestSetupFile::openSetupWithoutItems()
 {
     const QString file = path(QStringLiteral("empty.kx"));
     writeBytes(file, "//Kelvantrix;2;a;b;c;1;baseq3;\r\n");
-    lstConfig()->insertAtTop({row("Comment", "", "old")});
+    lstConfig()->insertAtTop({makeItem("Comment", "", "old")});
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::OpenSetup);
     QCOMPARE(lstConfig()->rowCount(), 0);

@@ -15,13 +15,6 @@
 
 Q_DECLARE_METATYPE(MainCommand)
 
-namespace {
-ConfigItem row(const char *type, const char *item, const char *configuration)
-{
-    return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};
-}
-} // namespace
-
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -35,7 +28,7 @@ private:
     // Every command available: a row, and a selected folder.
     void makeEverythingAvailable()
     {
-        m_window->lstConfig()->insertAtTop({row("Key binding", "x", "y")});
+        m_window->lstConfig()->insertAtTop({makeItem("Key binding", "x", "y")});
         m_window->lstSetup()->append(QStringLiteral("baseq2"));
         m_window->lstSetup()->setCurrentRow(0);
         m_window->updateAvailability();
@@ -351,7 +344,7 @@ void TestMainWindow::availabilityFollowsLists()
     QTRY_VERIFY(removeFolder->isAvailable());
 
     QVERIFY(!edit->isAvailable());
-    m_window->lstConfig()->insertAtTop({row("Comment", "", "x")});
+    m_window->lstConfig()->insertAtTop({makeItem("Comment", "", "x")});
     QTRY_VERIFY(edit->isAvailable());
     QVERIFY(m_window->pictureArea(MainCommand::RemoveItem)->isAvailable());
     QVERIFY(m_window->pictureArea(MainCommand::Export)->isAvailable());
@@ -375,7 +368,7 @@ void TestMainWindow::columnClickSortsAscending()
 {
     ConfigListWidget *list = m_window->lstConfig();
     list->insertAtTop(
-        {row("Quake setting", "b", "2"), row("Comment", "", "3"), row("Key binding", "a", "1")});
+        {makeItem("Quake setting", "b", "2"), makeItem("Comment", "", "3"), makeItem("Key binding", "a", "1")});
     QHeaderView *header = list->header();
     const QPoint typeHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
 
@@ -396,16 +389,16 @@ void TestMainWindow::columnClickSortsAscending()
 void TestMainWindow::sortingStaysOnForNewRows()
 {
     ConfigListWidget *list = m_window->lstConfig();
-    list->insertAtTop({row("Key binding", "m", "")});
+    list->insertAtTop({makeItem("Key binding", "m", "")});
     list->setSortColumn(2);
-    list->insertAtTop({row("Key binding", "z", ""), row("Key binding", "a", "")});
+    list->insertAtTop({makeItem("Key binding", "z", ""), makeItem("Key binding", "a", "")});
     QCOMPARE(list->row(1).item, QStringLiteral("a"));
     QCOMPARE(list->row(2).item, QStringLiteral("m"));
     QCOMPARE(list->row(3).item, QStringLiteral("z"));
 
     // Switched off, the rows keep their order and new ones go to the top again.
     list->setSortingOff();
-    list->insertAtTop({row("Key binding", "q", "")});
+    list->insertAtTop({makeItem("Key binding", "q", "")});
     QCOMPARE(list->row(1).item, QStringLiteral("q"));
     QCOMPARE(list->row(2).item, QStringLiteral("a"));
     QCOMPARE(list->row(4).item, QStringLiteral("z"));
@@ -414,7 +407,7 @@ void TestMainWindow::sortingStaysOnForNewRows()
 void TestMainWindow::doubleClickEditsSelectedRow()
 {
     ConfigListWidget *list = m_window->lstConfig();
-    list->insertAtTop({row("Key binding", "a", "1"), row("Key binding", "b", "2")});
+    list->insertAtTop({makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")});
     m_window->updateAvailability();
     QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
 
