@@ -55,7 +55,8 @@ private:
         m_module.state.Quake3 = QStringLiteral("C:\\Games\\Quake3");
         lstSetup()->append(QStringLiteral("baseq2"));
         lstSetup()->append(QStringLiteral("ctf"));
-        lstConfig()->insertAtTop({makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")});
+        lstConfig()->insertAtTop(
+            {makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")});
     }
 
     static QByteArray exampleBytes()
@@ -146,8 +147,8 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(m_module.state.Quake3, QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
-    QCOMPARE(rows(),
-             (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")}));
+    QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"),
+                                        makeItem("Comment", "", "my binds")}));
     QCOMPARE(lstConfig()->selectedRow(), 1);
     QCOMPARE(m_module.state.CurrentSetupPath, file);
 }
@@ -171,8 +172,8 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     m_window->runCommand(MainCommand::OpenSetup);
     QCOMPARE(m_module.state.Quake2, QString());
     QCOMPARE(folders(), QStringList());
-    QCOMPARE(rows(),
-             (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")}));
+    QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
+                                        makeItem("Key binding", "F9", "")}));
 }
 
 void TestSetupFile::saveOnUnsavedSetupAsksWhere()
@@ -214,8 +215,8 @@ void TestSetupFile::saveReplacesWithoutAsking()
 
 void TestSetupFile::sortedListSavesInSortedOrder()
 {
-    lstConfig()->insertAtTop(
-        {makeItem("Key binding", "c", "3"), makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")});
+    lstConfig()->insertAtTop({makeItem("Key binding", "c", "3"), makeItem("Key binding", "a", "1"),
+                              makeItem("Key binding", "b", "2")});
     lstConfig()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);

@@ -1,0 +1,154 @@
+#include "support/TestModule.h"
+#include "ui/QtUserInteraction.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The real dialogs behind the program's questions, driven the way a user would.
+class TestQtUserInteraction : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QtUserInteraction m_interaction;
+
+    // Runs check on the modal window that shows up next, then lets the caller's call return.
+    template <typename Window> void whenShown(std::function<void(Window *)> check)
+    {
+        QTimer::singleShot(0, this, [check] {
+            Window *window = nullptr;
+            QTRY_VERIFY((window = qobject_cast<Window *>(QApplication::activeModalWidget())) != nullptr);
+            check(window);
+            // A failed check leaves the window up: close it, or the call would wait for ever.
+            if (window->isVisible())
+                window->close();
+        });
+    }
+
+    FileDialogSettings settings(const QString &fileName) const
+    {
+        return {fileName, m_dir.path() + u'/',
+                QStringLiteral("Kelvantrix files (*.kx)|*.kx|All files (*.*)|*.*"), 1,
+                QStringLiteral("Open Kelvantrix file...")};
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void nameFilters_data();
+    void nameFilters();
+    void openFileDialog();
+    void cancelledFileDialog();
+    void saveFileDialogOffersName();
+    void messageBox_data();
+    void messageBox();
+};
+
+void TestQtUserInteraction::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("qtFilters");
+    QTest::newRow("setup files") << "Kelvantrix files (*.kx)|*.kx|All files (*.*)|*.*"
+                                 << QStringList{"Kelvantrix files (*.kx)", "All files (*)"};
+    QTest::newRow("configs") << "Quake config files (*.cfg)|*.cfg"
+                             << QStringList{"Quake config files (*.cfg)"};
+    QTest::newRow("description without patterns")
+        << "Setups|*.kx;*.kxb" << QStringList{"Setups (*.kx *.kxb)"};
+}
+
+void TestQtUserInteraction::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, qtFilters);
+    QCOMPARE(QtUserInteraction::nameFilters(filter), qtFilters);
+}
+
+void TestQtUserInteraction::openFileDialog()
+{
+    const QString file = m_dir.filePath(QStringLiteral("mine.kx"));
+    writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\n");
+
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Kelvantrix file..."));
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_dir.path()).canonicalPath());
+        QCOMPARE(dialog->nameFilters(), (QStringList{"Kelvantrix files (*.kx)", "All files (*)"}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Kelvantrix files (*.kx)"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
+    });
+    QCOMPARE(m_interaction.openFileName(settings(QStringLiteral("*.kx"))), std::optional<QString>(file));
+}
+
+void TestQtUserInteraction::cancelledFileDialog()
+{
+    whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    QCOMPARE(m_interaction.openFileName(settings(QStringLiteral("*.kx"))), std::optional<QString>());
+}
+
+void TestQtUserInteraction::saveFileDialogOffersName()
+{
+    whenShown<QFileDialog>([](QFileDialog *dialog) {
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("old.kx"));
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
+    });
+    const std::optional<QString> chosen = m_interaction.saveFileName(settings(QStringLiteral("old.kx")));
+    QCOMPARE(chosen, std::optional<QString>(m_dir.filePath(QStringLiteral("old.kx"))));
+}
+
+void TestQtUserInteraction::messageBox_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press"); // a standard button, or 0 for Escape
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("icon");
+
+    const auto b = [](MessageButtons v) { return int(v); };
+    const auto a = [](MessageAnswer v) { return int(v); };
+    QTest::newRow("retry") << b(MessageButtons::AbortRetryIgnore) << int(QMessageBox::Retry)
+                           << a(MessageAnswer::Retry) << int(QMessageBox::Critical);
+    QTest::newRow("ignore") << b(MessageButtons::AbortRetryIgnore) << int(QMessageBox::Ignore)
+                            << a(MessageAnswer::Ignore) << int(QMessageBox::Critical);
+    QTest::newRow("escape aborts") << b(MessageButtons::AbortRetryIgnore) << 0 << a(MessageAnswer::Abort)
+                                   << int(QMessageBox::Critical);
+    QTest::newRow("ok") << b(MessageButtons::Ok) << int(QMessageBox::Ok) << a(MessageAnswer::Ok)
+                        << int(QMessageBox::Critical);
+    QTest::newRow("no") << b(MessageButtons::YesNo) << int(QMessageBox::No) << a(MessageAnswer::No)
+                        << int(QMessageBox::Critical);
+}
+
+void TestQtUserInteraction::messageBox()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, answer);
+    QFETCH(int, icon);
+
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Error parsing data!"));
+        QCOMPARE(box->text(), QStringLiteral("Line one:\r\n\r\nline two"));
+        QCOMPARE(int(box->icon()), icon);
+        if (press == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QCOMPARE(int(m_interaction.message(QStringLiteral("Error parsing data!"),
+                                       QStringLiteral("Line one:\r\n\r\nline two"), MessageIcon::Error,
+                                       MessageButtons(buttons))),
+             answer);
+}
+
+QTEST_MAIN(TestQtUserInteraction)
+#include "tst_QtUserInteraction.moc"
