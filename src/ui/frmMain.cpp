@@ -28,10 +28,10 @@ frmMain::frmMain(Module &module, QWidget *parent)
 
     m_lstConfig->setGeometry(MainWindowGeometry::lstConfigRect());
     m_lstSetup->setGeometry(MainWindowGeometry::lstSetupRect());
-    for (const MainWindowGeometry::PictureArea &spec : MainWindowGeometry::pictureAreas()) {
-        auto *area = new PictureArea(spec, this);
-        m_areas[spec.command] = area;
-        connect(area, &PictureArea::clicked, this, [this, command = spec.command] { runCommand(command); });
+    for (const MainWindowGeometry::PictureArea &drawn : MainWindowGeometry::pictureAreas()) {
+        auto *area = new PictureArea(drawn, this);
+        m_areas[drawn.command] = area;
+        connect(area, &PictureArea::clicked, this, [this, command = drawn.command] { runCommand(command); });
     }
 
     connect(m_lstConfig, &QTreeWidget::itemDoubleClicked, this, [this] {
