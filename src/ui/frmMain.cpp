@@ -2,8 +2,12 @@
 
 #include "app/Module.h"
 #include "app/ShortcutTable.h"
+#include "exchange/ExportCommand.h"
+#include "exchange/ImportCommand.h"
+#include "exchange/UpdateCommand.h"
 #include "formats/SetupFile.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/DialogItemChooser.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindowGeometry.h"
 #include "ui/MainWindowSkin.h"
@@ -88,6 +92,19 @@ bool frmMain::runCommand(MainCommand command)
         break;
     case MainCommand::SaveAsSetup:
         SetupFile::SaveAs(m_module);
+        break;
+    case MainCommand::ImportSettings: {
+        DialogItemChooser chooser(*m_module.interaction, this);
+        ImportCommand::run(m_module, chooser);
+        break;
+    }
+    case MainCommand::Export: {
+        DialogItemChooser chooser(*m_module.interaction, this);
+        ExportCommand::run(m_module, chooser);
+        break;
+    }
+    case MainCommand::Update:
+        UpdateCommand::run(m_module);
         break;
     default:
         // The remaining commands open windows of their own, which are wired here as they arrive.

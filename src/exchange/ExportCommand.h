@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class ItemChooser;
+struct Module;
+
+// Export: the user chooses some rows of the item list and names a file; the chosen items are written
+// there under a dated header line, for the setup's game. The item list is only read. Leaves the item
+// buffer empty.
+class ExportCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+
+public:
+    static void run(Module &module, ItemChooser &chooser);
+};

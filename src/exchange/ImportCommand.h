@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class ItemChooser;
+struct Module;
+
+// Import settings: the user picks a Quake ".cfg" file, chooses some of its items, and they are put at
+// the top of the item list in file order, ahead of the rows already there. Nothing is compared or
+// merged: an item already in the list is added once more. Leaves the item buffer empty.
+class ImportCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+
+public:
+    static void run(Module &module, ItemChooser &chooser);
+};

@@ -1,0 +1,15 @@
+#include "exchange/QuakeConfigFile.h"
+
+#include "app/PathHelpers.h"
+
+FileDialogSettings QuakeConfigFile::dialogSettings(const QString &setupPath, const QString &title)
+{
+    // The folder up to and including its last separator; nothing when there is none.
+    const QString folder = setupPath.left(FindLast(setupPath, QString(PathSeparator())));
+    return {QStringLiteral("*.cfg"), folder, dialogFilter(), 1, title};
+}
+
+QString QuakeConfigFile::dialogFilter()
+{
+    return tr("Quake configuration files (*.cfg)|*.cfg|All files (*.*)|*.*");
+}

@@ -1,0 +1,22 @@
+#include "ui/DialogItemChooser.h"
+
+#include "app/ItemBuffer.h"
+#include "app/UserInteraction.h"
+#include "ui/ItemSelectionDialog.h"
+
+DialogItemChooser::DialogItemChooser(UserInteraction &interaction, QWidget *owner)
+    : m_interaction(interaction), m_owner(owner)
+{
+}
+
+bool DialogItemChooser::chooseItems(ItemBuffer &buffer)
+{
+    ItemSelectionDialog dialog(buffer, m_interaction, m_owner);
+    if (!dialog.load())
+        return false;
+    m_interaction.showModal(&dialog);
+    // Only OK leaves chosen items; a dialog closed any other way chose nothing.
+    if (dialog.result() != QDialog::Accepted)
+        buffer.ItemCount = -1;
+    return buffer.ItemCount >= 0;
+}

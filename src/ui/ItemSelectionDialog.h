@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class ItemBuffer;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class UserInteraction;
+
+// The dialog in which the user chooses items, for Import and for Export alike. It shows the
+// candidates of the item buffer (positions 0 to the item count, holes left out) and leaves the chosen
+// ones in the buffer: OK puts the selected rows at positions 0 to the item count, in list order, and
+// empties every other position; Cancel sets the item count to -1 and leaves the entries alone.
+class ItemSelectionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &interaction, QWidget *parent = nullptr);
+
+    // Fills the list from the buffer and selects the first row. False when there is no candidate:
+    // then the dialog must not be shown.
+    bool load();
+
+    QTreeWidget *itemList() const { return m_list; }
+
+    void selectAll();
+    void deselectAll();
+    void invertSelection();
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+private:
+    ItemBuffer &m_buffer;
+    UserInteraction &m_interaction;
+    QLabel *m_caption;
+    QTreeWidget *m_list;
+};
