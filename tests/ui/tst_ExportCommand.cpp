@@ -1,0 +1,286 @@
+#include "app/Module.h"
+#include "exchange/ExportHeader.h"
+#include "formats/Cp1252.h"
+#include "support/TestModule.h"
+#include "support/ui/ModalDriver.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/frmMain.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString Filter = QStringLiteral("Quake configuration files (*.cfg)|*.cfg|All files (*.*)|*.*");
+
+} // namespace
+
+// Export end to end: the main window's real lists, the real selection dialog driven as a user would,
+// the bytes of the written file.
+class TestExportCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    IsolatedSettings *m_settings = nullptr;
+    QTemporaryDir m_dir;
+    ScriptedUserInteraction m_interaction;
+    Module m_module;
+    std::unique_ptr<frmMain> m_window;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
+    QList<ConfigItem> rows() const
+    {
+        QList<ConfigItem> result;
+        for (int r = 1; r <= lstConfig()->rowCount(); ++r)
+            result.append(lstConfig()->row(r));
+        return result;
+    }
+
+    void fillList()
+    {
+        lstConfig()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                                  makeItem("Comment", "", "movement"),
+                                  makeItem("Command alias", "+rj", "+jump; +attack"),
+                                  makeItem("Quake setting", "sensitivity", "5")});
+    }
+    static QByteArray line(int row)
+    {
+        static const QByteArray lines[] = {"bind MOUSE1 \"+attack\"\r\n", "// movement\r\n",
+                                           "alias +rj \"+jump; +attack\"\r\n", "set sensitivity \"5\"\r\n"};
+        return lines[row];
+    }
+
+    // The next selection dialog: clicks these buttons, then the closing one.
+    void answerDialog(const QStringList &clicks, const QString &close = QStringLiteral("cmdOK"))
+    {
+        m_interaction.answerModal([clicks, close](QDialog *dialog) {
+            return ModalDriver::run(dialog, [&](QDialog *up) {
+                for (const QString &button : clicks)
+                    ModalDriver::click(up, qPrintable(button));
+                ModalDriver::click(up, qPrintable(close));
+            });
+        });
+    }
+
+    // Runs Export with these clicks in the selection dialog, saving to file; returns the bytes written.
+    QByteArray exportTo(const QString &file, const QStringList &clicks)
+    {
+        answerDialog(clicks);
+        m_interaction.answerFile(file);
+        m_window->runCommand(MainCommand::Export);
+        return readBytes(file);
+    }
+    // Whether the bytes begin with the header line of today (or of yesterday, should the test run
+    // across midnight).
+    static bool headedToday(const QByteArray &bytes)
+    {
+        const QDate today = QDate::currentDate();
+        for (const QDate &date : {today, today.addDays(-1)}) {
+            if (bytes.startsWith(Cp1252::encode(ExportHeader::build(date)) + "\r\n"))
+                return true;
+        }
+        return false;
+    }
+    // What stands below the header line.
+    static QByteArray body(const QByteArray &bytes) { return bytes.mid(bytes.indexOf("\r\n") + 2); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_settings = new IsolatedSettings;
+        m_module.interaction = &m_interaction;
+    }
+    void cleanupTestCase() { delete m_settings; }
+    void init()
+    {
+        m_interaction.reset();
+        m_module.buffer.clear();
+        m_module.state = ProgramState();
+        m_module.state.QuakeVersion = 1;
+        m_module.state.CurrentSetupPath = path(QStringLiteral("duel.kx"));
+        m_window = std::make_unique<frmMain>(m_module);
+        m_window->updateAvailability();
+    }
+    void cleanup()
+    {
+        QCOMPARE(m_interaction.unexpected(), 0);
+        QCOMPARE(m_interaction.pendingAnswers(), 0);
+        QVERIFY(m_module.buffer.isClear());
+        m_window.reset();
+    }
+
+    void headerLine();
+    void oneRow();
+    void chosenRows_data();
+    void chosenRows();
+    void saveDialogSettings();
+    void existingFileReplaced();
+    void listAndFoldersUnchanged();
+    void sortedListInSortedOrder();
+    void nothingChosenAsksNoFile_data();
+    void nothingChosenAsksNoFile();
+    void cancelledSaveWritesNothing();
+    void failedWriteHasWritersBoxOnly();
+    void unavailableWithEmptyList();
+};
+
+void TestExportCommand::headerLine()
+{
+    const QDate date(2026, 3, 14);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QCOMPARE(ExportHeader::build(date, english),
+             QStringLiteral("//Created Saturday, 14 March 2026 by Kelvantrix - Contact me for anything at "));
+    QVERIFY(ExportHeader::isHeader(ExportHeader::build(date, QLocale(QLocale::German))));
+    QVERIFY(!ExportHeader::isHeader(u"// generated by quake, do not modify"));
+    QVERIFY(!ExportHeader::isHeader(u"//Created by hand"));
+    QVERIFY(!ExportHeader::isHeader(u"bind x \"//Created  by Kelvantrix - Contact me for anything at \""));
+}
+
+void TestExportCommand::oneRow()
+{
+    lstConfig()->insertAtTop({makeItem("Key binding", "F1", "say gg")});
+    m_window->updateAvailability();
+    const QString file = path(QStringLiteral("one.cfg"));
+    const QByteArray bytes = exportTo(file, {});
+    QVERIFY(headedToday(bytes));
+    QCOMPARE(body(bytes), QByteArray("bind F1 \"say gg\"\r\n"));
+}
+
+void TestExportCommand::chosenRows_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<int>>("written");
+    QTest::newRow("OK at once: the first row, preselected") << QStringList() << QList<int>{0};
+    QTest::newRow("Select all") << QStringList{"cmdSelectAll"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("Invert selection") << QStringList{"cmdInvertSelection"} << QList<int>{1, 2, 3};
+}
+
+void TestExportCommand::chosenRows()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, written);
+    fillList();
+    m_window->updateAvailability();
+    QByteArray expected;
+    for (int row : written)
+        expected += line(row);
+    const QByteArray bytes = exportTo(path(QStringLiteral("chosen.cfg")), clicks);
+    // The header line stands first however few items were chosen.
+    QVERIFY(headedToday(bytes));
+    QCOMPARE(body(bytes), expected);
+}
+
+void TestExportCommand::saveDialogSettings()
+{
+    fillList();
+    m_window->updateAvailability();
+    answerDialog({});
+    m_interaction.answerFile(std::nullopt);
+    m_window->runCommand(MainCommand::Export);
+    const auto asked = m_interaction.asked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].kind, ScriptedUserInteraction::Kind::Modal);
+    QCOMPARE(asked[1].kind, ScriptedUserInteraction::Kind::SaveFile);
+    QCOMPARE(asked[1].dialog,
+             (FileDialogSettings{QStringLiteral("*.cfg"), QDir::toNativeSeparators(m_dir.path() + u'/'),
+                                 Filter, 1, QStringLiteral("Export configuration to file...")}));
+}
+
+void TestExportCommand::existingFileReplaced()
+{
+    fillList();
+    m_window->updateAvailability();
+    const QString file = path(QStringLiteral("existing.cfg"));
+    writeBytes(file, "bind x \"an older and much longer file than the new one\"\r\n// and more\r\n");
+    const QByteArray bytes = exportTo(file, {QStringLiteral("cmdSelectAll")});
+    QVERIFY(headedToday(bytes));
+    QCOMPARE(body(bytes), line(0) + line(1) + line(2) + line(3));
+}
+
+void TestExportCommand::listAndFoldersUnchanged()
+{
+    fillList();
+    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    lstConfig()->selectRow(3);
+    m_window->updateAvailability();
+    const QList<ConfigItem> before = rows();
+    exportTo(path(QStringLiteral("unchanged.cfg")), {QStringLiteral("cmdSelectAll")});
+    QCOMPARE(rows(), before);
+    QCOMPARE(lstConfig()->selectedRow(), 3);
+    QCOMPARE(m_window->lstSetup()->count(), 1);
+    QCOMPARE(m_module.state.CurrentSetupPath, path(QStringLiteral("duel.kx")));
+}
+
+void TestExportCommand::sortedListInSortedOrder()
+{
+    fillList();
+    lstConfig()->setSortColumn(2);
+    m_window->updateAvailability();
+    // By the item column: "", "+rj", "MOUSE1", "sensitivity".
+    QCOMPARE(body(exportTo(path(QStringLiteral("sorted.cfg")), {QStringLiteral("cmdSelectAll")})),
+             line(1) + line(2) + line(0) + line(3));
+}
+
+void TestExportCommand::nothingChosenAsksNoFile_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("Cancel") << QStringList{"cmdSelectAll"} << "cmdCancel" << 0;
+    QTest::newRow("OK, none selected") << QStringList{"cmdDeselectAll"} << "cmdOK" << 1;
+}
+
+void TestExportCommand::nothingChosenAsksNoFile()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, close);
+    QFETCH(int, boxes);
+    fillList();
+    m_window->updateAvailability();
+    const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+    answerDialog(clicks, close);
+    if (boxes)
+        m_interaction.answer(MessageAnswer::Ok);
+    m_window->runCommand(MainCommand::Export);
+    QCOMPARE(m_interaction.asked().size(), 1 + boxes);
+    QCOMPARE(m_interaction.messages().size(), boxes);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
+}
+
+void TestExportCommand::cancelledSaveWritesNothing()
+{
+    fillList();
+    m_window->updateAvailability();
+    const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+    answerDialog({QStringLiteral("cmdSelectAll")});
+    m_interaction.answerFile(std::nullopt);
+    m_window->runCommand(MainCommand::Export);
+    QVERIFY(m_interaction.messages().isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
+}
+
+void TestExportCommand::failedWriteHasWritersBoxOnly()
+{
+    fillList();
+    m_window->updateAvailability();
+    answerDialog({});
+    m_interaction.answerFile(path(QStringLiteral("no such folder/out.cfg")));
+    m_interaction.answer(MessageAnswer::Abort);
+    m_window->runCommand(MainCommand::Export);
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Error parsing data!"));
+}
+
+void TestExportCommand::unavailableWithEmptyList()
+{
+    QVERIFY(!m_window->runCommand(MainCommand::Export));
+    QVERIFY(m_interaction.asked().isEmpty());
+}
+
+QTEST_MAIN(TestExportCommand)
+#include "tst_ExportCommand.moc"
