@@ -1,0 +1,367 @@
+#include "app/Module.h"
+#include "exchange/ExportHeader.h"
+#include "exchange/UpdateCommand.h"
+#include "formats/Cp1252.h"
+#include "support/TestModule.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+// The update of autoexec.cfg end to end: the main window's real lists, real game and mod folders.
+class TestUpdateCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    IsolatedSettings *m_settings = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedUserInteraction m_interaction;
+    Module m_module;
+    std::unique_ptr<frmMain> m_window;
+
+    QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
+    QString autoexec(const QString &folder) const { return path(folder + QStringLiteral("/autoexec.cfg")); }
+    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
+    FolderListWidget *lstSetup() const { return m_window->lstSetup(); }
+
+    void fillList()
+    {
+        lstConfig()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                                  makeItem("Comment", "", "movement"),
+                                  makeItem("Quake setting", "sensitivity", "5")});
+    }
+    static QByteArray listLines()
+    {
+        return "bind MOUSE1 \"+attack\"\r\n// movement\r\nset sensitivity \"5\"\r\n";
+    }
+    void addFolders(const QStringList &entries)
+    {
+        for (const QString &entry : entries)
+            lstSetup()->append(entry);
+        m_window->updateAvailability();
+    }
+    // Answers the question with Yes and runs the command.
+    void update()
+    {
+        m_interaction.answer(MessageAnswer::Yes);
+        QVERIFY(m_window->runCommand(MainCommand::Update));
+    }
+    // Whether the bytes are today's header line (or yesterday's, across midnight) followed by body.
+    static bool isWritten(const QByteArray &bytes, const QByteArray &body)
+    {
+        const QDate today = QDate::currentDate();
+        for (const QDate &date : {today, today.addDays(-1)}) {
+            if (bytes == Cp1252::encode(ExportHeader::build(date)) + "\r\n" + body)
+                return true;
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_settings = new IsolatedSettings;
+        m_module.interaction = &m_interaction;
+    }
+    void cleanupTestCase() { delete m_settings; }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        for (const char *folder : {"games/quake/id1", "games/quake2/baseq2", "games/quake2/ctf",
+                                   "games/quake3/baseq3", "elsewhere/mod"})
+            QVERIFY(QDir(m_dir->path()).mkpath(QLatin1String(folder)));
+        m_interaction.reset();
+        m_module.buffer.clear();
+        m_module.state = ProgramState();
+        m_module.state.QuakeVersion = 1;
+        m_module.state.Quake1 = path(QStringLiteral("games/quake"));
+        m_module.state.Quake2 = path(QStringLiteral("games/quake2"));
+        m_module.state.Quake3 = path(QStringLiteral("games/quake3"));
+        m_window = std::make_unique<frmMain>(m_module);
+        m_window->updateAvailability();
+    }
+    void cleanup()
+    {
+        QCOMPARE(m_interaction.unexpected(), 0);
+        QCOMPARE(m_interaction.pendingAnswers(), 0);
+        QVERIFY(m_module.buffer.isClear());
+        m_window.reset();
+    }
+
+    void targetFile_data();
+    void targetFile();
+    void writesEveryFolder();
+    void gameFolderOfVersion_data();
+    void gameFolderOfVersion();
+    void answerNoWritesNothing();
+    void emptyListWritesHeaderAlone();
+    void missingFolderGetsItsBoxOnly();
+    void duplicateEntryWrittenTwice();
+    void handWrittenFileKeptAsBackup();
+    void ownFileReplacedWithoutBackup();
+    void backupImpossibleLeavesFileAlone();
+    void tooManyRowsWriteNothing();
+    void unavailableWithoutFolders();
+};
+
+void TestUpdateCommand::targetFile_data()
+{
+    QTest::addColumn<QString>("gameFolder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+#ifdef Q_OS_WIN
+    QTest::newRow("relative") << "C:\\Games\\Quake2"
+                              << "baseq2"
+                              << "C:\\Games\\Quake2\\baseq2\\autoexec.cfg";
+    QTest::newRow("game folder ends in separator") << "C:\\Games\\Quake2\\"
+                                                   << "baseq2"
+                                                   << "C:\\Games\\Quake2\\baseq2\\autoexec.cfg";
+    QTest::newRow("entry ends in separator") << "C:\\Games\\Quake2"
+                                             << "baseq2\\"
+                                             << "C:\\Games\\Quake2\\baseq2\\autoexec.cfg";
+    QTest::newRow("full path") << "C:\\Games\\Quake2"
+                               << "c:\\games\\quake2\\baseq2"
+                               << "c:\\games\\quake2\\baseq2\\autoexec.cfg";
+    QTest::newRow("drive alone") << "C:\\Games\\Quake2"
+                                 << "d:"
+                                 << "d:\\autoexec.cfg";
+    QTest::newRow("empty entry") << "C:\\Games\\Quake2"
+                                 << ""
+                                 << "C:\\Games\\Quake2\\autoexec.cfg";
+    QTest::newRow("no game folder") << ""
+                                    << "baseq2"
+                                    << "\\baseq2\\autoexec.cfg";
+#else
+    QTest::newRow("relative") << "/games/quake2"
+                              << "baseq2"
+                              << "/games/quake2/baseq2/autoexec.cfg";
+    QTest::newRow("game folder ends in separator") << "/games/quake2/"
+                                                   << "baseq2"
+                                                   << "/games/quake2/baseq2/autoexec.cfg";
+    QTest::newRow("entry ends in separator") << "/games/quake2"
+                                             << "baseq2/"
+                                             << "/games/quake2/baseq2/autoexec.cfg";
+    QTest::newRow("full path") << "/games/quake2"
+                               << "/srv/q2/baseq2"
+                               << "/srv/q2/baseq2/autoexec.cfg";
+    QTest::newRow("root alone") << "/games/quake2"
+                                << "/"
+                                << "/autoexec.cfg";
+    QTest::newRow("empty entry") << "/games/quake2"
+                                 << ""
+                                 << "/games/quake2/autoexec.cfg";
+    QTest::newRow("no game folder") << ""
+                                    << "baseq2"
+                                    << "/baseq2/autoexec.cfg";
+    // A drive letter means nothing here: it is a folder name like any other.
+    QTest::newRow("drive letter") << "/games/quake2"
+                                  << "c:"
+                                  << "/games/quake2/c:/autoexec.cfg";
+#endif
+    // The entry is used as it stands.
+    QTest::newRow("spaces kept") << ""
+                                 << " mod " << QDir::toNativeSeparators("/ mod /autoexec.cfg");
+}
+
+void TestUpdateCommand::targetFile()
+{
+    QFETCH(QString, gameFolder);
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QCOMPARE(UpdateCommand::targetFile(gameFolder, entry), file);
+}
+
+void TestUpdateCommand::writesEveryFolder()
+{
+    fillList();
+    addFolders({QStringLiteral("baseq2"), QStringLiteral("ctf") + QDir::separator(),
+                path(QStringLiteral("elsewhere/mod")), QString()});
+    update();
+
+    const auto asked = m_interaction.asked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, QStringLiteral("Update configuration"));
+    QCOMPARE(asked[0].text, QStringLiteral("Are you sure you wish to update the configuration file(s)?"));
+    QCOMPARE(asked[0].icon, MessageIcon::Question);
+    QCOMPARE(asked[0].buttons, MessageButtons::YesNo);
+    for (const char *folder : {"games/quake2/baseq2", "games/quake2/ctf", "elsewhere/mod", "games/quake2"})
+        QVERIFY2(isWritten(readBytes(autoexec(QLatin1String(folder))), listLines()), folder);
+    // Nothing else was made.
+    QCOMPARE(QDir(path(QStringLiteral("games/quake2/baseq2"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("autoexec.cfg")});
+    QCOMPARE(lstConfig()->rowCount(), 3);
+    QCOMPARE(lstSetup()->count(), 4);
+}
+
+void TestUpdateCommand::gameFolderOfVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Quake") << 0 << "games/quake";
+    QTest::newRow("Quake II") << 1 << "games/quake2";
+    QTest::newRow("Quake III") << 2 << "games/quake3";
+}
+
+void TestUpdateCommand::gameFolderOfVersion()
+{
+    QFETCH(int, version);
+    QFETCH(QString, folder);
+    m_module.state.QuakeVersion = qint16(version);
+    addFolders({QString()});
+    update();
+    QVERIFY(QFileInfo::exists(autoexec(folder)));
+    for (const char *other : {"games/quake", "games/quake2", "games/quake3"}) {
+        if (QLatin1String(other) != folder)
+            QVERIFY2(!QFileInfo::exists(autoexec(QLatin1String(other))), other);
+    }
+}
+
+void TestUpdateCommand::answerNoWritesNothing()
+{
+    fillList();
+    addFolders({QStringLiteral("baseq2")});
+    m_interaction.answer(MessageAnswer::No);
+    m_window->runCommand(MainCommand::Update);
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
+}
+
+void TestUpdateCommand::emptyListWritesHeaderAlone()
+{
+    addFolders({QStringLiteral("baseq2")});
+    update();
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), QByteArray()));
+}
+
+void TestUpdateCommand::missingFolderGetsItsBoxOnly()
+{
+    fillList();
+    addFolders({QStringLiteral("baseq2"), QStringLiteral("nosuchmod"), QStringLiteral("ctf")});
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answer(MessageAnswer::Abort);
+    m_window->runCommand(MainCommand::Update);
+
+    const auto boxes = m_interaction.messages();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QStringLiteral("Error parsing data!"));
+    QVERIFY(boxes[1].text.contains(autoexec(QStringLiteral("games/quake2/nosuchmod"))));
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), listLines()));
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/ctf"))), listLines()));
+}
+
+void TestUpdateCommand::duplicateEntryWrittenTwice()
+{
+    fillList();
+    addFolders({QStringLiteral("nosuchmod"), QStringLiteral("baseq2"), QStringLiteral("nosuchmod"),
+                QStringLiteral("baseq2")});
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answer(MessageAnswer::Abort);
+    m_interaction.answer(MessageAnswer::Abort);
+    m_window->runCommand(MainCommand::Update);
+    // Each entry is attempted: the missing folder gives its box twice.
+    QCOMPARE(m_interaction.messages().size(), 3);
+    QCOMPARE(m_interaction.messages()[1].text, m_interaction.messages()[2].text);
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), listLines()));
+}
+
+void TestUpdateCommand::handWrittenFileKeptAsBackup()
+{
+    fillList();
+    addFolders({QStringLiteral("baseq2")});
+    const QString file = autoexec(QStringLiteral("games/quake2/baseq2"));
+    const QByteArray handWritten = "// my own\r\nbind x \"say \xe9t\xe9\"\nexec other.cfg";
+    writeBytes(file, handWritten);
+    update();
+    QCOMPARE(readBytes(file + QStringLiteral(".bak")), handWritten);
+    QVERIFY(isWritten(readBytes(file), listLines()));
+    QCOMPARE(m_interaction.messages().size(), 1);
+
+    // Written by us now: the next update keeps no copy of it, and the player's file stays in the copy.
+    update();
+    QCOMPARE(readBytes(file + QStringLiteral(".bak")), handWritten);
+
+    // Written by hand again: the copy holds the newer file, one generation only.
+    const QByteArray newer = "bind y \"jump\"\r\n";
+    writeBytes(file, newer);
+    update();
+    QCOMPARE(readBytes(file + QStringLiteral(".bak")), newer);
+    QCOMPARE(QDir(path(QStringLiteral("games/quake2/baseq2"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("autoexec.cfg"), QStringLiteral("autoexec.cfg.bak")}));
+}
+
+void TestUpdateCommand::ownFileReplacedWithoutBackup()
+{
+    addFolders({QStringLiteral("baseq2"), QStringLiteral("ctf")});
+    // Ours from an older day and in German; an empty file holds nothing to keep.
+    writeBytes(autoexec(QStringLiteral("games/quake2/baseq2")),
+               Cp1252::encode(ExportHeader::build(QDate(2001, 12, 24), QLocale(QLocale::German))) +
+                   "\r\nbind x \"old\"\r\n");
+    writeBytes(autoexec(QStringLiteral("games/quake2/ctf")), QByteArray());
+    update();
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2")) + QStringLiteral(".bak")));
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/ctf")) + QStringLiteral(".bak")));
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), QByteArray()));
+}
+
+void TestUpdateCommand::backupImpossibleLeavesFileAlone()
+{
+    fillList();
+    addFolders({QStringLiteral("baseq2"), QStringLiteral("ctf")});
+    const QString file = autoexec(QStringLiteral("games/quake2/baseq2"));
+    writeBytes(file, "bind x \"mine\"\r\n");
+    // A folder where the copy would go.
+    QVERIFY(QDir().mkpath(file + QStringLiteral(".bak")));
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answer(MessageAnswer::Ok);
+    m_window->runCommand(MainCommand::Update);
+
+    const auto boxes = m_interaction.messages();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QStringLiteral("Update configuration"));
+    QCOMPARE(boxes[1].text, file +
+                                QStringLiteral(" was not written by Kelvantrix and could not be kept as ") +
+                                file + QStringLiteral(".bak, so it was left as it is."));
+    QCOMPARE(boxes[1].icon, MessageIcon::Error);
+    QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
+    QCOMPARE(readBytes(file), QByteArray("bind x \"mine\"\r\n"));
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/ctf"))), listLines()));
+}
+
+void TestUpdateCommand::tooManyRowsWriteNothing()
+{
+    // One row more than a file takes under its header line.
+    lstConfig()->insertAtTop(QList<ConfigItem>(32768, makeItem("Key binding", "k", "+attack")));
+    addFolders({QStringLiteral("baseq2")});
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answer(MessageAnswer::Ok);
+    m_window->runCommand(MainCommand::Update);
+    const auto boxes = m_interaction.messages();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1].title, QStringLiteral("Error saving file"));
+    QCOMPARE(boxes[1].text, QStringLiteral("The following error occurred while saving:\r\n"
+                                           "Error 1003: The setup holds more than 32767 items"));
+    QCOMPARE(boxes[1].icon, MessageIcon::Error);
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
+
+    // The most one file takes is written whole.
+    lstConfig()->removeRow(1);
+    update();
+    const QByteArray written = readBytes(autoexec(QStringLiteral("games/quake2/baseq2")));
+    QCOMPARE(written.count("\r\n"), 32768);
+    QVERIFY(written.endsWith("bind k \"+attack\"\r\n"));
+}
+
+void TestUpdateCommand::unavailableWithoutFolders()
+{
+    fillList();
+    m_window->updateAvailability();
+    QVERIFY(!m_window->runCommand(MainCommand::Update));
+    QVERIFY(m_interaction.asked().isEmpty());
+}
+
+QTEST_MAIN(TestUpdateCommand)
+#include "tst_UpdateCommand.moc"
