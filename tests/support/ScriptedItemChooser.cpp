@@ -2,6 +2,8 @@
 
 #include "app/ItemBuffer.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
@@ -23,9 +25,10 @@ bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
         buffer.ItemCount = -1;
         return false;
     }
+    const QSet<int> places(answer.places.cbegin(), answer.places.cend());
     QList<ConfigItem> chosen;
     for (int place = 0; place < candidates.size(); ++place) {
-        if (answer.kind == Answer::All || answer.places.contains(place))
+        if (answer.kind == Answer::All || places.contains(place))
             chosen.append(candidates.at(place));
     }
     buffer.clear();
