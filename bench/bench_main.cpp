@@ -2,6 +2,7 @@
 // time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
 // the same bytes), and how long opening a setup of 32767 items into the main window's item list takes
 // next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench
+#include "ImportBench.h"
 #include "app/Module.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
@@ -160,6 +161,8 @@ int main(int argc, char *argv[])
     });
     report("Open setup, 32767 items", open, "fill the list directly", fill);
     std::printf("(%lld rows in the list)\n", static_cast<long long>(rows.size()));
+
+    ImportBench::run();
 
     if (t.interaction.messages().size() != 0)
         std::printf("warning: a box was shown during the benchmark\n");

@@ -1,0 +1,134 @@
+#include "ImportBench.h"
+
+#include "app/Module.h"
+#include "exchange/ImportCommand.h"
+#include "formats/ConfigFileReader.h"
+#include "support/TestModule.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/DialogItemChooser.h"
+#include "ui/ItemSelectionDialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Repeats = 11;
+
+// A player's config: binds, seta lines, aliases, comments, bare settings and blank lines.
+QByteArray configLine(int i)
+{
+    switch (i % 7) {
+    case 0:
+        return "bind KP_" + QByteArray::number(i) + " \"weapon " + QByteArray::number(i % 9) +
+               "; say_team switching\"";
+    case 1:
+        return "seta cl_maxpackets" + QByteArray::number(i) + " \"" + QByteArray::number(i * 7) + "\"";
+    case 2:
+        return "alias +zoom" + QByteArray::number(i) + " \"fov 30; sensitivity 2; cl_run 0\"";
+    case 3:
+        return "// network settings for the LAN party, block " + QByteArray::number(i);
+    case 4:
+        return "name \"Player " + QByteArray::number(i) + "\"";
+    case 5:
+        return QByteArray();
+    default:
+        return "set r_picmip" + QByteArray::number(i) + " \"0\"";
+    }
+}
+
+// Best of several runs of work, which reports the milliseconds it counts itself.
+double best(const std::function<double()> &work)
+{
+    double fastest = 1e12;
+    for (int i = 0; i < Repeats; ++i)
+        fastest = std::min(fastest, work());
+    return fastest;
+}
+
+double since(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+void ImportBench::run()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("player.cfg"));
+    QByteArray bytes;
+    for (int i = 0; i < 32768; ++i)
+        bytes += configLine(i) + "\r\n";
+    writeBytes(file, bytes);
+
+    TestModule t;
+    Module &module = t.module;
+    DialogItemChooser chooser(t.interaction, nullptr);
+    QList<ConfigItem> shown;
+
+    // From the command's start to the dialog on screen; the user then cancels.
+    const double import = best([&] {
+        QElapsedTimer timer;
+        double elapsed = 0;
+        t.interaction.answerFile(file);
+        t.interaction.answerModal([&](QDialog *dialog) {
+            dialog->show();
+            QApplication::processEvents();
+            elapsed = since(timer);
+            if (shown.isEmpty()) {
+                const QTreeWidget *list = static_cast<ItemSelectionDialog *>(dialog)->itemList();
+                for (int r = 0; r < list->topLevelItemCount(); ++r) {
+                    const QTreeWidgetItem *row = list->topLevelItem(r);
+                    shown.append({row->text(0), row->text(1), row->text(2)});
+                }
+            }
+            dialog->reject();
+            return int(QDialog::Rejected);
+        });
+        timer.start();
+        ImportCommand::run(module, chooser);
+        return elapsed;
+    });
+
+    // The same dialog, its list filled with the same rows directly.
+    const double fill = best([&] {
+        QElapsedTimer timer;
+        timer.start();
+        ItemSelectionDialog dialog(module.buffer, t.interaction);
+        QList<QTreeWidgetItem *> rows;
+        rows.reserve(shown.size());
+        for (const ConfigItem &item : shown)
+            rows.append(ConfigListWidget::makeRow(item));
+        dialog.itemList()->addTopLevelItems(rows);
+        dialog.itemList()->setCurrentItem(rows.constFirst());
+        dialog.show();
+        QApplication::processEvents();
+        const double elapsed = since(timer);
+        dialog.reject();
+        return elapsed;
+    });
+
+    // The part of the import that is the reader's.
+    const double read = best([&] {
+        module.buffer.clear();
+        QElapsedTimer timer;
+        timer.start();
+        ReadConfigFile(module, file, false);
+        return since(timer);
+    });
+    module.buffer.clear();
+
+    std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", "Import up to the shown dialog", import,
+                "fill the dialog's list directly", fill, import / fill);
+    std::printf("(%lld rows in the dialog; reading the file alone %.2f ms)\n",
+                static_cast<long long>(shown.size()), read);
+    if (!t.interaction.messages().isEmpty())
+        std::printf("warning: a box was shown during the import benchmark\n");
+}
