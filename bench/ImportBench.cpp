@@ -1,9 +1,10 @@
 #include "ImportBench.h"
 
-#include "app/Module.h"
+#include "app/AppContext.h"
+#include "app/ItemTransfer.h"
 #include "exchange/ImportCommand.h"
 #include "formats/ConfigFileReader.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/ItemSelectionDialog.h"
@@ -68,8 +69,8 @@ void ImportBench::run()
         bytes += configLine(i) + "\r\n";
     writeBytes(file, bytes);
 
-    TestModule t;
-    Module &module = t.module;
+    TestContext t;
+    AppContext &context = t.context;
     DialogItemChooser chooser(t.interaction, nullptr);
     QList<ConfigItem> shown;
 
@@ -93,7 +94,7 @@ void ImportBench::run()
             return int(QDialog::Rejected);
         });
         timer.start();
-        ImportCommand::run(module, chooser);
+        ImportCommand::run(context, chooser);
         return elapsed;
     });
 
@@ -101,7 +102,7 @@ void ImportBench::run()
     const double fill = best([&] {
         QElapsedTimer timer;
         timer.start();
-        ItemSelectionDialog dialog(module.buffer, t.interaction);
+        ItemSelectionDialog dialog(context.buffer, t.interaction);
         QList<QTreeWidgetItem *> rows;
         rows.reserve(shown.size());
         for (const ConfigItem &item : shown)
@@ -117,13 +118,15 @@ void ImportBench::run()
 
     // The part of the import that is the reader's.
     const double read = best([&] {
-        module.buffer.clear();
+        context.buffer.clear();
         QElapsedTimer timer;
         timer.start();
-        ReadConfigFile(module, file, false);
+        ItemTransfer::toLineLayout(
+            ConfigFileReader::read(t.interaction, file, ConfigFileReader::Mode::QuakeConfig).itemsByLine,
+            context.buffer);
         return since(timer);
     });
-    module.buffer.clear();
+    context.buffer.clear();
 
     std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", "Import up to the shown dialog", import,
                 "fill the dialog's list directly", fill, import / fill);

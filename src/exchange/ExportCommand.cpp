@@ -1,34 +1,34 @@
 #include "exchange/ExportCommand.h"
 
+#include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
-#include "app/Module.h"
 #include "exchange/ExportHeader.h"
-#include "exchange/GameConfigWriter.h"
 #include "exchange/ItemLimit.h"
 #include "exchange/QuakeConfigFile.h"
+#include "formats/ConfigFileWriter.h"
 
-void ExportCommand::run(Module &module, ItemChooser &chooser)
+void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 {
-    BufferLease lease(module.buffer);
-    ItemBuffer &buffer = module.buffer;
+    BufferLease lease(context.buffer);
+    ItemBuffer &buffer = context.buffer;
     // Every row is a candidate, row r at position r - 1.
-    if (!ItemTransfer::toCandidates(*module.lstConfig, buffer)) {
-        ItemLimit::refuse(*module.interaction);
+    if (!ItemTransfer::toCandidates(*context.items, buffer)) {
+        ItemLimit::refuse(*context.interaction);
         return;
     }
     if (!chooser.chooseItems(buffer))
         return;
-    const int chosen = buffer.ItemCount + 1;
+    const int chosen = buffer.itemCount() + 1;
     // Under the header line the file has room for one item less than the buffer holds.
     if (!ItemLimit::fitsOneFile(chosen)) {
-        ItemLimit::refuse(*module.interaction);
+        ItemLimit::refuse(*context.interaction);
         return;
     }
 
-    const std::optional<QString> path = module.interaction->saveFileName(QuakeConfigFile::dialogSettings(
-        module.state.CurrentSetupPath, tr("Export configuration to file...")));
+    const std::optional<QString> path = context.interaction->saveFileName(
+        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Export configuration to file...")));
     if (!path || path->isEmpty())
         return;
 
@@ -36,6 +36,8 @@ void ExportCommand::run(Module &module, ItemChooser &chooser)
     for (int j = chosen - 1; j >= 0; --j)
         buffer[j + 1] = std::move(buffer[j]);
     buffer[0].clear();
-    buffer.ItemCount = chosen;
-    GameConfigWriter::write(module, *path, ExportHeader::build(QDate::currentDate()));
+    buffer.setItemCount(chosen);
+    // Written for the setup's game.
+    ConfigFileWriter::write(*context.interaction, buffer, *path, ExportHeader::build(QDate::currentDate()),
+                            context.state.quakeVersion);
 }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 class ItemChooser;
-struct Module;
+struct AppContext;
 
 // Export: the user chooses some rows of the item list and names a file; the chosen items are written
 // there under a dated header line, for the setup's game. The item list is only read. Leaves the item
@@ -13,5 +13,5 @@ class ExportCommand
     Q_DECLARE_TR_FUNCTIONS(ExportCommand)
 
 public:
-    static void run(Module &module, ItemChooser &chooser);
+    static void run(AppContext &context, ItemChooser &chooser);
 };

@@ -1,24 +1,27 @@
 #include "exchange/ImportCommand.h"
 
+#include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
-#include "app/Module.h"
 #include "exchange/QuakeConfigFile.h"
 #include "formats/ConfigFileReader.h"
 
-void ImportCommand::run(Module &module, ItemChooser &chooser)
+void ImportCommand::run(AppContext &context, ItemChooser &chooser)
 {
-    BufferLease lease(module.buffer);
-    const std::optional<QString> path = module.interaction->openFileName(
-        QuakeConfigFile::dialogSettings(module.state.CurrentSetupPath, tr("Import configuration file...")));
+    BufferLease lease(context.buffer);
+    const std::optional<QString> path = context.interaction->openFileName(
+        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Import configuration file...")));
     if (!path || path->isEmpty())
         return;
 
-    // Each line's item at the position of its line, a hole where a line gives none.
-    if (!ReadConfigFile(module, *path, false))
+    const ConfigFileReader::Result read =
+        ConfigFileReader::read(*context.interaction, *path, ConfigFileReader::Mode::QuakeConfig);
+    if (!read.isComplete())
         return;
-    if (!chooser.chooseItems(module.buffer))
+    // Each line's item at the position of its line, a hole where a line gave none.
+    ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
+    if (!chooser.chooseItems(context.buffer))
         return;
-    ItemTransfer::insertIntoList(module.buffer, module.buffer.ItemCount, 0, *module.lstConfig);
+    ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 0, *context.items);
 }

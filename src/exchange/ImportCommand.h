@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 class ItemChooser;
-struct Module;
+struct AppContext;
 
 // Import settings: the user picks a Quake ".cfg" file, chooses some of its items, and they are put at
 // the top of the item list in file order, ahead of the rows already there. Nothing is compared or
@@ -13,5 +13,5 @@ class ImportCommand
     Q_DECLARE_TR_FUNCTIONS(ImportCommand)
 
 public:
-    static void run(Module &module, ItemChooser &chooser);
+    static void run(AppContext &context, ItemChooser &chooser);
 };

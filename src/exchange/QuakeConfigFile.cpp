@@ -5,7 +5,8 @@
 FileDialogSettings QuakeConfigFile::dialogSettings(const QString &setupPath, const QString &title)
 {
     // The folder up to and including its last separator; nothing when there is none.
-    const QString folder = setupPath.left(FindLast(setupPath, QString(PathSeparator())));
+    const QString folder =
+        setupPath.left(PathHelpers::findLast(setupPath, QString(PathHelpers::separator())));
     return {QStringLiteral("*.cfg"), folder, dialogFilter(), 1, title};
 }
 

@@ -1,14 +1,14 @@
 #include "exchange/UpdateCommand.h"
 
+#include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
-#include "app/Module.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
 #include "exchange/ExportHeader.h"
-#include "exchange/GameConfigWriter.h"
 #include "exchange/ItemLimit.h"
+#include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 
 #include <QFile>
@@ -44,7 +44,9 @@ bool UpdateCommand::isFullPath(const QString &entry)
 QString UpdateCommand::targetFile(const QString &gameFolder, const QString &entry)
 {
     const QString folder =
-        isFullPath(entry) ? AddBackslash(entry) : AddBackslash(AddBackslash(gameFolder) + entry);
+        isFullPath(entry)
+            ? PathHelpers::withTrailingSeparator(entry)
+            : PathHelpers::withTrailingSeparator(PathHelpers::withTrailingSeparator(gameFolder) + entry);
     return folder + FileName;
 }
 
@@ -74,21 +76,21 @@ bool UpdateCommand::keepHandWritten(const QString &file)
     return copy.commit();
 }
 
-void UpdateCommand::run(Module &module)
+void UpdateCommand::run(AppContext &context)
 {
-    BufferLease lease(module.buffer);
-    UserInteraction &interaction = *module.interaction;
+    BufferLease lease(context.buffer);
+    UserInteraction &interaction = *context.interaction;
     if (interaction.message(tr("Update configuration"),
                             tr("Are you sure you wish to update the configuration file(s)?"),
                             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
-    if (!ItemTransfer::toWriteLayout(*module.lstConfig, module.buffer)) {
+    if (!ItemTransfer::toWriteLayout(*context.items, context.buffer)) {
         ItemLimit::refuse(interaction);
         return;
     }
-    const QString gameFolder = module.state.gameFolder(module.state.QuakeVersion);
-    const FolderList &folders = *module.lstSetup;
+    const QString gameFolder = context.state.gameFolder(context.state.quakeVersion);
+    const FolderList &folders = *context.configFolders;
     for (int j = 0; j < folders.count(); ++j) {
         const QString file = targetFile(gameFolder, folders.entry(j));
         if (!keepHandWritten(file)) {
@@ -100,6 +102,7 @@ void UpdateCommand::run(Module &module)
             continue;
         }
         // Whatever the writer answers, the next folder is written too.
-        GameConfigWriter::write(module, file, ExportHeader::build(QDate::currentDate()));
+        ConfigFileWriter::write(interaction, context.buffer, file, ExportHeader::build(QDate::currentDate()),
+                                context.state.quakeVersion);
     }
 }

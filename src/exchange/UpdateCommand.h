@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 class UserInteraction;
-struct Module;
+struct AppContext;
 
 // Update of autoexec.cfg: after one question, the whole item list is written as "autoexec.cfg" into
 // every configuration folder, for the setup's game, each file under a header line of its own. A
@@ -15,7 +15,7 @@ class UpdateCommand
     Q_DECLARE_TR_FUNCTIONS(UpdateCommand)
 
 public:
-    static void run(Module &module);
+    static void run(AppContext &context);
 
     // The autoexec.cfg of a configuration folder entry: a full path stands for itself, anything else
     // (the empty entry too) is taken below the game folder. The entry is used as it stands.

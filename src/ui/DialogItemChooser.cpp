@@ -17,6 +17,6 @@ bool DialogItemChooser::chooseItems(ItemBuffer &buffer)
     m_interaction.showModal(&dialog);
     // Only OK leaves chosen items; a dialog closed any other way chose nothing.
     if (dialog.result() != QDialog::Accepted)
-        buffer.ItemCount = -1;
-    return buffer.ItemCount >= 0;
+        buffer.setItemCount(-1);
+    return buffer.itemCount() >= 0;
 }

@@ -86,7 +86,7 @@ bool ItemSelectionDialog::load()
 {
     // The buffer walked from the highest position down, each candidate put at the top: the list shows
     // them in ascending buffer order. They are handed to the list in one go.
-    const int high = std::min(m_buffer.ItemCount, ItemBuffer::LastPosition);
+    const int high = std::min(m_buffer.itemCount(), ItemBuffer::LastPosition);
     QList<QTreeWidgetItem *> rows;
     rows.reserve(std::max(high + 1, 0));
     for (int i = 0; i <= high; ++i) {
@@ -133,7 +133,7 @@ void ItemSelectionDialog::accept()
             continue;
         m_buffer[++count] = {row->text(0), row->text(1), row->text(2)};
     }
-    m_buffer.ItemCount = count;
+    m_buffer.setItemCount(count);
     if (count < 0)
         m_interaction.message(tr("Import settings..."), tr("No items were selected!"),
                               MessageIcon::Information, MessageButtons::Ok);
@@ -142,6 +142,6 @@ void ItemSelectionDialog::accept()
 
 void ItemSelectionDialog::reject()
 {
-    m_buffer.ItemCount = -1;
+    m_buffer.setItemCount(-1);
     QDialog::reject();
 }

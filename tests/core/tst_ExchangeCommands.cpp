@@ -1,7 +1,7 @@
 #include "exchange/ExportCommand.h"
 #include "exchange/ImportCommand.h"
 #include "support/ScriptedItemChooser.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +15,12 @@ class TestExchangeCommands : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TestModule> m_test;
+    std::unique_ptr<TestContext> m_test;
     ScriptedItemChooser m_chooser;
 
-    Module &module() { return m_test->module; }
+    AppContext &context() { return m_test->context; }
     ScriptedUserInteraction &interaction() { return m_test->interaction; }
-    MemoryConfigItemList &list() { return m_test->lstConfig; }
+    MemoryConfigItemList &list() { return m_test->items; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     static QList<ConfigItem> manyRows(int count)
@@ -36,10 +36,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_test = std::make_unique<TestModule>();
+        m_test = std::make_unique<TestContext>();
         m_chooser = ScriptedItemChooser();
-        module().state.QuakeVersion = 1;
-        module().state.CurrentSetupPath = path(QStringLiteral("duel.kx"));
+        context().state.quakeVersion = 1;
+        context().state.setupPath = path(QStringLiteral("duel.kx"));
     }
     void cleanup()
     {
@@ -47,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(interaction().pendingAnswers(), 0);
         QCOMPARE(m_chooser.unexpected(), 0);
         QCOMPARE(m_chooser.pendingAnswers(), 0);
-        QVERIFY(module().buffer.isClear());
+        QVERIFY(context().buffer.isClear());
     }
 
     void importOffersLinesWithItems();
@@ -66,7 +66,7 @@ void TestExchangeCommands::importOffersLinesWithItems()
     list().insertAtTop({makeItem("Comment", "", "old")});
     interaction().answerFile(file);
     m_chooser.choose({1});
-    ImportCommand::run(module(), m_chooser);
+    ImportCommand::run(context(), m_chooser);
     QCOMPARE(m_chooser.shown().size(), 1);
     QCOMPARE(m_chooser.shown().front(),
              (QList<ConfigItem>{makeItem("Key binding", "a", "1"), makeItem("Comment", "", "note")}));
@@ -78,7 +78,7 @@ void TestExchangeCommands::importAfterAbortShowsNoChoice()
 {
     interaction().answerFile(path(QStringLiteral("missing.cfg")));
     interaction().answer(MessageAnswer::Abort);
-    ImportCommand::run(module(), m_chooser);
+    ImportCommand::run(context(), m_chooser);
     QVERIFY(m_chooser.shown().isEmpty());
     QCOMPARE(list().rowCount(), 0);
 }
@@ -94,7 +94,7 @@ void TestExchangeCommands::importOfFullFile()
     writeBytes(file, bytes);
     interaction().answerFile(file);
     m_chooser.chooseAll();
-    ImportCommand::run(module(), m_chooser);
+    ImportCommand::run(context(), m_chooser);
     QCOMPARE(m_chooser.shown().front().size(), 32768);
     QCOMPARE(list().rows(), manyRows(32768));
 }
@@ -106,7 +106,7 @@ void TestExchangeCommands::exportShiftsChosenItemsUnderHeader()
     const QString file = path(QStringLiteral("chosen.cfg"));
     m_chooser.choose({0, 2});
     interaction().answerFile(file);
-    ExportCommand::run(module(), m_chooser);
+    ExportCommand::run(context(), m_chooser);
     QCOMPARE(m_chooser.shown().front(), list().rows());
     const QByteArray bytes = readBytes(file);
     QVERIFY(bytes.startsWith("//Created "));
@@ -133,7 +133,7 @@ void TestExchangeCommands::exportOfMoreThanOneFileTakes()
     if (chooserShown)
         m_chooser.chooseAll();
     interaction().answer(MessageAnswer::Ok);
-    ExportCommand::run(module(), m_chooser);
+    ExportCommand::run(context(), m_chooser);
     QCOMPARE(m_chooser.shown().size(), chooserShown ? 1 : 0);
     // No file was asked for, so nothing could be written.
     QCOMPARE(interaction().asked().size(), 1);
@@ -155,7 +155,7 @@ void TestExchangeCommands::exportOfMostOneFileTakes()
     m_chooser.choose(allButFirst);
     const QString file = path(QStringLiteral("most.cfg"));
     interaction().answerFile(file);
-    ExportCommand::run(module(), m_chooser);
+    ExportCommand::run(context(), m_chooser);
     const QByteArray bytes = readBytes(file);
     QCOMPARE(bytes.count("\r\n"), 32768);
     QVERIFY(bytes.contains("\r\nbind k1 \"+attack\"\r\n"));

@@ -9,7 +9,7 @@
 bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
 {
     QList<ConfigItem> candidates;
-    for (int i = 0; i <= std::min(buffer.ItemCount, ItemBuffer::LastPosition); ++i) {
+    for (int i = 0; i <= std::min(buffer.itemCount(), ItemBuffer::LastPosition); ++i) {
         if (!buffer[i].isEmpty())
             candidates.append(buffer[i]);
     }
@@ -22,7 +22,7 @@ bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
         ++m_unexpected;
     const Answer answer = m_answers.isEmpty() ? Answer{Answer::Cancel, {}} : m_answers.takeFirst();
     if (answer.kind == Answer::Cancel) {
-        buffer.ItemCount = -1;
+        buffer.setItemCount(-1);
         return false;
     }
     const QSet<int> places(answer.places.cbegin(), answer.places.cend());
@@ -34,6 +34,6 @@ bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
     buffer.clear();
     for (int j = 0; j < chosen.size(); ++j)
         buffer[j] = chosen.at(j);
-    buffer.ItemCount = int(chosen.size()) - 1;
+    buffer.setItemCount(int(chosen.size()) - 1);
     return !chosen.isEmpty();
 }

@@ -1,11 +1,11 @@
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "exchange/ExportHeader.h"
 #include "formats/Cp1252.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -28,25 +28,25 @@ private:
     IsolatedSettings *m_settings = nullptr;
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
+    ConfigListWidget *itemList() const { return m_window->itemList(); }
     QList<ConfigItem> rows() const
     {
         QList<ConfigItem> result;
-        for (int r = 1; r <= lstConfig()->rowCount(); ++r)
-            result.append(lstConfig()->row(r));
+        for (int r = 1; r <= itemList()->rowCount(); ++r)
+            result.append(itemList()->row(r));
         return result;
     }
 
     void fillList()
     {
-        lstConfig()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
-                                  makeItem("Comment", "", "movement"),
-                                  makeItem("Command alias", "+rj", "+jump; +attack"),
-                                  makeItem("Quake setting", "sensitivity", "5")});
+        itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                                 makeItem("Comment", "", "movement"),
+                                 makeItem("Command alias", "+rj", "+jump; +attack"),
+                                 makeItem("Quake setting", "sensitivity", "5")});
     }
     static QByteArray line(int row)
     {
@@ -93,24 +93,24 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
     {
         m_interaction.reset();
-        m_module.buffer.clear();
-        m_module.state = ProgramState();
-        m_module.state.QuakeVersion = 1;
-        m_module.state.CurrentSetupPath = path(QStringLiteral("duel.kx"));
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.buffer.clear();
+        m_context.state = ProgramState();
+        m_context.state.quakeVersion = 1;
+        m_context.state.setupPath = path(QStringLiteral("duel.kx"));
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->updateAvailability();
     }
     void cleanup()
     {
         QCOMPARE(m_interaction.unexpected(), 0);
         QCOMPARE(m_interaction.pendingAnswers(), 0);
-        QVERIFY(m_module.buffer.isClear());
+        QVERIFY(m_context.buffer.isClear());
         m_window.reset();
     }
 
@@ -143,7 +143,7 @@ void TestExportCommand::headerLine()
 
 void TestExportCommand::oneRow()
 {
-    lstConfig()->insertAtTop({makeItem("Key binding", "F1", "say gg")});
+    itemList()->insertAtTop({makeItem("Key binding", "F1", "say gg")});
     m_window->updateAvailability();
     const QString file = path(QStringLiteral("one.cfg"));
     const QByteArray bytes = exportTo(file, {});
@@ -205,21 +205,21 @@ void TestExportCommand::existingFileReplaced()
 void TestExportCommand::listAndFoldersUnchanged()
 {
     fillList();
-    m_window->lstSetup()->append(QStringLiteral("baseq2"));
-    lstConfig()->selectRow(3);
+    m_window->folderList()->append(QStringLiteral("baseq2"));
+    itemList()->selectRow(3);
     m_window->updateAvailability();
     const QList<ConfigItem> before = rows();
     exportTo(path(QStringLiteral("unchanged.cfg")), {QStringLiteral("cmdSelectAll")});
     QCOMPARE(rows(), before);
-    QCOMPARE(lstConfig()->selectedRow(), 3);
-    QCOMPARE(m_window->lstSetup()->count(), 1);
-    QCOMPARE(m_module.state.CurrentSetupPath, path(QStringLiteral("duel.kx")));
+    QCOMPARE(itemList()->selectedRow(), 3);
+    QCOMPARE(m_window->folderList()->count(), 1);
+    QCOMPARE(m_context.state.setupPath, path(QStringLiteral("duel.kx")));
 }
 
 void TestExportCommand::sortedListInSortedOrder()
 {
     fillList();
-    lstConfig()->setSortColumn(2);
+    itemList()->setSortColumn(2);
     m_window->updateAvailability();
     // By the item column: "", "+rj", "MOUSE1", "sensitivity".
     QCOMPARE(body(exportTo(path(QStringLiteral("sorted.cfg")), {QStringLiteral("cmdSelectAll")})),

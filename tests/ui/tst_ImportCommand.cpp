@@ -1,9 +1,9 @@
-#include "app/Module.h"
-#include "support/TestModule.h"
+#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemSelectionDialog.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QTest>
@@ -52,16 +52,16 @@ private:
     IsolatedSettings *m_settings = nullptr;
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
+    ConfigListWidget *itemList() const { return m_window->itemList(); }
     QList<ConfigItem> rows() const
     {
         QList<ConfigItem> result;
-        for (int r = 1; r <= lstConfig()->rowCount(); ++r)
-            result.append(lstConfig()->row(r));
+        for (int r = 1; r <= itemList()->rowCount(); ++r)
+            result.append(itemList()->row(r));
         return result;
     }
 
@@ -95,23 +95,23 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
     {
         m_interaction.reset();
-        m_module.buffer.clear();
-        m_module.state = ProgramState();
-        m_module.state.CurrentSetupPath = path(QStringLiteral("setups/my.kx"));
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.buffer.clear();
+        m_context.state = ProgramState();
+        m_context.state.setupPath = path(QStringLiteral("setups/my.kx"));
+        m_window = std::make_unique<MainWindow>(m_context);
     }
     void cleanup()
     {
         QCOMPARE(m_interaction.unexpected(), 0);
         QCOMPARE(m_interaction.pendingAnswers(), 0);
         // Whichever way the command ended, the buffer is left empty.
-        QVERIFY(m_module.buffer.isClear());
+        QVERIFY(m_context.buffer.isClear());
         m_window.reset();
     }
 
@@ -149,7 +149,7 @@ void TestImportCommand::fileDialogSettings()
 {
     QFETCH(QString, setupPath);
     QFETCH(QString, folder);
-    m_module.state.CurrentSetupPath = QDir::toNativeSeparators(setupPath);
+    m_context.state.setupPath = QDir::toNativeSeparators(setupPath);
     m_interaction.answerFile(std::nullopt);
     m_window->runCommand(MainCommand::ImportSettings);
     QCOMPARE(m_interaction.asked().size(), 1);
@@ -228,7 +228,7 @@ void TestImportCommand::realWorldFiles()
 {
     QFETCH(QString, file);
     QFETCH(QList<ConfigItem>, items);
-    lstConfig()->insertAtTop({comment("already here"), binding("F12", "quit")});
+    itemList()->insertAtTop({comment("already here"), binding("F12", "quit")});
 
     QList<ConfigItem> shown;
     m_interaction.answerFile(file);
@@ -251,7 +251,7 @@ void TestImportCommand::nothingToChooseShowsNoDialog_data()
 void TestImportCommand::nothingToChooseShowsNoDialog()
 {
     QFETCH(QString, file);
-    lstConfig()->insertAtTop({comment("already here")});
+    itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::ImportSettings);
     // Only the file dialog was shown: no selection dialog, no message.
@@ -295,7 +295,7 @@ void TestImportCommand::nextImportShowsOnlyItsOwnItems()
     QCOMPARE(rows(), QList<ConfigItem>());
 
     // And after an export, which fills the buffer with every row.
-    lstConfig()->insertAtTop({comment("one"), comment("two"), comment("three"), comment("four")});
+    itemList()->insertAtTop({comment("one"), comment("two"), comment("three"), comment("four")});
     answerDialog({QStringLiteral("cmdSelectAll")});
     m_interaction.answerFile(std::nullopt);
     m_window->runCommand(MainCommand::Export);
@@ -323,7 +323,7 @@ void TestImportCommand::cancelOrNothingChosenChangesNothing()
     QFETCH(QStringList, clicks);
     QFETCH(QString, close);
     QFETCH(int, boxes);
-    lstConfig()->insertAtTop({comment("already here")});
+    itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(fixture("quake2-config.cfg"));
     answerDialog(clicks, nullptr, close);
     if (boxes)
@@ -335,7 +335,7 @@ void TestImportCommand::cancelOrNothingChosenChangesNothing()
 
 void TestImportCommand::readerAbortChangesNothing()
 {
-    lstConfig()->insertAtTop({comment("already here")});
+    itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(path(QStringLiteral("no such file.cfg")));
     m_interaction.answer(MessageAnswer::Abort);
     m_window->runCommand(MainCommand::ImportSettings);
@@ -365,8 +365,8 @@ void TestImportCommand::readerIgnoreGoesOn()
 
 void TestImportCommand::sortedListTakesRowsInPlace()
 {
-    lstConfig()->insertAtTop({binding("b", "2"), binding("d", "4")});
-    lstConfig()->setSortColumn(2);
+    itemList()->insertAtTop({binding("b", "2"), binding("d", "4")});
+    itemList()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.cfg"));
     writeBytes(file, "bind c \"3\"\r\nbind a \"1\"\r\n");
     import(file);
@@ -376,7 +376,7 @@ void TestImportCommand::sortedListTakesRowsInPlace()
 
 void TestImportCommand::cancelledFileDialogEndsQuietly()
 {
-    lstConfig()->insertAtTop({comment("already here")});
+    itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(std::nullopt);
     m_window->runCommand(MainCommand::ImportSettings);
     m_interaction.answerFile(QString());

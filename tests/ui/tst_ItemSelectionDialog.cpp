@@ -1,5 +1,5 @@
 #include "app/ItemBuffer.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/ItemSelectionDialog.h"
@@ -30,7 +30,7 @@ private:
         m_buffer[3] = makeItem("Quake setting", "sensitivity", "5");
         m_buffer[4] = makeItem("Comment", "", "movement");
         m_buffer[6] = makeItem("Command alias", "+rj", "+jump; +attack");
-        m_buffer.ItemCount = 7;
+        m_buffer.setItemCount(7);
     }
     static QList<ConfigItem> candidates()
     {
@@ -64,7 +64,7 @@ private Q_SLOTS:
     {
         m_interaction.reset();
         m_buffer.clear();
-        m_buffer.ItemCount = -1;
+        m_buffer.setItemCount(-1);
     }
     void cleanup()
     {
@@ -158,7 +158,7 @@ void TestItemSelectionDialog::loadsCandidatesInBufferOrder()
     m_buffer.clear();
     m_buffer[0] = makeItem("Comment", "", "first");
     m_buffer[1] = makeItem("Comment", "", "second");
-    m_buffer.ItemCount = 1;
+    m_buffer.setItemCount(1);
     ItemSelectionDialog exportDialog(m_buffer, m_interaction);
     QVERIFY(exportDialog.load());
     QCOMPARE(rows(exportDialog),
@@ -183,7 +183,7 @@ void TestItemSelectionDialog::onlyFirstRowSelected()
     QCOMPARE(selected, QList<int>{0});
     QCOMPARE(current, 0);
     // OK at once takes the first candidate alone.
-    QCOMPARE(m_buffer.ItemCount, 0);
+    QCOMPARE(m_buffer.itemCount(), 0);
     QCOMPARE(entries(), QList<ConfigItem>{candidates().front()});
 }
 
@@ -232,7 +232,7 @@ void TestItemSelectionDialog::accessKeys()
     QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(m_buffer.ItemCount, -1);
+    QCOMPARE(m_buffer.itemCount(), -1);
 }
 
 void TestItemSelectionDialog::okLeavesChosenItemsWithoutHoles()
@@ -248,7 +248,7 @@ void TestItemSelectionDialog::okLeavesChosenItemsWithoutHoles()
         });
     });
     QVERIFY(chooser.chooseItems(m_buffer));
-    QCOMPARE(m_buffer.ItemCount, 1);
+    QCOMPARE(m_buffer.itemCount(), 1);
     QCOMPARE(entries(), (QList<ConfigItem>{candidates().at(1), candidates().at(3)}));
     QVERIFY(m_interaction.messages().isEmpty());
 }
@@ -265,7 +265,7 @@ void TestItemSelectionDialog::okWithNothingSelected()
     });
     m_interaction.answer(MessageAnswer::Ok);
     QVERIFY(!chooser.chooseItems(m_buffer));
-    QCOMPARE(m_buffer.ItemCount, -1);
+    QCOMPARE(m_buffer.itemCount(), -1);
     QVERIFY(m_buffer.isClear());
     const QList<ScriptedUserInteraction::Asked> boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 1);
@@ -298,7 +298,7 @@ void TestItemSelectionDialog::cancelLeavesEntries()
         });
     });
     QVERIFY(!chooser.chooseItems(m_buffer));
-    QCOMPARE(m_buffer.ItemCount, -1);
+    QCOMPARE(m_buffer.itemCount(), -1);
     QCOMPARE(entries(), before);
     QVERIFY(m_interaction.messages().isEmpty());
 }
@@ -332,7 +332,7 @@ void TestItemSelectionDialog::noCandidatesShowsNothing()
 {
     QFETCH(int, count);
     QFETCH(ConfigItem, above);
-    m_buffer.ItemCount = count;
+    m_buffer.setItemCount(count);
     m_buffer[std::max(count + 1, 0)] = above;
     ItemSelectionDialog dialog(m_buffer, m_interaction);
     QVERIFY(!dialog.load());
@@ -350,7 +350,7 @@ void TestItemSelectionDialog::chooserShowsThroughSeam()
     // Shown, but closed without either button (the program quitting, say): nothing is chosen.
     m_interaction.answerModal([](QDialog *) { return int(QDialog::Accepted); });
     QVERIFY(!chooser.chooseItems(m_buffer));
-    QCOMPARE(m_buffer.ItemCount, -1);
+    QCOMPARE(m_buffer.itemCount(), -1);
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Modal);
 }
@@ -358,9 +358,9 @@ void TestItemSelectionDialog::chooserShowsThroughSeam()
 void TestItemSelectionDialog::fullBufferStaysInside()
 {
     // A file of 32768 lines: the count is one past the last position.
-    for (int i = 0; i < ItemBuffer::Size; ++i)
+    for (int i = 0; i < ItemBuffer::Capacity; ++i)
         m_buffer[i] = {QStringLiteral("Quake setting"), QStringLiteral("v%1").arg(i), QString::number(i)};
-    m_buffer.ItemCount = ItemBuffer::Size;
+    m_buffer.setItemCount(ItemBuffer::Capacity);
     DialogItemChooser chooser(m_interaction, nullptr);
     int shownRows = 0;
     m_interaction.answerModal([&](QDialog *dialog) {
@@ -371,8 +371,8 @@ void TestItemSelectionDialog::fullBufferStaysInside()
         });
     });
     QVERIFY(chooser.chooseItems(m_buffer));
-    QCOMPARE(shownRows, ItemBuffer::Size);
-    QCOMPARE(m_buffer.ItemCount, ItemBuffer::LastPosition);
+    QCOMPARE(shownRows, ItemBuffer::Capacity);
+    QCOMPARE(m_buffer.itemCount(), ItemBuffer::LastPosition);
     QCOMPARE(m_buffer[ItemBuffer::LastPosition].item, QStringLiteral("v32767"));
 }
 

@@ -1,11 +1,11 @@
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "exchange/ExportHeader.h"
 #include "exchange/UpdateCommand.h"
 #include "formats/Cp1252.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +20,19 @@ private:
     IsolatedSettings *m_settings = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
     QString autoexec(const QString &folder) const { return path(folder + QStringLiteral("/autoexec.cfg")); }
-    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
-    FolderListWidget *lstSetup() const { return m_window->lstSetup(); }
+    ConfigListWidget *itemList() const { return m_window->itemList(); }
+    FolderListWidget *folderList() const { return m_window->folderList(); }
 
     void fillList()
     {
-        lstConfig()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
-                                  makeItem("Comment", "", "movement"),
-                                  makeItem("Quake setting", "sensitivity", "5")});
+        itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                                 makeItem("Comment", "", "movement"),
+                                 makeItem("Quake setting", "sensitivity", "5")});
     }
     static QByteArray listLines()
     {
@@ -41,7 +41,7 @@ private:
     void addFolders(const QStringList &entries)
     {
         for (const QString &entry : entries)
-            lstSetup()->append(entry);
+            folderList()->append(entry);
         m_window->updateAvailability();
     }
     // Answers the question with Yes and runs the command.
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
@@ -75,20 +75,20 @@ private Q_SLOTS:
                                    "games/quake3/baseq3", "elsewhere/mod"})
             QVERIFY(QDir(m_dir->path()).mkpath(QLatin1String(folder)));
         m_interaction.reset();
-        m_module.buffer.clear();
-        m_module.state = ProgramState();
-        m_module.state.QuakeVersion = 1;
-        m_module.state.Quake1 = path(QStringLiteral("games/quake"));
-        m_module.state.Quake2 = path(QStringLiteral("games/quake2"));
-        m_module.state.Quake3 = path(QStringLiteral("games/quake3"));
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.buffer.clear();
+        m_context.state = ProgramState();
+        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = path(QStringLiteral("games/quake"));
+        m_context.state.gameFolders[QuakeVersion::Quake2] = path(QStringLiteral("games/quake2"));
+        m_context.state.gameFolders[QuakeVersion::Quake3] = path(QStringLiteral("games/quake3"));
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->updateAvailability();
     }
     void cleanup()
     {
         QCOMPARE(m_interaction.unexpected(), 0);
         QCOMPARE(m_interaction.pendingAnswers(), 0);
-        QVERIFY(m_module.buffer.isClear());
+        QVERIFY(m_context.buffer.isClear());
         m_window.reset();
     }
 
@@ -193,8 +193,8 @@ void TestUpdateCommand::writesEveryFolder()
     // Nothing else was made.
     QCOMPARE(QDir(path(QStringLiteral("games/quake2/baseq2"))).entryList(QDir::Files),
              QStringList{QStringLiteral("autoexec.cfg")});
-    QCOMPARE(lstConfig()->rowCount(), 3);
-    QCOMPARE(lstSetup()->count(), 4);
+    QCOMPARE(itemList()->rowCount(), 3);
+    QCOMPARE(folderList()->count(), 4);
 }
 
 void TestUpdateCommand::gameFolderOfVersion_data()
@@ -210,7 +210,7 @@ void TestUpdateCommand::gameFolderOfVersion()
 {
     QFETCH(int, version);
     QFETCH(QString, folder);
-    m_module.state.QuakeVersion = qint16(version);
+    m_context.state.quakeVersion = version;
     addFolders({QString()});
     update();
     QVERIFY(QFileInfo::exists(autoexec(folder)));
@@ -334,7 +334,7 @@ void TestUpdateCommand::backupImpossibleLeavesFileAlone()
 void TestUpdateCommand::tooManyRowsWriteNothing()
 {
     // One row more than a file takes under its header line.
-    lstConfig()->insertAtTop(QList<ConfigItem>(32768, makeItem("Key binding", "k", "+attack")));
+    itemList()->insertAtTop(QList<ConfigItem>(32768, makeItem("Key binding", "k", "+attack")));
     addFolders({QStringLiteral("baseq2")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Ok);
@@ -348,7 +348,7 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 
     // The most one file takes is written whole.
-    lstConfig()->removeRow(1);
+    itemList()->removeRow(1);
     update();
     const QByteArray written = readBytes(autoexec(QStringLiteral("games/quake2/baseq2")));
     QCOMPARE(written.count("\r\n"), 32768);
