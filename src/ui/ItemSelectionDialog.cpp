@@ -4,7 +4,6 @@
 #include "app/UserInteraction.h"
 #include "ui/ConfigListWidget.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -30,8 +29,7 @@ QPushButton *makeButton(const QString &caption, const char *name, QWidget *paren
 ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &interaction, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_buffer(buffer), m_interaction(interaction),
-      m_caption(new QLabel(tr("Please &select the items to import:"), this)), m_list(new QTreeWidget(this))
+      m_buffer(buffer), m_interaction(interaction), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(tr("Import settings..."));
@@ -39,8 +37,9 @@ ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &in
     // 7395 by 4965 twips outside; what is left inside the frame and the title bar.
     setFixedSize(487, 306);
 
-    m_caption->setObjectName(QStringLiteral("lblCap"));
-    m_caption->setBuddy(m_list);
+    auto *caption = new QLabel(tr("Please &select the items to import:"), this);
+    caption->setObjectName(QStringLiteral("lblCap"));
+    caption->setBuddy(m_list);
 
     m_list->setObjectName(QStringLiteral("lstConfig"));
     m_list->setColumnCount(3);
@@ -77,7 +76,7 @@ ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &in
     buttons->insertStretch(3, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_caption);
+    layout->addWidget(caption);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 }

@@ -3,8 +3,6 @@
 #include <QDialog>
 
 class ItemBuffer;
-class QLabel;
-class QPushButton;
 class QTreeWidget;
 class UserInteraction;
 
@@ -36,6 +34,5 @@ public Q_SLOTS:
 private:
     ItemBuffer &m_buffer;
     UserInteraction &m_interaction;
-    QLabel *m_caption;
     QTreeWidget *m_list;
 };
