@@ -84,11 +84,9 @@ void ImportBench::run()
             QApplication::processEvents();
             elapsed = since(timer);
             if (shown.isEmpty()) {
-                const QTreeWidget *list = static_cast<ItemSelectionDialog *>(dialog)->itemList();
-                for (int r = 0; r < list->topLevelItemCount(); ++r) {
-                    const QTreeWidgetItem *row = list->topLevelItem(r);
-                    shown.append({row->text(0), row->text(1), row->text(2)});
-                }
+                const auto *selection = static_cast<ItemSelectionDialog *>(dialog);
+                for (int r = 0; r < selection->itemList()->topLevelItemCount(); ++r)
+                    shown.append(selection->item(r));
             }
             dialog->reject();
             return int(QDialog::Rejected);

@@ -101,6 +101,14 @@ bool ItemSelectionDialog::load()
     return true;
 }
 
+ConfigItem ItemSelectionDialog::item(int row) const
+{
+    const QTreeWidgetItem *shown = m_list->topLevelItem(row);
+    Q_ASSERT(shown);
+    // The first column shows the type in the user's language; the row keeps the type name itself.
+    return {shown->data(0, ConfigListWidget::TypeNameRole).toString(), shown->text(1), shown->text(2)};
+}
+
 void ItemSelectionDialog::selectAll()
 {
     m_list->selectAll();
@@ -127,10 +135,8 @@ void ItemSelectionDialog::accept()
     int count = -1;
     const int rows = m_list->topLevelItemCount();
     for (int r = 0; r < rows && count < ItemBuffer::LastPosition; ++r) {
-        const QTreeWidgetItem *row = m_list->topLevelItem(r);
-        if (!row->isSelected())
-            continue;
-        m_buffer[++count] = {row->text(0), row->text(1), row->text(2)};
+        if (m_list->topLevelItem(r)->isSelected())
+            m_buffer[++count] = item(r);
     }
     m_buffer.setItemCount(count);
     if (count < 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ConfigItem.h"
+
 #include <QDialog>
 
 class ItemBuffer;
@@ -22,6 +24,8 @@ public:
     bool load();
 
     QTreeWidget *itemList() const { return m_list; }
+    // The item a row of the list stands for (rows counted from 0).
+    ConfigItem item(int row) const;
 
     void selectAll();
     void deselectAll();

@@ -72,11 +72,9 @@ private:
         m_interaction.answerModal([clicks, shown, close](QDialog *dialog) {
             return ModalDriver::run(dialog, [&](QDialog *up) {
                 if (shown) {
-                    const QTreeWidget *list = static_cast<ItemSelectionDialog *>(up)->itemList();
-                    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-                        const QTreeWidgetItem *row = list->topLevelItem(r);
-                        shown->append({row->text(0), row->text(1), row->text(2)});
-                    }
+                    const auto *selection = static_cast<ItemSelectionDialog *>(up);
+                    for (int r = 0; r < selection->itemList()->topLevelItemCount(); ++r)
+                        shown->append(selection->item(r));
                 }
                 for (const QString &button : clicks)
                     ModalDriver::click(up, qPrintable(button));

@@ -1,4 +1,5 @@
 #include "app/ItemBuffer.h"
+#include "app/Translations.h"
 #include "support/TestContext.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/DialogItemChooser.h"
@@ -40,11 +41,8 @@ private:
     static QList<ConfigItem> rows(const ItemSelectionDialog &dialog)
     {
         QList<ConfigItem> result;
-        const QTreeWidget *list = dialog.itemList();
-        for (int r = 0; r < list->topLevelItemCount(); ++r) {
-            const QTreeWidgetItem *row = list->topLevelItem(r);
-            result.append({row->text(0), row->text(1), row->text(2)});
-        }
+        for (int r = 0; r < dialog.itemList()->topLevelItemCount(); ++r)
+            result.append(dialog.item(r));
         return result;
     }
     // The buffer's entries from 0 up to the last one that holds anything.
@@ -87,6 +85,7 @@ private Q_SLOTS:
     void noCandidatesShowsNothing();
     void chooserShowsThroughSeam();
     void fullBufferStaysInside();
+    void typesShownInUsersLanguage();
 };
 
 void TestItemSelectionDialog::look()
@@ -374,6 +373,27 @@ void TestItemSelectionDialog::fullBufferStaysInside()
     QCOMPARE(shownRows, ItemBuffer::Capacity);
     QCOMPARE(m_buffer.itemCount(), ItemBuffer::LastPosition);
     QCOMPARE(m_buffer[ItemBuffer::LastPosition].item, QStringLiteral("v32767"));
+}
+
+void TestItemSelectionDialog::typesShownInUsersLanguage()
+{
+    QCOMPARE(Translations::install(QLocale(QStringLiteral("de_DE"))), QStringLiteral("de"));
+    fillWithHoles();
+    DialogItemChooser chooser(m_interaction, nullptr);
+    QString shownType;
+    m_interaction.answerModal([&](QDialog *dialog) {
+        return ModalDriver::run(dialog, [&](QDialog *shown) {
+            shownType = static_cast<ItemSelectionDialog *>(shown)->itemList()->topLevelItem(0)->text(0);
+            ModalDriver::click(shown, "cmdSelectAll");
+            ModalDriver::click(shown, "cmdOK");
+        });
+    });
+    const bool chosen = chooser.chooseItems(m_buffer);
+    Translations::install(QLocale::c());
+    QVERIFY(chosen);
+    QCOMPARE(shownType, QStringLiteral("Tastenbelegung"));
+    // The chosen items keep the type names files and lists hold.
+    QCOMPARE(entries(), candidates());
 }
 
 QTEST_MAIN(TestItemSelectionDialog)
