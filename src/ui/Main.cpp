@@ -20,6 +20,8 @@ void Main()
     module.interaction = &interaction;
     QApplication::setApplicationName(QStringLiteral("Kelvantrix"));
     QApplication::setOrganizationName(QStringLiteral("Kelvantrix"));
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvantrix.Kelvantrix"));
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
 
     // The main window lives until the program ends; closing it ends the event loop.
