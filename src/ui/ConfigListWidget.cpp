@@ -1,8 +1,19 @@
 #include "ui/ConfigListWidget.h"
 
+#include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+// The first two columns keep their widths of 1764 and 2293 twips; the third starts at 6350 twips.
+constexpr int TypeColumnWidth = 118;
+constexpr int ItemColumnWidth = 153;
+constexpr int TextMargin = 12;
+
+} // namespace
 
 ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 {
@@ -11,9 +22,11 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Item/ definition"),
                      QStringLiteral("Configuration/ definition")});
     // Widths of 1764, 2293 and 6350 twips at 15 twips a pixel.
-    setColumnWidth(0, 118);
-    setColumnWidth(1, 153);
+    setColumnWidth(0, TypeColumnWidth);
+    setColumnWidth(1, ItemColumnWidth);
     setColumnWidth(2, 423);
+    setAccessibleName(tr("Items"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -29,6 +42,61 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { setSortColumn(section + 1); });
+
+    // Many rows arrive in one go (an opened setup, an import): fit the columns once afterwards.
+    m_fitLater.setSingleShot(true);
+    m_fitLater.setInterval(0);
+    connect(&m_fitLater, &QTimer::timeout, this, &ConfigListWidget::fitLastColumn);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { m_fitLater.start(); });
+    rowsChanged();
+}
+
+ConfigListWidget::~ConfigListWidget()
+{
+    // The base class empties the model as it goes, after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+QString ConfigListWidget::emptyHint()
+{
+    return tr("No items yet.\n"
+              "Press Keypad + or click Add item to add one,\n"
+              "I to import items from a game's .cfg file,\n"
+              "or Ctrl+O to open a saved setup.");
+}
+
+void ConfigListWidget::rowsChanged()
+{
+    EmptyListHint::describe(this, emptyHint(), rowCount() == 0);
+    m_fitLater.start();
+}
+
+void ConfigListWidget::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (rowCount() == 0)
+        EmptyListHint::paint(this, emptyHint());
+}
+
+void ConfigListWidget::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    m_fitLater.start();
+}
+
+void ConfigListWidget::fitLastColumn()
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0, rows = topLevelItemCount(); i < rows; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(topLevelItem(i)->text(2)));
+    const int room = viewport()->width() - columnWidth(0) - columnWidth(1);
+    const int wanted = std::max(room, widest + TextMargin);
+    if (columnWidth(2) != wanted)
+        setColumnWidth(2, wanted);
 }
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
