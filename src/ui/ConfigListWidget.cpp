@@ -1,5 +1,6 @@
 #include "ui/ConfigListWidget.h"
 
+#include "app/ItemType.h"
 #include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 
@@ -8,9 +9,7 @@
 
 namespace {
 
-// The first two columns keep their widths of 1764 and 2293 twips; the third starts at 6350 twips.
-constexpr int TypeColumnWidth = 118;
-constexpr int ItemColumnWidth = 153;
+// Room a cell leaves around its text.
 constexpr int TextMargin = 12;
 
 } // namespace
@@ -19,14 +18,12 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
-    setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Item/ definition"),
-                     QStringLiteral("Configuration/ definition")});
+    setHeaderLabels({tr("Type"), tr("Item/ definition"), tr("Configuration/ definition")});
     // Widths of 1764, 2293 and 6350 twips at 15 twips a pixel.
-    setColumnWidth(0, TypeColumnWidth);
-    setColumnWidth(1, ItemColumnWidth);
+    setColumnWidth(0, 118);
+    setColumnWidth(1, 153);
     setColumnWidth(2, 423);
     setAccessibleName(tr("Items"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -46,7 +43,7 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
     // Many rows arrive in one go (an opened setup, an import): fit the columns once afterwards.
     m_fitLater.setSingleShot(true);
     m_fitLater.setInterval(0);
-    connect(&m_fitLater, &QTimer::timeout, this, &ConfigListWidget::fitLastColumn);
+    connect(&m_fitLater, &QTimer::timeout, this, &ConfigListWidget::fitScrollBar);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &ConfigListWidget::rowsChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &ConfigListWidget::rowsChanged);
     connect(model(), &QAbstractItemModel::modelReset, this, &ConfigListWidget::rowsChanged);
@@ -87,21 +84,30 @@ void ConfigListWidget::resizeEvent(QResizeEvent *event)
     m_fitLater.start();
 }
 
-void ConfigListWidget::fitLastColumn()
+void ConfigListWidget::fitScrollBar()
 {
+    // The columns keep their widths; the scroll bar is offered only when some text reaches past what
+    // the list shows of its column.
     const QFontMetrics metrics(font());
-    int widest = 0;
-    for (int i = 0, rows = topLevelItemCount(); i < rows; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(topLevelItem(i)->text(2)));
-    const int room = viewport()->width() - columnWidth(0) - columnWidth(1);
-    const int wanted = std::max(room, widest + TextMargin);
-    if (columnWidth(2) != wanted)
-        setColumnWidth(2, wanted);
+    const int shownOfLast = viewport()->width() - columnWidth(0) - columnWidth(1);
+    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin, shownOfLast - TextMargin};
+    bool fits = true;
+    for (int i = 0, rows = topLevelItemCount(); i < rows && fits; ++i) {
+        const QTreeWidgetItem *row = topLevelItem(i);
+        for (int column = 0; column < 3 && fits; ++column)
+            fits = metrics.horizontalAdvance(row->text(column)) <= limits[column];
+    }
+    if (fits)
+        horizontalScrollBar()->setValue(0);
+    setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
-    auto *row = new QTreeWidgetItem(QStringList{item.typeName, item.item, item.configuration});
+    // The row shows the type in the user's language and keeps the type name itself beside it.
+    auto *row =
+        new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
+    row->setData(0, TypeNameRole, item.typeName);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
 }
@@ -115,7 +121,7 @@ ConfigItem ConfigListWidget::row(int r) const
 {
     const QTreeWidgetItem *row = topLevelItem(r - 1);
     Q_ASSERT(row);
-    return {row->text(0), row->text(1), row->text(2)};
+    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2)};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)

@@ -27,6 +27,9 @@ public:
     void setSortingOff() override;
     bool isSorted() const override;
 
+    // Where a row keeps its type name; column 1 shows it in the user's language.
+    static constexpr int TypeNameRole = Qt::UserRole;
+
     // A row as the list shows it.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
     // What the empty list says about where to begin.
@@ -38,9 +41,8 @@ protected:
 
 private:
     void rowsChanged();
-    // The last column takes the room the first two leave, and grows past it only for a longer text,
-    // so the horizontal scroll bar shows only when the columns really do not fit.
-    void fitLastColumn();
+    // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
+    void fitScrollBar();
 
     QTimer m_fitLater;
 };
