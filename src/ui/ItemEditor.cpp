@@ -5,6 +5,7 @@
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/FontFitting.h"
 #include "ui/KeyChooser.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -57,7 +58,12 @@ ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWi
     setWindowTitle(tr("Edit item"));
     setModal(false);
     setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635));
+    // Laid out for a small dialog font: the system's family at 8.25 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
     buildControls();
+    fitTypeCaptions();
 }
 
 void ItemEditor::buildControls()
@@ -69,13 +75,14 @@ void ItemEditor::buildControls()
         auto *option = new QRadioButton(tr(typeCaptions[i]), this);
         option->setObjectName(QStringLiteral("optType%1").arg(i));
         option->setGeometry(Twips::rect(typeLefts[i], 120, typeLefts[i + 1] - typeLefts[i] - 60, 255));
+        // Key binding is the type chosen at first, though no panel is shown before a row is loaded.
+        option->setChecked(i == ItemType::KeyBinding);
         connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked)
                 showPanelOf(i);
         });
         m_types[std::size_t(i)] = option;
     }
-    m_types[0]->setChecked(true);
     caption(tr("&Type:"), 3, this, 60, 120, m_types[0]);
 
     // The comment panel is made first, so it lies beneath the other three.
@@ -169,6 +176,22 @@ void ItemEditor::loadSettingNames(const QString &programFolder)
         MessageIcon::Information, MessageButtons::Ok);
 }
 
+void ItemEditor::fitTypeCaptions()
+{
+    // The four type options stand at fixed places; where the system's font is wider than the one they
+    // were placed for, all four get the same smaller size.
+    const QList<QFont> fonts = FontFitting::candidates(font());
+    for (const QFont &captions : fonts) {
+        bool fits = true;
+        for (QRadioButton *option : m_types) {
+            option->setFont(captions);
+            fits = fits && option->sizeHint().width() <= option->width();
+        }
+        if (fits)
+            return;
+    }
+}
+
 bool ItemEditor::loadSelectedRow()
 {
     const int r = m_list->selectedRow();
@@ -195,9 +218,10 @@ bool ItemEditor::loadSelectedRow()
 
 void ItemEditor::present()
 {
-    if (!isVisible())
+    if (isVisible())
+        raise();
+    else
         show();
-    raise();
     activateWindow();
 }
 

@@ -57,6 +57,7 @@ protected:
 
 private:
     void buildControls();
+    void fitTypeCaptions();
     void setType(int type);
     void showPanelOf(int type);
     void chooseKey();

@@ -1,5 +1,7 @@
 #include "ui/KeyCap.h"
 
+#include "ui/FontFitting.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,10 +63,48 @@ void KeyCap::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
-void KeyCap::paintEvent(QPaintEvent *event)
+namespace {
+
+// The caption's words put into lines no wider than the width, breaking only at spaces; false when a
+// word alone is wider.
+bool wrapAtSpaces(const QString &caption, const QFontMetricsF &metrics, qreal width, QStringList &lines)
 {
-    QLabel::paintEvent(event);
+    lines.clear();
+    const QStringList words = caption.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            return false;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return true;
+}
+
+} // namespace
+
+QFont KeyCap::fittedFont(QStringList &lines) const
+{
+    const QRectF room = contentsRect();
+    const QList<QFont> fonts = FontFitting::candidates(font());
+    for (const QFont &font : fonts) {
+        const QFontMetricsF metrics(font, this);
+        if (wrapAtSpaces(text(), metrics, room.width() - 1, lines) &&
+            lines.size() * metrics.height() <= room.height() + 1)
+            return font;
+    }
+    wrapAtSpaces(text(), QFontMetricsF(fonts.last(), this), room.width(), lines);
+    return fonts.last();
+}
+
+void KeyCap::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
+    QStringList lines;
+    painter.setFont(fittedFont(lines));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), int(alignment()), lines.join(u'\n'));
     painter.setPen(palette().color(QPalette::Shadow));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // One key of the key chooser: a label with a thin border that can be clicked and highlighted. It never
-// takes the keyboard focus; a disabled key cannot be clicked but can still be highlighted.
+// takes the keyboard focus; a disabled key cannot be clicked but can still be highlighted. The caption
+// breaks only at spaces and is drawn a little smaller where the system's font is too wide for the key.
 class KeyCap : public QLabel
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ protected:
 
 private:
     void applyColours();
+    // The font the caption fits the key in, and the caption's lines in it.
+    QFont fittedFont(QStringList &lines) const;
 
     bool m_highlighted = false;
     bool m_pressed = false;

@@ -41,6 +41,10 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *pare
     setFixedSize(Twips::toPixels(11055), Twips::toPixels(3195));
     // The dialog itself takes every key; nothing in it can take the focus away.
     setFocusPolicy(Qt::StrongFocus);
+    // Laid out for a small dialog font: the system's family at 8.25 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
 
     for (int i = 0; i < KeyTable::LabelCount; ++i) {
         const KeyLabel &key = KeyTable::label(i);
@@ -60,10 +64,12 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *pare
     auto *ok = new KeyCap(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(Twips::rect(9480, 2220, 1215, 255));
+    ok->setAccessibleName(ok->text());
     connect(ok, &KeyCap::clicked, this, &QDialog::accept);
     auto *cancel = new KeyCap(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(Twips::rect(9480, 2640, 1215, 255));
+    cancel->setAccessibleName(cancel->text());
     connect(cancel, &KeyCap::clicked, this, &QDialog::reject);
 
     auto *mouse = new QLabel(tr("Mouse"), this);
@@ -78,9 +84,6 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *pare
         light->setObjectName(QStringLiteral("lblCap%1").arg(i));
         light->setAlignment(Qt::AlignCenter);
         light->setGeometry(Twips::rect(9420 + 540 * i, 120, 165, 165));
-        QFont small = font();
-        small.setPointSizeF(8.25);
-        light->setFont(small);
         QPalette colours = light->palette();
         colours.setColor(QPalette::WindowText, lights[i]);
         light->setPalette(colours);
