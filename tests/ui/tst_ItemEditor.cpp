@@ -416,21 +416,25 @@ void TestItemEditor::editedRowResorted()
           makeItem("Quake setting", "d", "4")},
          3);
     showEditor();
-    // Sorting by the item moves nothing here; then the edited row is renamed to the top of the order,
-    // and the type written first moves it below as well: every column must reach the same row.
+    // Sorted by the item: the new name moves the row to the top as its second column is written, and
+    // the third column must follow it there.
     m_list->setSortColumn(2);
     settingField()->setEditText(QStringLiteral("a"));
     edit("txtConfig")->setText(QStringLiteral("1"));
     click("cmdApply");
     QCOMPARE(rows(), (QList{makeItem("Quake setting", "a", "1"), makeItem("Quake setting", "b", "2"),
                             makeItem("Quake setting", "c", "3")}));
+    // Sorted by the type, below a comment: the new type moves the row above the comment as the first
+    // column is written, and the other two columns follow.
     m_list->setSortColumn(1);
+    m_list->insertAtTop({makeItem("Comment", "new", "")});
+    QCOMPARE(m_list->row(1), makeItem("Comment", "new", ""));
     QTest::mouseClick(typeOption(ItemType::CommandAlias), Qt::LeftButton);
     edit("txtAlias")->setText(QStringLiteral("z"));
     click("cmdApply");
     // The alias panel still holds the configuration the row was loaded with.
-    QCOMPARE(rows(), (QList{makeItem("Command alias", "z", "4"), makeItem("Quake setting", "b", "2"),
-                            makeItem("Quake setting", "c", "3")}));
+    QCOMPARE(rows(), (QList{makeItem("Command alias", "z", "4"), makeItem("Comment", "new", ""),
+                            makeItem("Quake setting", "b", "2"), makeItem("Quake setting", "c", "3")}));
 }
 
 void TestItemEditor::settingNames()
