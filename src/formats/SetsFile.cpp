@@ -6,7 +6,7 @@
 SetsFile::Result SetsFile::read(const QString &folder)
 {
     Result result;
-    LineSource source(AddBackslash(folder) + QLatin1String(FileName));
+    LineSource source(PathHelpers::withTrailingSeparator(folder) + QLatin1String(FileName));
     if (source.open())
         return result;
     for (;;) {

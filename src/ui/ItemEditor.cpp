@@ -205,7 +205,7 @@ bool ItemEditor::loadSelectedRow()
     m_value->setText(row.configuration);
     m_alias->setText(row.item);
     m_aliasCommand->setText(row.configuration);
-    m_comment->setText(TrimSpaces(QString(row.item + u' ' + row.configuration)).toString());
+    m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     // A type the editor does not know keeps the type and panel of the previous edit.
     const int type = ItemType::index(row.typeName);

@@ -1,5 +1,5 @@
 #include "formats/SetsFile.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QTemporaryDir>
 #include <QTest>

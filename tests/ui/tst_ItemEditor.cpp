@@ -1,6 +1,6 @@
 #include "app/ItemType.h"
 #include "support/ScriptedUserInteraction.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/KeyCap.h"

@@ -1,4 +1,4 @@
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/KeyCap.h"
