@@ -1,5 +1,6 @@
 #include "app/KeyTable.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace {
@@ -63,7 +64,8 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     key(QT_TRANSLATE_NOOP("KeyChooser", "F11"), "F11", 6120, 60),
     key(QT_TRANSLATE_NOOP("KeyChooser", "F12"), "F12", 6600, 60),
     // 13: the key left of 1. Its name is the one the program has always handed back for it.
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "~"), "\u00b4", 60, 420, QT_TRANSLATE_NOOP("KeyChooser", "Tilde"))),
+    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "~"), "\u00b4", 60, 420,
+              QT_TRANSLATE_NOOP("KeyChooser", "Tilde"))),
     key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "1", 540, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "2"), "2", 1020, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "3", 1500, 420),
@@ -74,15 +76,18 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     key(QT_TRANSLATE_NOOP("KeyChooser", "8"), "8", 3900, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "9"), "9", 4380, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "0"), "0", 4860, 420),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "-"), "-", 5340, 420, QT_TRANSLATE_NOOP("KeyChooser", "Minus"))),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "="), "=", 5820, 420, QT_TRANSLATE_NOOP("KeyChooser", "Equals"))),
+    fixed(
+        key(QT_TRANSLATE_NOOP("KeyChooser", "-"), "-", 5340, 420, QT_TRANSLATE_NOOP("KeyChooser", "Minus"))),
+    fixed(
+        key(QT_TRANSLATE_NOOP("KeyChooser", "="), "=", 5820, 420, QT_TRANSLATE_NOOP("KeyChooser", "Equals"))),
     inFont(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "<--"), "BACKSPACE", 6300, 420,
                      QT_TRANSLATE_NOOP("KeyChooser", "Backspace")),
                  915, 255),
            Font::Fixed, 9),
     key(QT_TRANSLATE_NOOP("KeyChooser", "Ins"), "INS", 7500, 420, QT_TRANSLATE_NOOP("KeyChooser", "Insert")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "Home"), "HOME", 7980, 420),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "PgUp"), "PGUP", 8460, 420, QT_TRANSLATE_NOOP("KeyChooser", "Page Up")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "PgUp"), "PGUP", 8460, 420,
+        QT_TRANSLATE_NOOP("KeyChooser", "Page Up")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "Del"), "DEL", 7500, 720, QT_TRANSLATE_NOOP("KeyChooser", "Delete")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "End"), "END", 7980, 720),
     key(QT_TRANSLATE_NOOP("KeyChooser", "PgDn"), "PGDN", 8460, 720,
@@ -128,22 +133,27 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     key(QT_TRANSLATE_NOOP("KeyChooser", "+"), "+", 4860, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Plus")),
     fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "["), "[", 5460, 720,
               QT_TRANSLATE_NOOP("KeyChooser", "Left bracket"))),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", ","), ",", 5160, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Comma"))),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "."), ".", 5640, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Period"))),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "?"), "?", 5340, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Question mark")),
+    fixed(
+        key(QT_TRANSLATE_NOOP("KeyChooser", ","), ",", 5160, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Comma"))),
+    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "."), ".", 5640, 1020,
+              QT_TRANSLATE_NOOP("KeyChooser", "Period"))),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "?"), "?", 5340, 1320,
+        QT_TRANSLATE_NOOP("KeyChooser", "Question mark")),
     alignedRight(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Return /enter"), "ENTER", 6420, 720,
                            QT_TRANSLATE_NOOP("KeyChooser", "Enter")),
                        795, 555)),
     fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "]"), "]", 5940, 720,
               QT_TRANSLATE_NOOP("KeyChooser", "Right bracket"))),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "/"), "/", 6120, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Slash"))),
+    fixed(
+        key(QT_TRANSLATE_NOOP("KeyChooser", "/"), "/", 6120, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Slash"))),
     symbol(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "⇧"), "SHIFT", 5820, 1320,
                      QT_TRANSLATE_NOOP("KeyChooser", "Right Shift")),
                  1395, 255)),
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Ctrl"), "CTRL", 60, 1620,
               QT_TRANSLATE_NOOP("KeyChooser", "Left Ctrl")),
           615, 255),
-    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Alt"), "ALT", 1140, 1620, QT_TRANSLATE_NOOP("KeyChooser", "Left Alt")),
+    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Alt"), "ALT", 1140, 1620,
+              QT_TRANSLATE_NOOP("KeyChooser", "Left Alt")),
           615, 255),
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "---Space---"), "SPACE", 1800, 1620,
               QT_TRANSLATE_NOOP("KeyChooser", "Space")),
@@ -166,34 +176,43 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     disabled(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "ScrLck"), "", 7920, 60,
                        QT_TRANSLATE_NOOP("KeyChooser", "Scroll Lock")),
                    555, 255)),
-    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Break"), "PAUSE", 8520, 60, QT_TRANSLATE_NOOP("KeyChooser", "Pause")),
+    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Break"), "PAUSE", 8520, 60,
+              QT_TRANSLATE_NOOP("KeyChooser", "Pause")),
           555, 255),
-    disabled(key(QT_TRANSLATE_NOOP("KeyChooser", "Num"), "", 9120, 420, QT_TRANSLATE_NOOP("KeyChooser", "Num Lock"))),
+    disabled(key(QT_TRANSLATE_NOOP("KeyChooser", "Num"), "", 9120, 420,
+                 QT_TRANSLATE_NOOP("KeyChooser", "Num Lock"))),
     disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "/"), "", 9600, 420,
                        QT_TRANSLATE_NOOP("KeyChooser", "Keypad slash")))),
     disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "*"), "", 10080, 420,
                        QT_TRANSLATE_NOOP("KeyChooser", "Keypad asterisk")))),
     disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "-"), "", 10560, 420,
                        QT_TRANSLATE_NOOP("KeyChooser", "Keypad minus")))),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "7"), "KP_HOME", 9120, 720, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 7")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "8"), "KP_UPARROW", 9600, 720, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 8")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "9"), "KP_PGUP", 10080, 720, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 9")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "7"), "KP_HOME", 9120, 720,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 7")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "8"), "KP_UPARROW", 9600, 720,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 8")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "9"), "KP_PGUP", 10080, 720,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 9")),
     disabled(fixed(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "+"), "", 10560, 720,
                              QT_TRANSLATE_NOOP("KeyChooser", "Keypad plus")),
                          435, 555))),
     key(QT_TRANSLATE_NOOP("KeyChooser", "4"), "KP_LEFTARROW", 9120, 1020,
         QT_TRANSLATE_NOOP("KeyChooser", "Keypad 4")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "5"), "KP_5", 9600, 1020, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 5")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "5"), "KP_5", 9600, 1020,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 5")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "6"), "KP_RIGHTARROW", 10080, 1020,
         QT_TRANSLATE_NOOP("KeyChooser", "Keypad 6")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "KP_END", 9120, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 1")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "KP_END", 9120, 1320,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 1")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "2"), "KP_DOWNARROW", 9600, 1320,
         QT_TRANSLATE_NOOP("KeyChooser", "Keypad 2")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "KP_PGDN", 10080, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 3")),
+    key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "KP_PGDN", 10080, 1320,
+        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 3")),
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Enter"), "KP_ENTER", 10560, 1320,
               QT_TRANSLATE_NOOP("KeyChooser", "Keypad Enter")),
           435, 555),
-    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "0"), "KP_INS", 9120, 1620, QT_TRANSLATE_NOOP("KeyChooser", "Keypad 0")),
+    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "0"), "KP_INS", 9120, 1620,
+              QT_TRANSLATE_NOOP("KeyChooser", "Keypad 0")),
           915, 255),
     fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "."), "KP_DEL", 10080, 1620,
               QT_TRANSLATE_NOOP("KeyChooser", "Keypad period"))),
@@ -215,20 +234,13 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
 }};
 
 // The names the chooser preselects when it opens on one. The digits, HOME, END, the backslash and the
-// key left of 1 are not among them.
-const char *const PreselectedNames[] = {
-    "A",        "B",          "C",          "D",         "E",         "F",        "G",        "H",
-    "I",        "J",          "K",          "L",         "M",         "N",        "O",        "P",
-    "Q",        "R",          "S",          "T",         "U",         "V",        "W",        "X",
-    "Y",        "Z",          "ESCAPE",     "TAB",       "F1",        "F2",       "F3",       "F4",
-    "F5",       "F6",         "F7",         "F8",        "F9",        "F10",      "F11",      "F12",
-    "INS",      "DEL",        "PGDN",       "PGUP",      "ALT",       "SHIFT",    "CTRL",     "CAPSLOCK",
-    "SPACE",    "LEFTARROW",  "RIGHTARROW", "UPARROW",   "DOWNARROW", "-",        "=",        "BACKSPACE",
-    "ENTER",    "/",          "]",          "[",         ".",         ",",        "?",        "+",
-    "PAUSE",    "KP_HOME",    "KP_UPARROW", "KP_PGUP",   "KP_LEFTARROW", "KP_5",  "KP_RIGHTARROW",
-    "KP_END",   "KP_DOWNARROW", "KP_PGDN",  "KP_INS",    "KP_DEL",    "KP_ENTER", "MWHEELUP", "MWHEELDOWN",
-    "MOUSE1",   "MOUSE2",     "MOUSE3",
-};
+// key left of 1 are not among them. Separated by spaces.
+constexpr const char *PreselectedNames =
+    "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z ESCAPE TAB F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 "
+    "F11 F12 INS DEL PGDN PGUP ALT SHIFT CTRL CAPSLOCK SPACE LEFTARROW RIGHTARROW UPARROW DOWNARROW "
+    "- = BACKSPACE ENTER / ] [ . , ? + PAUSE KP_HOME KP_UPARROW KP_PGUP KP_LEFTARROW KP_5 "
+    "KP_RIGHTARROW KP_END KP_DOWNARROW KP_PGDN KP_INS KP_DEL KP_ENTER MWHEELUP MWHEELDOWN MOUSE1 "
+    "MOUSE2 MOUSE3";
 
 struct KeyCodeLabel
 {
@@ -239,13 +251,13 @@ struct KeyCodeLabel
 // Keys of the real keyboard other than the letters and the main block's digits, which select the
 // label named by their own character.
 constexpr KeyCodeLabel KeyCodeLabels[] = {
-    {8, 26},   {9, 33},   {13, 69},  {16, 54},   {17, 73},  {19, 84},  {20, 44},  {27, 0},   {32, 75},
-    {33, 29},  {34, 32},  {35, 31},  {36, 28},   {37, 80},  {38, 78},  {39, 81},  {40, 79},  {45, 27},
-    {46, 30},  {96, 100}, {97, 96},  {98, 97},   {99, 98},  {100, 93}, {101, 94}, {102, 95}, {103, 89},
-    {104, 90}, {105, 91}, {106, 87}, {107, 92},  {108, 99}, {109, 88}, {111, 86}, {144, 85},
-    {219, 65}, // the key that types "["
-    {221, 70}, // the key that types "]"
-    {192, 13}, // the key that types "~"
+    {8, 26},   {9, 33},   {13, 69},  {16, 54},  {17, 73},  {19, 84},  {20, 44},  {27, 0},
+    {32, 75},  {33, 29},  {34, 32},  {35, 31},  {36, 28},  {37, 80},  {38, 78},  {39, 81},
+    {40, 79},  {45, 27},  {46, 30},  {96, 100}, {97, 96},  {98, 97},  {99, 98},  {100, 93},
+    {101, 94}, {102, 95}, {103, 89}, {104, 90}, {105, 91}, {106, 87}, {107, 92}, {108, 99},
+    {109, 88}, {111, 86}, {144, 85}, {219, 65}, // the key that types "["
+    {221, 70},                                  // the key that types "]"
+    {192, 13},                                  // the key that types "~"
 };
 
 int labelNamed(const QString &name)
@@ -273,14 +285,13 @@ QString KeyTable::name(int index)
 
 int KeyTable::labelForKeyName(const QString &keyName)
 {
+    static const QStringList known = QString::fromLatin1(PreselectedNames).split(u' ');
     const QString upper = keyName.toUpper();
-    for (const char *known : PreselectedNames) {
-        if (upper != QLatin1String(known))
-            continue;
-        for (int i = 0; i < LabelCount; ++i) {
-            if (name(i).toUpper() == upper)
-                return i;
-        }
+    if (!known.contains(upper))
+        return -1;
+    for (int i = 0; i < LabelCount; ++i) {
+        if (name(i).toUpper() == upper)
+            return i;
     }
     return -1;
 }

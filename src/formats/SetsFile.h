@@ -12,7 +12,7 @@ public:
 
     struct Result
     {
-        QStringList entries; // every line in file order, empty ones too, nothing trimmed or sorted
+        QStringList entries;   // every line in file order, empty ones too, nothing trimmed or sorted
         bool complete = false; // false when the file was missing or reading stopped on a failure
     };
 

@@ -51,7 +51,8 @@ QWidget *panel(const char *name, QWidget *parent)
 } // namespace
 
 ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_list(list), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("frmEdit"));
@@ -142,14 +143,15 @@ void ItemEditor::buildControls()
     cancel->setGeometry(Twips::rect(4200, 1260, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
-    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey, m_binding,
-                                 m_setting, m_value, m_alias, m_aliasCommand, m_comment, ok, apply, cancel};
+    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey,
+                                 m_binding,  m_setting,  m_value,    m_alias,    m_aliasCommand,
+                                 m_comment,  ok,         apply,      cancel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Names carry no spaces; the five one-line fields select their text when the focus comes to them.
-    for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(), m_value,
-                                                             m_alias, m_aliasCommand})
+    for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(),
+                                                             m_value, m_alias, m_aliasCommand})
         watched->installEventFilter(this);
 }
 
@@ -320,7 +322,8 @@ bool ItemEditor::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // Coming back to the window or from the drop-down list is no new visit to the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QLineEdit *edit = watched == m_setting ? m_setting->lineEdit() : qobject_cast<QLineEdit *>(watched);
+            QLineEdit *edit =
+                watched == m_setting ? m_setting->lineEdit() : qobject_cast<QLineEdit *>(watched);
             if (edit)
                 edit->selectAll();
         }

@@ -36,7 +36,8 @@ void KeyCap::applyColours()
     colours.setColor(QPalette::Active, QPalette::WindowText, text);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, text);
     // A disabled key keeps the system's greyed text, also when the keyboard highlights it.
-    colours.setColor(QPalette::Disabled, QPalette::WindowText, system.color(QPalette::Disabled, QPalette::ButtonText));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                     system.color(QPalette::Disabled, QPalette::ButtonText));
     setPalette(colours);
 }
 
@@ -56,7 +57,8 @@ void KeyCap::mousePressEvent(QMouseEvent *event)
 void KeyCap::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click is a press and a release on the key, as with a button.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (click)

@@ -14,8 +14,8 @@ namespace {
 
 QFont fontFor(const KeyLabel &key, const QFont &dialogFont)
 {
-    QFont font = key.font == KeyLabel::Font::Fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                                   : dialogFont;
+    QFont font =
+        key.font == KeyLabel::Font::Fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : dialogFont;
     if (key.pointSize > 0)
         font.setPointSizeF(key.pointSize);
     font.setUnderline(key.font == KeyLabel::Font::Underlined);

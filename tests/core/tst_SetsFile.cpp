@@ -36,7 +36,8 @@ void TestSetsFile::contents_data()
     QTest::newRow("nothing trimmed, sorted or merged")
         << QByteArray(" b \r\na\r\na\r\n") << QStringList{" b ", "a", "a"};
     QTest::newRow("lone CR and LF end lines too") << QByteArray("a\rb\nc") << QStringList{"a", "b", "c"};
-    QTest::newRow("code page") << QByteArray("r\xe9sum\xe9 \x80\r\n") << QStringList{QStringLiteral("résumé €")};
+    QTest::newRow("code page") << QByteArray("r\xe9sum\xe9 \x80\r\n")
+                               << QStringList{QStringLiteral("résumé €")};
 }
 
 void TestSetsFile::contents()
@@ -68,12 +69,18 @@ void TestSetsFile::settingName_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");
-    QTest::newRow("name alone") << "fov" << "fov";
-    QTest::newRow("name and value") << "cl_run 1" << "cl_run";
-    QTest::newRow("up to the first space") << "hand 2 (0 right, 1 left)" << "hand";
-    QTest::newRow("leading space") << " gl_mode" << "";
-    QTest::newRow("tab is no space") << "a\tb" << "a\tb";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("name alone") << "fov"
+                                << "fov";
+    QTest::newRow("name and value") << "cl_run 1"
+                                    << "cl_run";
+    QTest::newRow("up to the first space") << "hand 2 (0 right, 1 left)"
+                                           << "hand";
+    QTest::newRow("leading space") << " gl_mode"
+                                   << "";
+    QTest::newRow("tab is no space") << "a\tb"
+                                     << "a\tb";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestSetsFile::settingName()

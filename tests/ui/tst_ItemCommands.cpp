@@ -89,10 +89,14 @@ void TestItemCommands::addItem_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("fieldText");
 
-    QTest::newRow("key binding") << 0 << makeItem("Key binding", "ESCAPE", "say HI") << "txtBind" << "say HI";
-    QTest::newRow("setting") << 1 << makeItem("Quake setting", "setting", "value") << "txtConfig" << "value";
-    QTest::newRow("alias") << 2 << makeItem("Command alias", "alias", "command") << "txtCommand" << "command";
-    QTest::newRow("comment") << 3 << makeItem("Comment", "", "comment") << "txtComment" << "comment";
+    QTest::newRow("key binding") << 0 << makeItem("Key binding", "ESCAPE", "say HI") << "txtBind"
+                                 << "say HI";
+    QTest::newRow("setting") << 1 << makeItem("Quake setting", "setting", "value") << "txtConfig"
+                             << "value";
+    QTest::newRow("alias") << 2 << makeItem("Command alias", "alias", "command") << "txtCommand"
+                           << "command";
+    QTest::newRow("comment") << 3 << makeItem("Comment", "", "comment") << "txtComment"
+                             << "comment";
 }
 
 void TestItemCommands::addItem()
@@ -132,8 +136,9 @@ void TestItemCommands::addItemOnTopOfOpenEditor()
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("command"));
     edit("txtCommand")->setText(QStringLiteral("+forward"));
     QTest::mouseClick(m_editor->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
-    QCOMPARE(rows(), (QList{makeItem("Command alias", "alias", "+forward"), makeItem("Quake setting", "fov", "90"),
-                            makeItem("Quake setting", "gl_mode", "3")}));
+    QCOMPARE(rows(),
+             (QList{makeItem("Command alias", "alias", "+forward"), makeItem("Quake setting", "fov", "90"),
+                    makeItem("Quake setting", "gl_mode", "3")}));
 }
 
 void TestItemCommands::addItemWhileSorted()
@@ -177,7 +182,8 @@ void TestItemCommands::addItemWithUnknownDefaultType()
 
 void TestItemCommands::editItem()
 {
-    list()->insertAtTop({makeItem("Quake setting", "fov", "90"), makeItem("Command alias", "zoom", "fov 30")});
+    list()->insertAtTop(
+        {makeItem("Quake setting", "fov", "90"), makeItem("Command alias", "zoom", "fov 30")});
     m_window->updateAvailability();
     list()->selectRow(1);
     QVERIFY(m_window->runCommand(MainCommand::EditItem));
@@ -215,7 +221,8 @@ void TestItemCommands::editItemUnavailableOrNothingSelected()
 void TestItemCommands::removeItem()
 {
     QVERIFY(!m_window->runCommand(MainCommand::RemoveItem));
-    list()->insertAtTop({makeItem("Comment", "a", ""), makeItem("Comment", "b", ""), makeItem("Comment", "c", "")});
+    list()->insertAtTop(
+        {makeItem("Comment", "a", ""), makeItem("Comment", "b", ""), makeItem("Comment", "c", "")});
     m_window->updateAvailability();
     list()->selectRow(2);
     // No question asked (cleanup checks that nothing was).

@@ -123,7 +123,8 @@ void TestItemEditor::window()
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(control<QPushButton>("cmdOK")->isDefault());
     QVERIFY(!control<QPushButton>("cmdKey")->autoDefault());
 
@@ -143,30 +144,52 @@ void TestItemEditor::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place"); // width or height 0: not fixed
 
-    QTest::newRow("lblCap3") << "lblCap3" << "&Type:" << QRect(4, 8, 0, 0);
-    QTest::newRow("optType0") << "optType0" << "Key &binding" << QRect(100, 8, 0, 0);
-    QTest::newRow("optType1") << "optType1" << "Quake &setting" << QRect(180, 8, 0, 0);
-    QTest::newRow("optType2") << "optType2" << "Command &alias" << QRect(272, 8, 0, 0);
-    QTest::newRow("optType3") << "optType3" << "Commen&t" << QRect(368, 8, 0, 0);
+    QTest::newRow("lblCap3") << "lblCap3"
+                             << "&Type:" << QRect(4, 8, 0, 0);
+    QTest::newRow("optType0") << "optType0"
+                              << "Key &binding" << QRect(100, 8, 0, 0);
+    QTest::newRow("optType1") << "optType1"
+                              << "Quake &setting" << QRect(180, 8, 0, 0);
+    QTest::newRow("optType2") << "optType2"
+                              << "Command &alias" << QRect(272, 8, 0, 0);
+    QTest::newRow("optType3") << "optType3"
+                              << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
         QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 49);
-    QTest::newRow("cmdKey") << "cmdKey" << "Choose &key" << QRect(92, 4, 69, 21);
-    QTest::newRow("lblKey") << "lblKey" << "ESCAPE" << QRect(176, 8, 277, 0);
-    QTest::newRow("lblCap2") << "lblCap2" << "&Definition:" << QRect(0, 32, 0, 0);
-    QTest::newRow("txtBind") << "txtBind" << "" << QRect(92, 28, 365, 0);
-    QTest::newRow("lblCap0") << "lblCap0" << "&Item:" << QRect(0, 4, 0, 0);
-    QTest::newRow("txtItem") << "txtItem" << "" << QRect(92, 0, 365, 0);
-    QTest::newRow("lblCap1") << "lblCap1" << "Configura&tion:" << QRect(0, 32, 0, 0);
-    QTest::newRow("txtConfig") << "txtConfig" << "" << QRect(92, 28, 0, 0);
-    QTest::newRow("lblCap4") << "lblCap4" << "Alia&s:" << QRect(0, 4, 0, 0);
-    QTest::newRow("txtAlias") << "txtAlias" << "" << QRect(92, 0, 0, 0);
-    QTest::newRow("lblCap5") << "lblCap5" << "Comman&d:" << QRect(0, 32, 0, 0);
-    QTest::newRow("txtCommand") << "txtCommand" << "" << QRect(92, 28, 0, 0);
-    QTest::newRow("lblCap6") << "lblCap6" << "&Comment:" << QRect(0, 4, 0, 0);
-    QTest::newRow("txtComment") << "txtComment" << "" << QRect(92, 0, 0, 0);
-    QTest::newRow("cmdOK") << "cmdOK" << "&OK" << QRect(104, 84, 81, 21);
-    QTest::newRow("cmdApply") << "cmdApply" << "Appl&y" << QRect(192, 84, 81, 21);
-    QTest::newRow("cmdCancel") << "cmdCancel" << "&Cancel" << QRect(280, 84, 81, 21);
+    QTest::newRow("cmdKey") << "cmdKey"
+                            << "Choose &key" << QRect(92, 4, 69, 21);
+    QTest::newRow("lblKey") << "lblKey"
+                            << "ESCAPE" << QRect(176, 8, 277, 0);
+    QTest::newRow("lblCap2") << "lblCap2"
+                             << "&Definition:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtBind") << "txtBind"
+                             << "" << QRect(92, 28, 365, 0);
+    QTest::newRow("lblCap0") << "lblCap0"
+                             << "&Item:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtItem") << "txtItem"
+                             << "" << QRect(92, 0, 365, 0);
+    QTest::newRow("lblCap1") << "lblCap1"
+                             << "Configura&tion:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtConfig") << "txtConfig"
+                               << "" << QRect(92, 28, 0, 0);
+    QTest::newRow("lblCap4") << "lblCap4"
+                             << "Alia&s:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtAlias") << "txtAlias"
+                              << "" << QRect(92, 0, 0, 0);
+    QTest::newRow("lblCap5") << "lblCap5"
+                             << "Comman&d:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtCommand") << "txtCommand"
+                                << "" << QRect(92, 28, 0, 0);
+    QTest::newRow("lblCap6") << "lblCap6"
+                             << "&Comment:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtComment") << "txtComment"
+                                << "" << QRect(92, 0, 0, 0);
+    QTest::newRow("cmdOK") << "cmdOK"
+                           << "&OK" << QRect(104, 84, 81, 21);
+    QTest::newRow("cmdApply") << "cmdApply"
+                              << "Appl&y" << QRect(192, 84, 81, 21);
+    QTest::newRow("cmdCancel") << "cmdCancel"
+                               << "&Cancel" << QRect(280, 84, 81, 21);
 }
 
 void TestItemEditor::controls()
@@ -197,7 +220,7 @@ void TestItemEditor::tabOrderAndAccessKeys()
     {
         const char *label;
         const char *buddy;
-    } buddies[] = {{"lblCap3", "optType0"}, {"lblCap2", "txtBind"},    {"lblCap0", "txtItem"},
+    } buddies[] = {{"lblCap3", "optType0"},  {"lblCap2", "txtBind"},  {"lblCap0", "txtItem"},
                    {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"}, {"lblCap5", "txtCommand"},
                    {"lblCap6", "txtComment"}};
     for (const auto &b : buddies)
@@ -312,20 +335,22 @@ void TestItemEditor::switchTypeAndApply_data()
     QTest::addColumn<int>("switchTo");
     QTest::addColumn<ConfigItem>("written");
 
-    QTest::newRow("binding to setting") << makeItem("Key binding", "ESCAPE", "say HI") << 1
-                                        << makeItem("Quake setting", "ESCAPE", "say HI");
-    QTest::newRow("binding to comment") << makeItem("Key binding", "ESCAPE", "say HI") << 3
-                                        << makeItem("Comment", "ESCAPE say HI", "");
-    QTest::newRow("setting to binding") << makeItem("Quake setting", "fov", "90") << 0
-                                        << makeItem("Key binding", "fov", "90");
-    QTest::newRow("alias to setting") << makeItem("Command alias", "+zoom", "fov 30") << 1
-                                      << makeItem("Quake setting", "+zoom", "fov 30");
-    QTest::newRow("comment to alias") << makeItem("Comment", "a", "b") << 2 << makeItem("Command alias", "a", "b");
-    QTest::newRow("comment stays comment") << makeItem("Comment", "", "comment") << 3
-                                           << makeItem("Comment", "comment", "");
+    QTest::newRow("binding to setting")
+        << makeItem("Key binding", "ESCAPE", "say HI") << 1 << makeItem("Quake setting", "ESCAPE", "say HI");
+    QTest::newRow("binding to comment")
+        << makeItem("Key binding", "ESCAPE", "say HI") << 3 << makeItem("Comment", "ESCAPE say HI", "");
+    QTest::newRow("setting to binding")
+        << makeItem("Quake setting", "fov", "90") << 0 << makeItem("Key binding", "fov", "90");
+    QTest::newRow("alias to setting")
+        << makeItem("Command alias", "+zoom", "fov 30") << 1 << makeItem("Quake setting", "+zoom", "fov 30");
+    QTest::newRow("comment to alias")
+        << makeItem("Comment", "a", "b") << 2 << makeItem("Command alias", "a", "b");
+    QTest::newRow("comment stays comment")
+        << makeItem("Comment", "", "comment") << 3 << makeItem("Comment", "comment", "");
     QTest::newRow("nothing trimmed or quoted") << makeItem("Quake setting", " name ", "\"Player\" ") << 1
                                                << makeItem("Quake setting", " name ", "\"Player\" ");
-    QTest::newRow("empty texts") << makeItem("Command alias", "", "") << 2 << makeItem("Command alias", "", "");
+    QTest::newRow("empty texts") << makeItem("Command alias", "", "") << 2
+                                 << makeItem("Command alias", "", "");
 }
 
 void TestItemEditor::switchTypeAndApply()
@@ -465,14 +490,15 @@ void TestItemEditor::missingSetsFile()
     const QList<ScriptedUserInteraction::Asked> asked = m_interaction.messages();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].title, QStringLiteral("SETS file not found!"));
-    QCOMPARE(asked[0].text,
-             QStringLiteral("The sets file was not found in the program folder. You either copied the program "
-                            "itself or you have erased it after installation. This is not critical, but it "
-                            "should be there, as it contains the settings for Quake2 (quake1 and 3 settings "
-                            "are also included, but you will have to copy those to the file yourself...; to "
-                            "ignore this message in the future, create a file named \"sets\" and place it in "
-                            "the ") +
-                 path + QStringLiteral(" folder)"));
+    QCOMPARE(
+        asked[0].text,
+        QStringLiteral("The sets file was not found in the program folder. You either copied the program "
+                       "itself or you have erased it after installation. This is not critical, but it "
+                       "should be there, as it contains the settings for Quake2 (quake1 and 3 settings "
+                       "are also included, but you will have to copy those to the file yourself...; to "
+                       "ignore this message in the future, create a file named \"sets\" and place it in "
+                       "the ") +
+            path + QStringLiteral(" folder)"));
     QCOMPARE(asked[0].icon, MessageIcon::Information);
     QCOMPARE(asked[0].buttons, MessageButtons::Ok);
     // The editor works on without the names.

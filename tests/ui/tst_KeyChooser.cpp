@@ -14,7 +14,10 @@ class TestKeyChooser : public QObject
     Q_OBJECT
 
 private:
-    static void click(KeyChooser &chooser, int index) { QTest::mouseClick(chooser.keyCap(index), Qt::LeftButton); }
+    static void click(KeyChooser &chooser, int index)
+    {
+        QTest::mouseClick(chooser.keyCap(index), Qt::LeftButton);
+    }
     // One key down and up, with the modifiers held the whole time (QTest would add presses of its own).
     static void press(KeyChooser &chooser, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -70,9 +73,9 @@ void TestKeyChooser::window()
         const char *text;
         QRect place;
     } others[] = {
-        {"cmdOK", "OK", {632, 148, 81, 17}},       {"cmdCancel", "Cancel", {632, 176, 81, 17}},
-        {"lblCap3", "Mouse", {188, 136, 77, 13}},  {"lblCap0", "\u25cf", {628, 8, 11, 11}},
-        {"lblCap1", "\u25cf", {664, 8, 11, 11}},   {"lblCap2", "\u25cf", {700, 8, 11, 11}},
+        {"cmdOK", "OK", {632, 148, 81, 17}},      {"cmdCancel", "Cancel", {632, 176, 81, 17}},
+        {"lblCap3", "Mouse", {188, 136, 77, 13}}, {"lblCap0", "\u25cf", {628, 8, 11, 11}},
+        {"lblCap1", "\u25cf", {664, 8, 11, 11}},  {"lblCap2", "\u25cf", {700, 8, 11, 11}},
     };
     for (const auto &o : others) {
         auto *label = chooser.findChild<QLabel *>(QLatin1String(o.name));
@@ -80,8 +83,10 @@ void TestKeyChooser::window()
         QCOMPARE(label->text(), QString::fromUtf8(o.text));
         QCOMPARE(label->geometry(), o.place);
     }
-    QCOMPARE(chooser.findChild<QLabel *>("lblCap0")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(chooser.findChild<QLabel *>("lblCap1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+    QCOMPARE(chooser.findChild<QLabel *>("lblCap0")->palette().color(QPalette::WindowText),
+             QColor(0, 255, 0));
+    QCOMPARE(chooser.findChild<QLabel *>("lblCap1")->palette().color(QPalette::WindowText),
+             QColor(64, 64, 64));
 }
 
 void TestKeyChooser::keys_data()
@@ -142,7 +147,8 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
     QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2);
     for (QWidget *child : chooser.findChildren<QWidget *>()) {
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
-        QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child), qPrintable(child->objectName()));
+        QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child),
+                 qPrintable(child->objectName()));
     }
     QCOMPARE(chooser.keyCap(73)->accessibleName(), QStringLiteral("Left Ctrl"));
     QCOMPARE(chooser.keyCap(77)->accessibleName(), QStringLiteral("Right Ctrl"));
@@ -150,7 +156,8 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
     QCOMPARE(chooser.keyCap(89)->accessibleName(), QStringLiteral("Keypad 7"));
     QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME"));
     // The fonts the keys are drawn in.
-    QCOMPARE(chooser.keyCap(13)->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(chooser.keyCap(13)->font().family(),
+             QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     QCOMPARE(chooser.keyCap(26)->font().pointSizeF(), 9.0);
     QVERIFY(chooser.keyCap(48)->font().underline());
     QVERIFY(chooser.keyCap(51)->font().underline());
@@ -191,7 +198,8 @@ void TestKeyChooser::highlightColours()
     KeyChooser chooser(chosen, QStringLiteral("F1"));
     const QPalette system = QApplication::palette();
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
-    QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText), system.color(QPalette::HighlightedText));
+    QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText),
+             system.color(QPalette::HighlightedText));
     QCOMPARE(chooser.keyCap(2)->palette().color(QPalette::Window), system.color(QPalette::Button));
     QCOMPARE(chooser.keyCap(2)->palette().color(QPalette::WindowText), system.color(QPalette::ButtonText));
     click(chooser, 2);
@@ -255,14 +263,16 @@ void TestKeyChooser::keyboardSelects_data()
     QTest::newRow("a") << int(Qt::Key_A) << none << 45 << "a";
     QTest::newRow("Shift+a") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 45 << "a";
     QTest::newRow("F5") << int(Qt::Key_F5) << none << 5 << "F5";
-    QTest::newRow("keypad 7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 89 << "KP_HOME";
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 89
+                              << "KP_HOME";
     QTest::newRow("7") << int(Qt::Key_7) << none << 20 << "7";
     QTest::newRow("Home") << int(Qt::Key_Home) << none << 28 << "HOME";
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 99
                                   << "KP_ENTER";
     QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "";
     QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 84 << "PAUSE";
-    QTest::newRow("Alt: nothing") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << -1 << "before";
+    QTest::newRow("Alt: nothing") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << -1
+                                  << "before";
     QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "before";
 }
 

@@ -80,7 +80,7 @@ void TestRealKeys::physicalKeys()
         {"key bracketleft", 65, "["},
         {"key KP_Subtract", 88, ""},
         {"keydown Shift_L key 1", 14, "1"}, // Shift held: "!" on the 1 key
-        {"keyup Shift_L", 54, "SHIFT"},      // the key released last decides
+        {"keyup Shift_L", 54, "SHIFT"},     // the key released last decides
         {"key Control_R", 73, "CTRL"},
         {"key Num_Lock", 85, ""},
         {"key KP_7", 89, "KP_HOME"}, // Num Lock on: the key sends KP_7
@@ -124,8 +124,8 @@ void TestRealKeys::chooserFromTheEditor()
         QTRY_COMPARE_WITH_TIMEOUT(chooser->highlighted(), 7, 5000);
         const KeyCap *ok = chooser->findChild<KeyCap *>(QStringLiteral("cmdOK"));
         const QPoint centre = ok->mapToGlobal(ok->rect().center());
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                         QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                         QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(!chooser->isVisible(), 5000);
     });
     driver.start();
@@ -145,7 +145,8 @@ int main(int argc, char **argv)
     // Runs itself again inside a private X server of its own when the tools are there, never on the
     // user's display. Without them the tests say why they skip.
     if (!qEnvironmentVariableIsSet(UnderXvfb) && haveTools()) {
-        std::vector<char *> command = {const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
+        std::vector<char *> command = {const_cast<char *>("xvfb-run"),
+                                       const_cast<char *>("-a"),
                                        const_cast<char *>("-s"),
                                        const_cast<char *>("-screen 0 1280x1024x24 -nolisten tcp"),
                                        const_cast<char *>("env"),
