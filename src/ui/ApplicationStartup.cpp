@@ -4,6 +4,7 @@
 #include "app/ApplicationNames.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
+#include "app/Translations.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
@@ -22,7 +23,11 @@ void ApplicationStartup::start()
     context.interaction = &interaction;
     QApplication::setApplicationName(ApplicationNames::application);
     QApplication::setOrganizationName(ApplicationNames::organisation);
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(ApplicationNames::desktopEntry);
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
+    // Before the first window, so every text comes out in the user's language.
+    Translations::install();
 
     // The main window lives until the program ends; closing it ends the event loop.
     static std::unique_ptr<MainWindow> mainWindow;

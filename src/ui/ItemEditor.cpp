@@ -283,14 +283,9 @@ ConfigItem ItemEditor::currentItem() const
 void ItemEditor::apply()
 {
     const ConfigItem item = currentItem();
-    const QString texts[] = {item.typeName, item.item, item.configuration};
-    QAbstractItemModel *model = m_list->model();
-    for (int column = 0; column < 3; ++column) {
-        // The row may take another place as each column changes while the list is sorted.
-        if (!m_row.isValid())
-            return;
-        model->setData(model->index(m_row.row(), column), texts[column]);
-    }
+    // Column by column; while the list is sorted the row may take another place after each.
+    if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
+        m_list->setCell(m_row, 3, item.configuration);
 }
 
 void ItemEditor::accept()
