@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -160,6 +162,10 @@ void ItemEditor::loadSettingNames(const QString &programFolder)
     m_setting->clear();
     const SetsFile::Result sets = SetsFile::read(programFolder);
     m_setting->addItems(sets.entries);
+    // The drop-down list is as wide as its longest line, remarks included, where the screen allows.
+    QAbstractItemView *list = m_setting->view();
+    list->setTextElideMode(Qt::ElideRight);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
     m_setting->setCurrentIndex(-1);
     m_setting->setEditText(QString());
     if (sets.complete)
