@@ -90,8 +90,7 @@ void ConfigListWidget::fitScrollBar()
     // the list shows of its column.
     const QFontMetrics metrics(font());
     const int shownOfLast = viewport()->width() - columnWidth(0) - columnWidth(1);
-    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin,
-                           shownOfLast - TextMargin};
+    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin, shownOfLast - TextMargin};
     bool fits = true;
     for (int i = 0, rows = topLevelItemCount(); i < rows && fits; ++i) {
         const QTreeWidgetItem *row = topLevelItem(i);
