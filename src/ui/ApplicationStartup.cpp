@@ -5,6 +5,7 @@
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
+#include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
@@ -32,13 +33,26 @@ void ApplicationStartup::start()
     static std::unique_ptr<MainWindow> mainWindow;
     mainWindow = std::make_unique<MainWindow>(context);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
+    static bool ending = false;
     new TerminationWatcher(
         [] {
+            ending = true;
             if (mainWindow)
                 mainWindow->close();
         },
         qApp);
     QApplication::processEvents();
+
+    // The item editor is made once, hidden, and reads the known setting names beside the program.
+    auto *itemEditor = new ItemEditor(mainWindow->itemList(), interaction, mainWindow.get());
+    mainWindow->setItemEditor(itemEditor);
+    itemEditor->loadSettingNames(QApplication::applicationDirPath());
+    QApplication::processEvents();
+    // Told to end while its message was up: the main window never shows.
+    if (ending) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
 
     context.state.setupPath =
         PathHelpers::withTrailingSeparator(QDir::toNativeSeparators(QApplication::applicationDirPath()));
