@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -44,15 +43,6 @@ QByteArray configLine(int i)
     }
 }
 
-// Best of several runs of work, which reports the milliseconds it counts itself.
-double best(const std::function<double()> &work)
-{
-    double fastest = 1e12;
-    for (int i = 0; i < Repeats; ++i)
-        fastest = std::min(fastest, work());
-    return fastest;
-}
-
 double since(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -75,7 +65,7 @@ void ImportBench::run()
     QList<ConfigItem> shown;
 
     // From the command's start to the dialog on screen; the user then cancels.
-    const double import = best([&] {
+    const auto importOnce = [&] {
         QElapsedTimer timer;
         double elapsed = 0;
         t.interaction.answerFile(file);
@@ -94,10 +84,10 @@ void ImportBench::run()
         timer.start();
         ImportCommand::run(context, chooser);
         return elapsed;
-    });
+    };
 
     // The same dialog, its list filled with the same rows directly.
-    const double fill = best([&] {
+    const auto fillOnce = [&] {
         QElapsedTimer timer;
         timer.start();
         ItemSelectionDialog dialog(context.buffer, t.interaction);
@@ -112,19 +102,32 @@ void ImportBench::run()
         const double elapsed = since(timer);
         dialog.reject();
         return elapsed;
-    });
+    };
 
     // The part of the import that is the reader's.
-    const double read = best([&] {
+    const auto readOnce = [&] {
         context.buffer.clear();
         QElapsedTimer timer;
         timer.start();
         ItemTransfer::toLineLayout(
             ConfigFileReader::read(t.interaction, file, ConfigFileReader::Mode::QuakeConfig).itemsByLine,
             context.buffer);
-        return since(timer);
-    });
-    context.buffer.clear();
+        const double elapsed = since(timer);
+        context.buffer.clear();
+        return elapsed;
+    };
+
+    // Once to learn the rows, then the three in turn, so a busy moment of the machine weighs on
+    // all of them alike; the best of each.
+    importOnce();
+    double import = 1e12;
+    double fill = 1e12;
+    double read = 1e12;
+    for (int i = 0; i < Repeats; ++i) {
+        import = std::min(import, importOnce());
+        fill = std::min(fill, fillOnce());
+        read = std::min(read, readOnce());
+    }
 
     std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", "Import up to the shown dialog", import,
                 "fill the dialog's list directly", fill, import / fill);
