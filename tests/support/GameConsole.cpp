@@ -133,7 +133,7 @@ const QSet<QString> &known(int game)
     };
     static const QSet<QString> quake3 = {
         "bind", "unbind", "unbindall", "exec", "vstr", "echo", "wait", "set", "seta", "sets", "setu",
-        "toggle", "reset", "say", "say_team", "kill", "connect", "disconnect", "record", "stop", "quit",
+        "toggle", "reset", "say", "say_team", "kill", "connect", "disconnect", "record", "stoprecord", "quit",
         "play", "map", "give", "cmd", "weapon", "cvar_restart", "snd_restart", "vid_restart", "screenshot",
         "callvote", "vote", "team", "follow", "writeconfig", "centerview", "messagemode", "messagemode2",
     };
