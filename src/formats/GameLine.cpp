@@ -1,0 +1,150 @@
+#include "formats/GameLine.h"
+
+#include "app/ItemType.h"
+#include "formats/ConfigSyntax.h"
+#include "formats/GameCommands.h"
+
+namespace {
+
+constexpr QChar Quote = u'"';
+
+bool hasGap(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() <= u' ')
+            return true;
+    }
+    return false;
+}
+
+// The item as one word: quoted when it is empty or would not stand as one word on its own.
+QString word(const QString &item)
+{
+    if (item.contains(Quote))
+        return item;
+    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/'))
+        return Quote + item + Quote;
+    return item;
+}
+
+// The configuration after an opening quote; the line closes the quote at its end when still open.
+QString opened(const QString &configuration)
+{
+    return configuration.startsWith(Quote) ? configuration : Quote + configuration;
+}
+
+bool startsWithNoCase(QStringView text, QLatin1String word)
+{
+    return text.size() >= word.size() && text.first(word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// Arguments that can stand after a command as they are: no quote, no ";", no comment, words apart.
+bool isPlain(QStringView text)
+{
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ')
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == Quote || c == u';' || (c.unicode() < u' ') ||
+            (c == u'/' && i + 1 < text.size() && (text[i + 1] == u'/' || text[i + 1] == u'*')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+GameLine::GameLine(int quakeVersion, QSet<QString> aliasNames)
+    : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
+{
+}
+
+bool GameLine::readsBackBare(QStringView configuration)
+{
+    if (configuration.isEmpty() || configuration.front() == Quote || configuration.back() == Quote ||
+        configuration.front() == u'/')
+        return false;
+    for (const QChar c : configuration) {
+        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
+            return false;
+    }
+    // A word that begins like a keyword is read as that keyword's line, unless it is a command.
+    const bool keyword = startsWithNoCase(configuration, QLatin1String("bind")) ||
+                         startsWithNoCase(configuration, QLatin1String("set")) ||
+                         startsWithNoCase(configuration, QLatin1String("alias"));
+    return !keyword || GameCommands::isCommandOfAnyGame(configuration);
+}
+
+bool GameLine::isCommand(const QString &name) const
+{
+    return GameCommands::isCommand(name, m_quakeVersion) ||
+           (GameCommands::hasAliasCommand(m_quakeVersion) && m_aliasNames.contains(name.toLower()));
+}
+
+QString GameLine::commandLine(const ConfigItem &item) const
+{
+    // The arguments, and what follows the quote that closes them: a trailing comment, if any.
+    const QString &configuration = item.configuration;
+    QStringView arguments = configuration;
+    QStringView tail;
+    bool inside = true;
+    const qsizetype first = configuration.startsWith(Quote) ? 1 : 0;
+    for (qsizetype i = first; i < configuration.size(); ++i) {
+        if (configuration[i] != Quote)
+            continue;
+        inside = !inside;
+        if (!inside) {
+            const QStringView rest = QStringView(configuration).sliced(i + 1);
+            const QStringView trimmed = ConfigSyntax::trimGaps(rest);
+            if (trimmed.isEmpty() || trimmed.startsWith(u"//")) {
+                arguments = QStringView(configuration).sliced(first, i - first);
+                tail = rest;
+            }
+            break;
+        }
+    }
+    if (isPlain(arguments)) {
+        // Several arguments stay apart, as the player wrote them; one is quoted like any value.
+        const QString written = arguments.contains(u' ') ? arguments.toString()
+                                                         : Quote + arguments.toString() + Quote;
+        return word(item.item) + u' ' + written + tail.toString();
+    }
+    return word(item.item) + u' ' + opened(configuration);
+}
+
+QString GameLine::line(const ConfigItem &item) const
+{
+    const int type = ItemType::index(item.typeName);
+    if (type == ItemType::Comment) {
+        // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
+        return ConfigSyntax::contained(QStringLiteral("//") + item.item + u' ' + item.configuration, false);
+    }
+    QString line;
+    switch (type) {
+    case ItemType::KeyBinding:
+        line = QStringLiteral("bind ") + word(item.item) + u' ' + opened(item.configuration);
+        break;
+    case ItemType::CommandAlias:
+        line = QStringLiteral("alias ") + word(item.item) + u' ' + opened(item.configuration);
+        break;
+    case ItemType::QuakeSetting: {
+        const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
+        if (item.item.isEmpty()) {
+            // A nameless setting is a bare console command, written as it stands when that reads back.
+            // It runs what it holds, as the player's own line did.
+            if (readsBackBare(item.configuration))
+                return item.configuration;
+            line = set + word(item.item) + u' ' + opened(item.configuration);
+        } else if (isCommand(item.item)) {
+            line = commandLine(item);
+        } else {
+            line = set + word(item.item) + u' ' + opened(item.configuration);
+        }
+        break;
+    }
+    default:
+        line = word(item.item) + u' ' + opened(item.configuration);
+        break;
+    }
+    return ConfigSyntax::contained(line, true);
+}

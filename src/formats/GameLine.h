@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ConfigItem.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringView>
+
+// Writes one item as the line that the game of a setup runs as that item and nothing more:
+// "bind", "alias" and "//" lines; a Quake setting as "set name value", or as "name value" in Quake 1,
+// which has no set command; a Quake setting whose name is a console command of the game (or an alias
+// of the setup, in the games that have aliases) as that command with its arguments.
+//
+// The configuration goes between double quotes; a quote is closed at the end only when it is still
+// open there, so a value such as `say "hi"` keeps its quotes paired and a trailing `// note` after a
+// closed value stays a comment. No line lets a ";" or a quote of the item end the command early.
+class GameLine
+{
+public:
+    explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
+
+    QString line(const ConfigItem &item) const;
+
+    // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
+    // one word that no rule of the reader takes for anything else.
+    static bool readsBackBare(QStringView configuration);
+
+private:
+    bool isCommand(const QString &name) const;
+    QString commandLine(const ConfigItem &item) const;
+
+    int m_quakeVersion;
+    QSet<QString> m_aliasNames; // lower case
+};
