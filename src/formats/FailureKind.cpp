@@ -30,6 +30,8 @@ FailureInfo failureInfo(FailureKind kind)
         return {1003, QStringLiteral("The setup holds more than 32767 items")};
     case FailureKind::ReplaceFailed:
         return {1004, QStringLiteral("The written file could not replace the old one")};
+    case FailureKind::LineTooLongToWrite:
+        return {1005, QStringLiteral("A line to write is longer than 32767 characters")};
     }
     Q_UNREACHABLE();
 }

@@ -18,6 +18,7 @@ enum class FailureKind {
     LineTooLong,      // a line longer than 32767 characters
     TooManyItems,     // the list holds more items than one file can take
     ReplaceFailed,    // the written file could not take the place of the old one
+    LineTooLongToWrite, // a line to write is longer than the reader takes: the file could not be opened again
 };
 
 struct FailureInfo

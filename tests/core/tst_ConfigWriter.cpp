@@ -86,10 +86,11 @@ void TestConfigWriter::lines_data()
                                     << "x"
                                     << "\"say hi\""
                                     << "bind x \"say hi\"";
+    // The quotes of the line pair up, or Quake II would throw the line away.
     QTest::newRow("quote at the end") << "Key binding"
                                       << "x"
                                       << "say \"hi\""
-                                      << "bind x \"say \"hi\"";
+                                      << "bind x \"say \"hi\"\"";
     QTest::newRow("bare command") << "Quake setting"
                                   << ""
                                   << "unbindall"

@@ -1,6 +1,6 @@
 #include "formats/GameLine.h"
 #include "support/GameConsole.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "formats/LineSource.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QRandomGenerator>
 #include <QTest>
