@@ -1,5 +1,7 @@
 #include "formats/GameCommands.h"
 
+#include "app/QuakeVersion.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr int GameCount = 3;
+constexpr int GameCount = QuakeVersion::count;
 
 // Commands held while a key is down: each is registered as +name and -name.
 constexpr std::initializer_list<const char *> HeldQuake1 = {
@@ -183,12 +185,12 @@ bool GameCommands::isCommandOfAnyGame(QStringView name)
 
 bool GameCommands::hasSetCommand(int quakeVersion)
 {
-    return quakeVersion == 1 || quakeVersion == 2;
+    return quakeVersion == QuakeVersion::Quake2 || quakeVersion == QuakeVersion::Quake3;
 }
 
 bool GameCommands::hasAliasCommand(int quakeVersion)
 {
-    return quakeVersion == 0 || quakeVersion == 1;
+    return quakeVersion == QuakeVersion::Quake1 || quakeVersion == QuakeVersion::Quake2;
 }
 
 QStringList GameCommands::names(int quakeVersion)
