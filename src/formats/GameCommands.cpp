@@ -88,6 +88,8 @@ constexpr std::initializer_list<const char *> HeldQuake3 = {
     "button8",  "button9",  "button10", "button11", "button12", "button13", "button14",
 };
 
+// "model" is left out: it is also the variable the game's own config sets with seta, and the command
+// sets the head model too, which that line never did.
 constexpr std::initializer_list<const char *> Quake3 = {
     // script commands and variables
     "cmdlist", "exec", "vstr", "echo", "wait", "toggle", "set", "sets", "setu", "seta", "reset",
@@ -99,7 +101,7 @@ constexpr std::initializer_list<const char *> Quake3 = {
     // client
     "cmd", "configstrings", "clientinfo", "snd_restart", "vid_restart", "disconnect", "record", "demo",
     "cinematic", "stoprecord", "connect", "reconnect", "localservers", "globalservers", "rcon", "setenv",
-    "ping", "serverstatus", "showip", "fs_openedlist", "fs_referencedlist", "model", "video", "stopvideo",
+    "ping", "serverstatus", "showip", "fs_openedlist", "fs_referencedlist", "video", "stopvideo",
     "centerview",
     // sound and renderer
     "play", "music", "s_list", "s_info", "s_stop", "imagelist", "shaderlist", "skinlist", "modellist",

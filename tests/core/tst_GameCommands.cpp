@@ -40,6 +40,7 @@ void TestGameCommands::commandOrVariable_data()
     QTest::newRow("sensitivity is a variable") << "sensitivity" << QList<bool>{false, false, false};
     QTest::newRow("name is a variable") << "name" << QList<bool>{false, false, false};
     QTest::newRow("cg_fov") << "cg_fov" << QList<bool>{false, false, false};
+    QTest::newRow("model is set as a variable") << "model" << QList<bool>{false, false, false};
     QTest::newRow("player's own") << "nn01" << QList<bool>{false, false, false};
     QTest::newRow("empty") << "" << QList<bool>{false, false, false};
     QTest::newRow("not ASCII") << QString::fromUtf8("éxec") << QList<bool>{false, false, false};
