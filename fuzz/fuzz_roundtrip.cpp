@@ -5,19 +5,21 @@
 // to the reader's boxes, one byte each, used in turn (Abort, Retry, Ignore); the rest is the file.
 //
 // Checked, beyond what the sanitizers catch:
-// - every line written for an item runs, in its game, at most the one command of that item, and a
-//   comment none (by the model of the games' consoles in the test support code);
-// - writing is stable: what was written, read and written again gives the same bytes;
-// - what is written reads back as the same items.
+// - the line written for an item runs, in its game, the one command of that item and nothing more,
+//   and a comment's line none (by the model of the games' consoles in the test support code);
+// - what is written reads back as the same items (but for items whose line had to be changed to keep
+//   it to its one command), and writing those again gives the same bytes.
 #include "app/ConfigItem.h"
-#include "app/Module.h"
+#include "app/ItemBuffer.h"
+#include "app/ItemType.h"
 #include "app/UserInteraction.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
+#include "formats/GameLine.h"
 #include "support/GameConsole.h"
-#include "support/MemoryLists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -62,22 +64,8 @@ private:
     int m_retries = 0;
 };
 
-struct Context
-{
-    FuzzInteraction interaction;
-    MemoryConfigItemList items;
-    MemoryFolderList folders;
-    Module module;
-
-    explicit Context(const QByteArray &answers) : interaction(answers)
-    {
-        module.interaction = &interaction;
-        module.lstConfig = &items;
-        module.lstSetup = &folders;
-    }
-};
-
 QTemporaryDir *workFolder = nullptr;
+ItemBuffer *buffer = nullptr;
 
 [[noreturn]] void fail(const char *what, const QString &detail)
 {
@@ -92,27 +80,29 @@ QByteArray fileBytes(const QString &path)
     return file.readAll();
 }
 
-// The items of a read, holes left out.
-QList<ConfigItem> itemsOf(const Module &module)
+QList<ConfigItem> itemsOf(const ConfigFileReader::Result &result)
 {
     QList<ConfigItem> items;
-    for (int i = 0; i < module.buffer.ItemCount && i < ItemBuffer::Size; ++i) {
-        if (!module.buffer[i].isEmpty())
-            items.append(module.buffer[i]);
+    for (const ConfigItem &item : result.itemsByLine) {
+        if (!item.isEmpty())
+            items.append(item);
     }
     return items;
 }
 
-// Writes the items for the game; false when the writer refused (a box was shown).
-bool write(const QList<ConfigItem> &items, const QString &path, QByteArray &bytes)
+// Writes the items for the game; false when the writer refused them (a box was shown).
+bool write(const QList<ConfigItem> &items, int game, const QString &path, QByteArray &bytes)
 {
-    Context context(QByteArray(1, '\0')); // Abort at any box
     if (items.size() > ItemBuffer::LastPosition)
         return false;
     for (int i = 0; i < items.size(); ++i)
-        context.module.buffer[i + 1] = items[i];
-    context.module.buffer.ItemCount = int(items.size());
-    if (!WriteConfigFile(context.module, path, QString()) || context.interaction.boxes > 0)
+        (*buffer)[i + 1] = items[i];
+    buffer->setItemCount(int(items.size()));
+    FuzzInteraction interaction{QByteArray(1, '\0')}; // Abort at any box
+    const bool written = ConfigFileWriter::write(interaction, *buffer, path, QString(), game);
+    for (int i = 0; i < items.size(); ++i)
+        (*buffer)[i + 1].clear();
+    if (!written || interaction.boxes > 0)
         return false;
     bytes = fileBytes(path);
     return true;
@@ -120,12 +110,11 @@ bool write(const QList<ConfigItem> &items, const QString &path, QByteArray &byte
 
 QList<ConfigItem> readQuietly(const QString &path)
 {
-    Context context{QByteArray()};
-    if (!ReadConfigFile(context.module, path, false))
-        fail("a written file could not be read", path);
-    if (context.interaction.boxes > 0)
+    FuzzInteraction interaction{QByteArray()};
+    const auto result = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
+    if (!result.isComplete() || interaction.boxes > 0)
         fail("reading a written file showed a box", QString::fromLatin1(fileBytes(path)));
-    return itemsOf(context.module);
+    return itemsOf(result).mid(0);
 }
 
 QString describe(const ConfigItem &item)
@@ -133,11 +122,30 @@ QString describe(const ConfigItem &item)
     return QStringLiteral("[%1] [%2] [%3]").arg(item.typeName, item.item, item.configuration);
 }
 
+// Whether the line runs no more than its item: one command, none for a comment. A nameless setting
+// written bare runs what it holds, as the player's own line did.
+void checkContained(const ConfigItem &item, const QString &line, int game)
+{
+    if (line.size() >= 1023 || line.contains(QChar(0)))
+        return; // past the games' line buffers, or the end of the text for the game
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool bare = ItemType::index(item.typeName) == ItemType::QuakeSetting && item.item.isEmpty() &&
+                      line == item.configuration;
+    if (bare)
+        return;
+    const auto commands = GameConsole::commands(line + u'\n', game);
+    if (commands.size() != (comment ? 0 : 1))
+        fail("a written line runs other than its item", describe(item) + u'\n' + line);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    workFolder = new QTemporaryDir;
+    const QString memory = QStringLiteral("/dev/shm");
+    workFolder = QDir(memory).exists() ? new QTemporaryDir(memory + QStringLiteral("/kelvantrix-fuzz-XXXXXX"))
+                                       : new QTemporaryDir;
+    buffer = new ItemBuffer;
     return 0;
 }
 
@@ -145,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 5)
         return 0;
-    const bool setupMode = data[0] & 1;
+    const auto mode = (data[0] & 1) ? ConfigFileReader::Mode::SetupFile : ConfigFileReader::Mode::QuakeConfig;
     const int game = (data[0] >> 1 & 3) % 3;
     const QByteArray answers(reinterpret_cast<const char *>(data + 1), 4);
     const QByteArray file(reinterpret_cast<const char *>(data + 5), qsizetype(size - 5));
@@ -156,35 +164,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         out.write(file);
     }
-
-    Context context(answers);
-    if (!ReadConfigFile(context.module, input, setupMode))
-        return 0;
-    const QList<ConfigItem> read = itemsOf(context.module);
+    FuzzInteraction interaction(answers);
+    const QList<ConfigItem> read = itemsOf(ConfigFileReader::read(interaction, input, mode));
 
     const QString first = workFolder->filePath(QStringLiteral("first.cfg"));
     const QString second = workFolder->filePath(QStringLiteral("second.cfg"));
     QByteArray written;
-    if (!write(read, first, written))
+    if (!write(read, game, first, written))
         return 0;
 
-    // Each item's line runs its one command at most, a comment's none.
-    for (const ConfigItem &item : read) {
-        const QString line = ConfigLine(item);
-        if (line.size() >= 1023)
-            continue; // past every game's line buffer
-        const auto commands = GameConsole::commands(line + u'\n', game);
-        const int allowed = item.typeName == QLatin1String("Comment") ? 0 : 1;
-        if (commands.size() > allowed)
-            fail("a written line runs more than its item", describe(item) + u'\n' + line);
-    }
+    // Line 0 is the (empty) header; line k + 1 is item k.
+    const QStringList lines = Cp1252::decode(written).split(QStringLiteral("\r\n"));
+    if (lines.size() != read.size() + 2)
+        fail("the written file has other lines than items", QString::fromLatin1(written));
+    for (int k = 0; k < read.size(); ++k)
+        checkContained(read[k], lines[k + 1], game);
 
     const QList<ConfigItem> readBack = readQuietly(first);
+    if (readBack.size() != read.size())
+        fail("the items did not read back", QString::fromLatin1(written));
+    QSet<QString> aliases;
+    for (const ConfigItem &item : read) {
+        if (ItemType::index(item.typeName) == ItemType::CommandAlias)
+            aliases.insert(item.item.toLower());
+    }
+    const GameLine lineFor(game, aliases);
+    for (int k = 0; k < read.size(); ++k) {
+        if (read[k] != readBack[k] && !lineFor.altersItem(read[k]))
+            fail("an item did not read back as itself",
+                 describe(read[k]) + u'\n' + describe(readBack[k]) + u'\n' + lines[k + 1]);
+    }
     QByteArray writtenAgain;
-    if (!write(readBack, second, writtenAgain))
-        fail("what was read back could not be written", QString::fromLatin1(written));
-    if (writtenAgain != written)
+    if (!write(readBack, game, second, writtenAgain) || writtenAgain != written)
         fail("writing is not stable", QString::fromLatin1(written) + u'\n' + QString::fromLatin1(writtenAgain));
-    Q_UNUSED(game);
     return 0;
 }

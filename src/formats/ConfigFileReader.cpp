@@ -105,42 +105,12 @@ QString configurationOf(QStringView rest)
     const QStringView note = rest.sliced(valueEnd);
     if (unquote(value).isEmpty())
         return QStringLiteral("\"\"") + note.toString();
-    if (value.startsWith(u'"'))
+    // The writer opens the value with a quote unless it begins with one.
+    if (value.startsWith(u'"') && !value.sliced(1).startsWith(u'"'))
         return value.sliced(1).toString() + note.toString();
+    if (value.startsWith(u'"'))
+        return value.toString() + note.toString();
     return value.toString() + u'"' + note.toString();
-}
-
-// Whether the first word of the line is a console command of a game that merely begins like a
-// keyword (setinfo, setenv, bindlist): such a line is that command, not a keyword line.
-bool isCommandLikeKeyword(QStringView t)
-{
-    qsizetype end = 0;
-    while (end < t.size() && !ConfigSyntax::isGap(t[end]))
-        ++end;
-    const QStringView word = t.first(end);
-    static const QLatin1String keywords[] = {QLatin1String("bind"), QLatin1String("set"), QLatin1String("seta"),
-                                             QLatin1String("sets"), QLatin1String("setu"), QLatin1String("alias")};
-    for (const QLatin1String keyword : keywords) {
-        if (word.compare(keyword, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return GameCommands::isCommandOfAnyGame(word);
-}
-
-// Whether t begins with the lower-case word in any letter case. Folding ASCII letters is enough:
-// no other character of the code page lowers to one of them.
-bool startsWithNoCase(QStringView t, QLatin1String word)
-{
-    if (t.size() < word.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        char16_t c = t[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(word[i].unicode()))
-            return false;
-    }
-    return true;
 }
 
 class Reader
@@ -304,13 +274,10 @@ private:
             return true;
         };
 
-        const bool command = isCommandLikeKeyword(l);
-        if (!command && startsWithNoCase(l, QLatin1String("bind")))
-            return keyword(ItemType::KeyBinding);
-        if (!command && startsWithNoCase(l, QLatin1String("set")))
-            return keyword(ItemType::QuakeSetting);
-        if (!command && startsWithNoCase(l, QLatin1String("alias")))
-            return keyword(ItemType::CommandAlias);
+        // A first word that begins like bind, set or alias makes a keyword line, unless it is a
+        // console command that merely begins so.
+        if (const int type = ConfigSyntax::keywordType(l); type >= 0)
+            return keyword(type);
         if (l.startsWith(u'/')) {
             entry.typeName = ItemType::name(ItemType::Comment);
             entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();

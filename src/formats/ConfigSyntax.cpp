@@ -1,5 +1,8 @@
 #include "formats/ConfigSyntax.h"
 
+#include "app/ItemType.h"
+#include "formats/GameCommands.h"
+
 QStringView ConfigSyntax::trimGaps(QStringView text)
 {
     qsizetype begin = 0;
@@ -48,4 +51,28 @@ QString ConfigSyntax::contained(const QString &line, bool closeQuote)
     if (inside && closeQuote)
         result.append(u'"');
     return result;
+}
+
+int ConfigSyntax::keywordType(QStringView line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && !isGap(line[end]))
+        ++end;
+    const QStringView word = line.first(end);
+    const auto begins = [&](QLatin1String keyword) {
+        return word.size() >= keyword.size() && word.first(keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0;
+    };
+    const int type = begins(QLatin1String("bind"))    ? ItemType::KeyBinding
+                     : begins(QLatin1String("set"))   ? ItemType::QuakeSetting
+                     : begins(QLatin1String("alias")) ? ItemType::CommandAlias
+                                                      : -1;
+    if (type < 0)
+        return -1;
+    static const QLatin1String keywords[] = {QLatin1String("bind"), QLatin1String("set"), QLatin1String("seta"),
+                                             QLatin1String("sets"), QLatin1String("setu"), QLatin1String("alias")};
+    for (const QLatin1String keyword : keywords) {
+        if (word.compare(keyword, Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    return GameCommands::isCommandOfAnyGame(word) ? -1 : type;
 }

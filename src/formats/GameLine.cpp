@@ -17,12 +17,14 @@ bool hasGap(QStringView text)
     return false;
 }
 
-// The item as one word: quoted when it is empty or would not stand as one word on its own.
+// The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
+// read as a keyword at the start of a line.
 QString word(const QString &item)
 {
     if (item.contains(Quote))
         return item;
-    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/'))
+    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
+        ConfigSyntax::keywordType(item) >= 0)
         return Quote + item + Quote;
     return item;
 }
@@ -31,11 +33,6 @@ QString word(const QString &item)
 QString opened(const QString &configuration)
 {
     return configuration.startsWith(Quote) ? configuration : Quote + configuration;
-}
-
-bool startsWithNoCase(QStringView text, QLatin1String word)
-{
-    return text.size() >= word.size() && text.first(word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
 
 // Arguments that can stand after a command as they are: no quote, no ";", no comment, words apart.
@@ -69,10 +66,7 @@ bool GameLine::readsBackBare(QStringView configuration)
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.
-    const bool keyword = startsWithNoCase(configuration, QLatin1String("bind")) ||
-                         startsWithNoCase(configuration, QLatin1String("set")) ||
-                         startsWithNoCase(configuration, QLatin1String("alias"));
-    return !keyword || GameCommands::isCommandOfAnyGame(configuration);
+    return ConfigSyntax::keywordType(configuration) < 0;
 }
 
 bool GameLine::isCommand(const QString &name) const
@@ -114,11 +108,23 @@ QString GameLine::commandLine(const ConfigItem &item) const
 
 QString GameLine::line(const ConfigItem &item) const
 {
+    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const std::optional<QString> raw = rawLine(item);
+    return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
+}
+
+bool GameLine::altersItem(const ConfigItem &item) const
+{
+    const std::optional<QString> raw = rawLine(item);
+    return raw && ConfigSyntax::contained(*raw, false) != *raw;
+}
+
+std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
+{
     const int type = ItemType::index(item.typeName);
-    if (type == ItemType::Comment) {
-        // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
-        return ConfigSyntax::contained(QStringLiteral("//") + item.item + u' ' + item.configuration, false);
-    }
+    if (type == ItemType::Comment)
+        return QStringLiteral("//") + item.item + u' ' + item.configuration;
     QString line;
     switch (type) {
     case ItemType::KeyBinding:
@@ -133,7 +139,7 @@ QString GameLine::line(const ConfigItem &item) const
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // It runs what it holds, as the player's own line did.
             if (readsBackBare(item.configuration))
-                return item.configuration;
+                return std::nullopt;
             line = set + word(item.item) + u' ' + opened(item.configuration);
         } else if (isCommand(item.item)) {
             line = commandLine(item);
@@ -146,5 +152,5 @@ QString GameLine::line(const ConfigItem &item) const
         line = word(item.item) + u' ' + opened(item.configuration);
         break;
     }
-    return ConfigSyntax::contained(line, true);
+    return line;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Writes one item as the line that the game of a setup runs as that item and nothing more:
 // "bind", "alias" and "//" lines; a Quake setting as "set name value", or as "name value" in Quake 1,
 // which has no set command; a Quake setting whose name is a console command of the game (or an alias
@@ -20,12 +22,17 @@ public:
     explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
 
     QString line(const ConfigItem &item) const;
+    // Whether the item's line had to be changed to keep it to its one command (a ";" outside quotes
+    // gets a quote in front, a line break becomes a space): such an item does not read back exactly.
+    bool altersItem(const ConfigItem &item) const;
 
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
     // one word that no rule of the reader takes for anything else.
     static bool readsBackBare(QStringView configuration);
 
 private:
+    // The line before it is made safe to run; nothing for a nameless setting written as it stands.
+    std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 
