@@ -117,7 +117,15 @@ QString GameLine::line(const ConfigItem &item) const
 bool GameLine::altersItem(const ConfigItem &item) const
 {
     const std::optional<QString> raw = rawLine(item);
-    return raw && ConfigSyntax::contained(*raw, false) != *raw;
+    if (!raw)
+        return false;
+    const QString contained = ConfigSyntax::contained(*raw, false);
+    if (contained != *raw)
+        return true;
+    // A quote closed at the end of the line lands in a trailing note, which keeps it.
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    return !comment && ConfigSyntax::contained(*raw, true) != contained &&
+           ConfigSyntax::trailingComment(*raw) >= 0;
 }
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const

@@ -23,7 +23,8 @@ public:
 
     QString line(const ConfigItem &item) const;
     // Whether the item's line had to be changed to keep it to its one command (a ";" outside quotes
-    // gets a quote in front, a line break becomes a space): such an item does not read back exactly.
+    // gets a quote in front, a line break becomes a space, an open quote in a trailing note is closed
+    // so that Quake II runs the line): such an item does not read back exactly.
     bool altersItem(const ConfigItem &item) const;
 
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
