@@ -1,3 +1,4 @@
+#include "app/QuakeVersion.h"
 #include "formats/GameLine.h"
 #include "support/GameConsole.h"
 #include "support/TestContext.h"
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void lines();
     void noLineRunsMoreThanItsItem_data();
     void noLineRunsMoreThanItsItem();
+    void altered_data();
+    void altered();
 };
 
 void TestGameLine::lines_data()
@@ -110,6 +113,28 @@ void TestGameLine::noLineRunsMoreThanItsItem()
                      qPrintable(line));
         }
     }
+}
+
+void TestGameLine::altered_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+    QTest::addColumn<bool>("altered");
+
+    QTest::newRow("; inside the quotes") << makeItem("Key binding", "k", "say gg; kill") << false;
+    QTest::newRow("inner quotes") << makeItem("Key binding", "k", "say \"hi\" there") << false;
+    QTest::newRow("note") << makeItem("Key binding", "y", "m2\" // team") << false;
+    QTest::newRow("; outside the quotes") << makeItem("Key binding", "k", "a\"; kill") << true;
+    QTest::newRow("; in a comment") << makeItem("Comment", "", "weapons; fast switch") << true;
+    QTest::newRow("line break") << makeItem("Key binding", "k", "a\nb") << true;
+    QTest::newRow("open quote in a note") << makeItem("Quake setting", "s", "6\" // a \"b") << true;
+    QTest::newRow("bare script") << makeItem("Quake setting", "", "+a;wait;-a") << false;
+}
+
+void TestGameLine::altered()
+{
+    QFETCH(ConfigItem, item);
+    QFETCH(bool, altered);
+    QCOMPARE(GameLine(QuakeVersion::Quake3).altersItem(item), altered);
 }
 
 QTEST_GUILESS_MAIN(TestGameLine)
