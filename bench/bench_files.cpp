@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Repeats = 5;
+constexpr int Repeats = 15;
 
 double best(const std::function<void()> &work)
 {
@@ -90,6 +90,29 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
 
+    // 1 GB of short lines, and 1 GB that is one line (a sparse file: no disk space needed).
+    const QString shortLines = dir.filePath(QStringLiteral("short.cfg"));
+    {
+        QFile file(shortLines);
+        file.open(QIODevice::WriteOnly);
+        QByteArray block;
+        while (block.size() < 1024 * 1024)
+            block += "seta cl_maxpackets \"30\"\r\n";
+        block.truncate(1024 * 1024);
+        for (int i = 0; i < 1024; ++i)
+            file.write(block);
+    }
+    const QString oneLine = dir.filePath(QStringLiteral("oneline.cfg"));
+    {
+        QFile file(oneLine);
+        file.open(QIODevice::WriteOnly);
+        file.resize(qint64(1024) * 1024 * 1024);
+    }
+    refuseInChild("refuse 1 GB of short lines (Abort)", shortLines, MessageAnswer::Abort);
+    refuseInChild("refuse 1 GB in one line (Abort)", oneLine, MessageAnswer::Abort);
+    refuseInChild("step over 1 GB in one line (Ignore)", oneLine, MessageAnswer::Ignore);
+    QFile::remove(shortLines);
+
     // 16 MB: 32768 lines of 512 bytes, once ending in CR LF, once in a lone CR.
     QByteArray crlf;
     QByteArray cr;
@@ -115,29 +138,6 @@ int main(int argc, char *argv[])
     std::printf("read 16 MB, 32768 lines ending in CR LF      %8.1f ms\n", crlfMs);
     std::printf("read 16 MB, 32768 lines ending in a lone CR  %8.1f ms   ratio %.2f (goal: within 1.5)\n", crMs,
                 crMs / crlfMs);
-
-    // 1 GB of short lines, and 1 GB that is one line (a sparse file: no disk space needed).
-    const QString shortLines = dir.filePath(QStringLiteral("short.cfg"));
-    {
-        QFile file(shortLines);
-        file.open(QIODevice::WriteOnly);
-        QByteArray block;
-        while (block.size() < 1024 * 1024)
-            block += "seta cl_maxpackets \"30\"\r\n";
-        block.truncate(1024 * 1024);
-        for (int i = 0; i < 1024; ++i)
-            file.write(block);
-    }
-    const QString oneLine = dir.filePath(QStringLiteral("oneline.cfg"));
-    {
-        QFile file(oneLine);
-        file.open(QIODevice::WriteOnly);
-        file.resize(qint64(1024) * 1024 * 1024);
-    }
-    refuseInChild("refuse 1 GB of short lines (Abort)", shortLines, MessageAnswer::Abort);
-    refuseInChild("refuse 1 GB in one line (Abort)", oneLine, MessageAnswer::Abort);
-    refuseInChild("step over 1 GB in one line (Ignore)", oneLine, MessageAnswer::Ignore);
-    QFile::remove(shortLines);
 
     // Writing 32767 items against one safe save of the same bytes.
     ItemBuffer buffer;

@@ -4,6 +4,7 @@
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
+#include "formats/GameCommands.h"
 #include "formats/GameLine.h"
 #include "formats/LineSource.h"
 #include "formats/StepRunner.h"
@@ -31,6 +32,27 @@ struct EncodedLines
     void append(QStringView text)
     {
         Cp1252::encodeInto(text, bytes);
+        endLine();
+    }
+    // The pieces go straight into the bytes: the writer's way for most lines.
+    void append(const GameLine::PlainLine &line)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + line.lead.size() + line.item.size() + line.value.size() + 5);
+        char *out = bytes.data() + start;
+        qsizetype n = Cp1252::encodeTo(line.lead, out);
+        n += Cp1252::encodeTo(line.item, out + n);
+        out[n++] = ' ';
+        out[n++] = '"';
+        n += Cp1252::encodeTo(line.value, out + n);
+        out[n++] = '"';
+        out[n++] = '\r';
+        out[n++] = '\n';
+        bytes.truncate(start + n);
+        ends.push_back(bytes.size());
+    }
+    void endLine()
+    {
         bytes.append("\r\n", 2);
         ends.push_back(bytes.size());
     }
@@ -46,9 +68,11 @@ struct EncodedLines
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
-QSet<QString> aliasNames(const ItemBuffer &buffer, int count)
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, int quakeVersion)
 {
     QSet<QString> names;
+    if (!GameCommands::hasAliasCommand(quakeVersion))
+        return names;
     for (int i = 1; i <= count; ++i) {
         if (ItemType::index(buffer[i].typeName) == ItemType::CommandAlias)
             names.insert(buffer[i].item.toLower());
@@ -78,9 +102,13 @@ bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buf
     lines.ends.reserve(std::size_t(std::max(count + 1, 0)));
     if (count >= 0)
         lines.append(header);
-    const GameLine game(quakeVersion, aliasNames(buffer, count));
-    for (int i = 1; i <= count; ++i)
-        lines.append(game.line(buffer[i]));
+    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    for (int i = 1; i <= count; ++i) {
+        if (const auto plain = game.plainLine(buffer[i]))
+            lines.append(*plain);
+        else
+            lines.append(game.line(buffer[i]));
+    }
 
     // A line longer than the reader takes would make a file that cannot be opened again: such a line
     // is refused before the file is touched (Ignore leaves it out).

@@ -3,6 +3,8 @@
 #include "app/ItemType.h"
 #include "formats/GameCommands.h"
 
+#include <cstring>
+
 QStringView ConfigSyntax::trimGaps(QStringView text)
 {
     qsizetype begin = 0;
@@ -53,25 +55,46 @@ QString ConfigSyntax::contained(const QString &line, bool closeQuote)
     return result;
 }
 
+namespace {
+
+// Whether text begins with the lower-case ASCII word in any letter case.
+bool beginsNoCase(QStringView text, const char *word)
+{
+    qsizetype i = 0;
+    for (; word[i] != 0; ++i) {
+        if (i >= text.size())
+            return false;
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(word[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int ConfigSyntax::keywordType(QStringView line)
 {
+    // Most lines begin with none of the three: told by their first letter.
+    if (line.isEmpty())
+        return -1;
+    const char16_t first = line.front().unicode() | 0x20;
+    if (first != u'b' && first != u's' && first != u'a')
+        return -1;
     qsizetype end = 0;
     while (end < line.size() && !isGap(line[end]))
         ++end;
     const QStringView word = line.first(end);
-    const auto begins = [&](QLatin1String keyword) {
-        return word.size() >= keyword.size() && word.first(keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0;
-    };
-    const int type = begins(QLatin1String("bind"))    ? ItemType::KeyBinding
-                     : begins(QLatin1String("set"))   ? ItemType::QuakeSetting
-                     : begins(QLatin1String("alias")) ? ItemType::CommandAlias
-                                                      : -1;
+    const int type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
+                     : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
+                     : beginsNoCase(word, "alias") ? ItemType::CommandAlias
+                                                   : -1;
     if (type < 0)
         return -1;
-    static const QLatin1String keywords[] = {QLatin1String("bind"), QLatin1String("set"), QLatin1String("seta"),
-                                             QLatin1String("sets"), QLatin1String("setu"), QLatin1String("alias")};
-    for (const QLatin1String keyword : keywords) {
-        if (word.compare(keyword, Qt::CaseInsensitive) == 0)
+    for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
+        if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
             return type;
     }
     return GameCommands::isCommandOfAnyGame(word) ? -1 : type;

@@ -2,11 +2,12 @@
 
 #include "app/QuakeVersion.h"
 
-#include <QByteArray>
-
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -121,30 +122,38 @@ constexpr std::initializer_list<const char *> Quake3 = {
     "score", "where", "gc",
 };
 
-QByteArray lowered(QStringView name)
+// Longer names are no command of any game.
+constexpr qsizetype LongestName = 40;
+
+// The name in lower case into buffer; false when it can be no command (too long, not ASCII).
+bool lowered(QStringView name, char (&buffer)[LongestName], qsizetype &length)
 {
-    QByteArray result;
-    result.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        // Command names are plain ASCII; anything else can never match.
+    if (name.isEmpty() || name.size() > LongestName)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
         if (u >= 0x80)
-            return {};
-        result.append(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+            return false;
+        buffer[i] = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
     }
-    return result;
+    length = name.size();
+    return true;
 }
 
-using Table = std::vector<QByteArray>;
+using Table = std::vector<std::string>;
 
 Table build(std::initializer_list<const char *> commands, std::initializer_list<const char *> held)
 {
     Table table;
-    for (const char *name : commands)
-        table.push_back(lowered(QString::fromLatin1(name)));
+    for (const char *name : commands) {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        table.push_back(lower);
+    }
     for (const char *name : held) {
-        table.push_back(QByteArray("+") + name);
-        table.push_back(QByteArray("-") + name);
+        table.push_back(std::string("+") + name);
+        table.push_back(std::string("-") + name);
     }
     std::sort(table.begin(), table.end());
     table.erase(std::unique(table.begin(), table.end()), table.end());
@@ -167,13 +176,12 @@ bool validVersion(int quakeVersion)
 
 bool GameCommands::isCommand(QStringView name, int quakeVersion)
 {
-    if (!validVersion(quakeVersion) || name.isEmpty())
-        return false;
-    const QByteArray key = lowered(name);
-    if (key.isEmpty())
+    char buffer[LongestName];
+    qsizetype length = 0;
+    if (!validVersion(quakeVersion) || !lowered(name, buffer, length))
         return false;
     const Table &table = tables()[std::size_t(quakeVersion)];
-    return std::binary_search(table.begin(), table.end(), key);
+    return std::binary_search(table.begin(), table.end(), std::string_view(buffer, std::size_t(length)));
 }
 
 bool GameCommands::isCommandOfAnyGame(QStringView name)
@@ -200,7 +208,7 @@ QStringList GameCommands::names(int quakeVersion)
     QStringList result;
     if (!validVersion(quakeVersion))
         return result;
-    for (const QByteArray &name : tables()[std::size_t(quakeVersion)])
-        result.append(QString::fromLatin1(name));
+    for (const std::string &name : tables()[std::size_t(quakeVersion)])
+        result.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
     return result;
 }

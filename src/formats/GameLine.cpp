@@ -49,6 +49,29 @@ bool isPlain(QStringView text)
     return true;
 }
 
+// A value that needs none of the care of the general case: no quote, no line break.
+bool isPlainValue(QStringView text)
+{
+    // One pass without branches, which the compiler can do many characters at a time.
+    const char16_t *chars = text.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n');
+    return found == 0;
+}
+
+// An item that stands as one word as it is.
+bool isPlainWord(QStringView item)
+{
+    if (item.isEmpty() || item.front() == u'/')
+        return false;
+    const char16_t *chars = item.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < item.size(); ++i)
+        found |= unsigned(chars[i] <= u' ') | unsigned(chars[i] == u'"') | unsigned(chars[i] == u';');
+    return found == 0 && ConfigSyntax::keywordType(item) < 0;
+}
+
 } // namespace
 
 GameLine::GameLine(int quakeVersion, QSet<QString> aliasNames)
@@ -72,7 +95,8 @@ bool GameLine::readsBackBare(QStringView configuration)
 bool GameLine::isCommand(const QString &name) const
 {
     return GameCommands::isCommand(name, m_quakeVersion) ||
-           (GameCommands::hasAliasCommand(m_quakeVersion) && m_aliasNames.contains(name.toLower()));
+           (!m_aliasNames.isEmpty() && GameCommands::hasAliasCommand(m_quakeVersion) &&
+            m_aliasNames.contains(name.toLower()));
 }
 
 QString GameLine::commandLine(const ConfigItem &item) const
@@ -112,6 +136,29 @@ QString GameLine::line(const ConfigItem &item) const
     const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
     const std::optional<QString> raw = rawLine(item);
     return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
+}
+
+std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
+{
+    QStringView lead;
+    switch (ItemType::index(item.typeName)) {
+    case ItemType::KeyBinding:
+        lead = u"bind ";
+        break;
+    case ItemType::CommandAlias:
+        lead = u"alias ";
+        break;
+    case ItemType::QuakeSetting:
+        if (item.item.isEmpty() || isCommand(item.item))
+            return std::nullopt;
+        lead = GameCommands::hasSetCommand(m_quakeVersion) ? QStringView(u"set ") : QStringView();
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!isPlainWord(item.item) || !isPlainValue(item.configuration))
+        return std::nullopt;
+    return PlainLine{lead, item.item, item.configuration};
 }
 
 bool GameLine::altersItem(const ConfigItem &item) const

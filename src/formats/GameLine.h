@@ -22,6 +22,15 @@ public:
     explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
 
     QString line(const ConfigItem &item) const;
+    // Most items are a plain word and a value without quotes or line breaks: their line is the lead
+    // ("bind ", "set ", ...), the item, a space and the value between quotes. Nothing for other items.
+    struct PlainLine
+    {
+        QStringView lead;
+        QStringView item;
+        QStringView value;
+    };
+    std::optional<PlainLine> plainLine(const ConfigItem &item) const;
     // Whether the item's line had to be changed to keep it to its one command (a ";" outside quotes
     // gets a quote in front, a line break becomes a space, an open quote in a trailing note is closed
     // so that Quake II runs the line): such an item does not read back exactly.

@@ -78,6 +78,9 @@ void TestGameLine::lines()
     QFETCH(QString, line);
     const QSet<QString> aliases{QStringLiteral("zoom")};
     QCOMPARE(GameLine(game, aliases).line(item), line);
+    // The writer's short way, where there is one, gives the same line.
+    if (const auto plain = GameLine(game, aliases).plainLine(item))
+        QCOMPARE(plain->lead.toString() + plain->item.toString() + QStringLiteral(" \"") + plain->value.toString() + QChar(u'"'), line);
 }
 
 void TestGameLine::noLineRunsMoreThanItsItem_data()
