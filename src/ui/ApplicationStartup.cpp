@@ -4,6 +4,8 @@
 #include "app/ApplicationNames.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
+#include "app/Translations.h"
+#include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
@@ -21,19 +23,36 @@ void ApplicationStartup::start()
     context.interaction = &interaction;
     QApplication::setApplicationName(ApplicationNames::application);
     QApplication::setOrganizationName(ApplicationNames::organisation);
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(ApplicationNames::desktopEntry);
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
+    // Before the first window, so every text comes out in the user's language.
+    Translations::install();
 
     // The main window lives until the program ends; closing it ends the event loop.
     static std::unique_ptr<MainWindow> mainWindow;
     mainWindow = std::make_unique<MainWindow>(context);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
+    static bool ending = false;
     new TerminationWatcher(
         [] {
+            ending = true;
             if (mainWindow)
                 mainWindow->close();
         },
         qApp);
     QApplication::processEvents();
+
+    // The item editor is made once, hidden, and reads the known setting names beside the program.
+    auto *itemEditor = new ItemEditor(mainWindow->itemList(), interaction, mainWindow.get());
+    mainWindow->setItemEditor(itemEditor);
+    itemEditor->loadSettingNames(QApplication::applicationDirPath());
+    QApplication::processEvents();
+    // Told to end while its message was up: the main window never shows.
+    if (ending) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
 
     context.state.setupPath =
         PathHelpers::withTrailingSeparator(QDir::toNativeSeparators(QApplication::applicationDirPath()));

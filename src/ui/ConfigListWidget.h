@@ -2,6 +2,7 @@
 
 #include "app/ConfigItemList.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 
 // The item list: the setup's items as rows of a list in report view, green on black, with the columns
@@ -13,6 +14,7 @@ class ConfigListWidget : public QTreeWidget, public ConfigItemList
 
 public:
     explicit ConfigListWidget(QWidget *parent = nullptr);
+    ~ConfigListWidget() override;
 
     int rowCount() const override;
     ConfigItem row(int r) const override;
@@ -25,6 +27,25 @@ public:
     void setSortingOff() override;
     bool isSorted() const override;
 
+    // Where a row keeps its type name; column 1 shows it in the user's language.
+    static constexpr int TypeNameRole = Qt::UserRole;
+
     // A row as the list shows it.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
+    // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
+    // false when that row is gone. While the list is sorted the row may move; the index follows it.
+    bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // What the empty list says about where to begin.
+    static QString emptyHint();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rowsChanged();
+    // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
+    void fitScrollBar();
+
+    QTimer m_fitLater;
 };

@@ -1,10 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
+#include "app/NewItem.h"
 #include "app/ShortcutTable.h"
 #include "formats/SetupFile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
+#include "ui/ItemEditor.h"
 #include "ui/MainWindowGeometry.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/PictureArea.h"
@@ -89,11 +91,53 @@ bool MainWindow::runCommand(MainCommand command)
     case MainCommand::SaveAsSetup:
         SetupFile::saveAs(m_context);
         break;
+    case MainCommand::AddItem:
+        addItem();
+        break;
+    case MainCommand::EditItem:
+        editItem();
+        break;
+    case MainCommand::RemoveItem:
+        removeItem();
+        break;
     default:
         // The remaining commands open windows of their own, which are wired here as they arrive.
         break;
     }
     return true;
+}
+
+void MainWindow::addItem()
+{
+    const ConfigItem item = NewItem::ofType(m_context.state.defaultItemType);
+    if (!item.isEmpty()) {
+        QTreeWidgetItem *row = ConfigListWidget::makeRow(item);
+        m_itemList->insertTopLevelItem(0, row);
+        m_itemList->selectRow(m_itemList->indexOfTopLevelItem(row) + 1);
+    } else {
+        // A default type out of range adds nothing and opens the top row, where there is one.
+        m_itemList->selectRow(1);
+    }
+    // The list may have been empty until now; the timer would notice only later.
+    pictureArea(MainCommand::EditItem)->setAvailable(true);
+    editItem();
+}
+
+void MainWindow::editItem()
+{
+    if (!pictureArea(MainCommand::EditItem)->isAvailable() || !m_itemEditor)
+        return;
+    if (m_itemEditor->loadSelectedRow())
+        m_itemEditor->present();
+}
+
+void MainWindow::removeItem()
+{
+    if (!pictureArea(MainCommand::RemoveItem)->isAvailable())
+        return;
+    const int selected = m_itemList->selectedRow();
+    if (selected > 0)
+        m_itemList->removeRow(selected);
 }
 
 void MainWindow::keyUp(int key, Qt::KeyboardModifiers modifiers)

@@ -10,6 +10,7 @@
 
 class ConfigListWidget;
 class FolderListWidget;
+class ItemEditor;
 class PictureArea;
 struct AppContext;
 
@@ -39,6 +40,18 @@ public:
     // Centres the window on its screen.
     void centre();
 
+    // The item editor that Add item and Edit item open; made once at start-up.
+    void setItemEditor(ItemEditor *editor) { m_itemEditor = editor; }
+    ItemEditor *itemEditor() const { return m_itemEditor; }
+    // Add item: a new row of the default item type at the top of the list (at its sorted place while
+    // the list is sorted), selected and open in the item editor. A new setup starts the same way.
+    void addItem();
+    // Edit item: loads the selected row into the item editor and shows it, or brings it to the front.
+    // Does nothing while the command is unavailable or no row is selected.
+    void editItem();
+    // Remove item: removes the selected row without asking.
+    void removeItem();
+
 Q_SIGNALS:
     // A command has started (after its availability was checked).
     void commandStarted(MainCommand command);
@@ -55,6 +68,7 @@ private:
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
     AppContext &m_context;
+    ItemEditor *m_itemEditor = nullptr;
     ConfigListWidget *m_itemList;
     FolderListWidget *m_folderList;
     std::map<MainCommand, PictureArea *> m_areas;
