@@ -5,6 +5,7 @@
 // - writing 32767 items, next to one safe save (QSaveFile, one write, commit) of the same bytes.
 // Run: build/bench/kelvantrix_bench_files
 #include "app/ItemBuffer.h"
+#include "app/ItemType.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "support/ScriptedUserInteraction.h"
@@ -27,10 +28,11 @@ namespace {
 
 constexpr int Repeats = 15;
 
-double best(const std::function<void()> &work)
+// Best of several runs, in milliseconds: the machine's other work only ever adds.
+double best(const std::function<void()> &work, int repeats = Repeats)
 {
     double fastest = 1e12;
-    for (int i = 0; i < Repeats; ++i) {
+    for (int i = 0; i < repeats; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
@@ -142,27 +144,29 @@ int main(int argc, char *argv[])
     // Writing 32767 items against one safe save of the same bytes.
     ItemBuffer buffer;
     for (int i = 1; i <= ItemBuffer::LastPosition; ++i) {
-        buffer[i] = {QStringLiteral("Key binding"), QStringLiteral("k%1").arg(i),
+        // The type names as the reader and the item list hand them over: the shared ones.
+        buffer[i] = {ItemType::name(ItemType::KeyBinding), QStringLiteral("k%1").arg(i),
                      QStringLiteral("weapon %1; say_team switching").arg(i % 9)};
     }
     buffer.setItemCount(ItemBuffer::LastPosition);
     const QString written = dir.filePath(QStringLiteral("written.cfg"));
     const QString saved = dir.filePath(QStringLiteral("saved.cfg"));
     ScriptedUserInteraction interaction;
-    const double writeMs = best([&] {
-        ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"), 2);
-    });
+    const double writeMs = best(
+        [&] { ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"), 2); }, 51);
     const QByteArray bytes = [&] {
         QFile file(written);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
-    const double saveMs = best([&] {
-        QSaveFile file(saved);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.commit();
-    });
+    const double saveMs = best(
+        [&] {
+            QSaveFile file(saved);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            file.commit();
+        },
+        51);
     std::printf("write 32767 items (%.1f MB)                  %8.2f ms\n", bytes.size() / 1048576.0, writeMs);
     std::printf("one safe save of the same bytes               %8.2f ms   ratio %.2f (goal: within 2)\n", saveMs,
                 writeMs / saveMs);
