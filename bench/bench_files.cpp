@@ -131,15 +131,16 @@ int main(int argc, char *argv[])
     const auto readTime = [](const QString &path) {
         return best([&] {
             ScriptedUserInteraction interaction;
-            const auto result = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
+            const auto result =
+                ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
             Q_ASSERT(result.itemsByLine.size() == 32768);
         });
     };
     const double crlfMs = readTime(crlfPath);
     const double crMs = readTime(crPath);
     std::printf("read 16 MB, 32768 lines ending in CR LF      %8.1f ms\n", crlfMs);
-    std::printf("read 16 MB, 32768 lines ending in a lone CR  %8.1f ms   ratio %.2f (goal: within 1.5)\n", crMs,
-                crMs / crlfMs);
+    std::printf("read 16 MB, 32768 lines ending in a lone CR  %8.1f ms   ratio %.2f (goal: within 1.5)\n",
+                crMs, crMs / crlfMs);
 
     // Writing 32767 items against one safe save of the same bytes.
     ItemBuffer buffer;
@@ -168,7 +169,7 @@ int main(int argc, char *argv[])
         },
         51);
     std::printf("write 32767 items (%.1f MB)                  %8.2f ms\n", bytes.size() / 1048576.0, writeMs);
-    std::printf("one safe save of the same bytes               %8.2f ms   ratio %.2f (goal: within 2)\n", saveMs,
-                writeMs / saveMs);
+    std::printf("one safe save of the same bytes               %8.2f ms   ratio %.2f (goal: within 2)\n",
+                saveMs, writeMs / saveMs);
     return 0;
 }

@@ -53,7 +53,9 @@ public:
             return MessageAnswer::Abort;
         if (choice != 1)
             m_retries = 0;
-        return choice == 0 ? MessageAnswer::Abort : choice == 1 ? MessageAnswer::Retry : MessageAnswer::Ignore;
+        return choice == 0   ? MessageAnswer::Abort
+               : choice == 1 ? MessageAnswer::Retry
+                             : MessageAnswer::Ignore;
     }
     std::optional<QString> openFileName(const FileDialogSettings &) override { return std::nullopt; }
     std::optional<QString> saveFileName(const FileDialogSettings &) override { return std::nullopt; }

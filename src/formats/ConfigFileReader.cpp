@@ -76,7 +76,8 @@ Failure number(QStringView t, int &result)
 // separator. Only such a line gives no item; a comment that mentions the program is a comment.
 bool isSetupHeader(QStringView t, qsizetype lineIndex)
 {
-    return lineIndex == 0 && t.startsWith(SetupHeader::marker) && t.sliced(SetupHeader::marker.size()).startsWith(u';');
+    return lineIndex == 0 && t.startsWith(SetupHeader::marker) &&
+           t.sliced(SetupHeader::marker.size()).startsWith(u';');
 }
 
 // The text without surrounding gaps (spaces and tabs) and double quotes.

@@ -34,8 +34,8 @@ FailureInfo failureInfo(FailureKind kind)
         return {1004,
                 QCoreApplication::translate("FailureKind", "The written file could not replace the old one")};
     case FailureKind::LineTooLongToWrite:
-        return {1005,
-                QCoreApplication::translate("FailureKind", "A line to write is longer than 32767 characters")};
+        return {1005, QCoreApplication::translate("FailureKind",
+                                                  "A line to write is longer than 32767 characters")};
     }
     Q_UNREACHABLE();
 }

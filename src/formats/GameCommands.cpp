@@ -3,8 +3,8 @@
 #include "app/QuakeVersion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,10 +16,8 @@ constexpr int GameCount = QuakeVersion::count;
 
 // Commands held while a key is down: each is registered as +name and -name.
 constexpr std::initializer_list<const char *> HeldQuake1 = {
-    "moveup",   "movedown", "left",   "right", "forward", "back", "lookup",    "lookdown",
-    "strafe",   "moveleft", "moveright", "speed", "attack", "use", "jump", "klook",
-    "mlook",    "showscores",
-};
+    "moveup",   "movedown",  "left",  "right",  "forward", "back", "lookup", "lookdown", "strafe",
+    "moveleft", "moveright", "speed", "attack", "use",     "jump", "klook",  "mlook",    "showscores"};
 
 // id's Quake (NetQuake and GLQuake) with the QuakeWorld client. "name" is left out: QuakeWorld keeps the
 // player's name in a variable, so it is written like one (quoted), which NetQuake's name command takes too.
@@ -46,26 +44,23 @@ constexpr std::initializer_list<const char *> Quake1 = {
     "edict", "edicts", "edictcount", "profile", "slist", "listen", "maxplayers", "port",
     // QuakeWorld client
     "rerecord", "skins", "allskins", "rcon", "packet", "user", "users", "setinfo", "fullinfo",
-    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows",
-};
+    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows"};
 
 constexpr std::initializer_list<const char *> HeldQuake2 = {
-    "moveup", "movedown", "left",  "right",     "forward", "back",   "lookup", "lookdown",
-    "strafe", "moveleft", "moveright", "speed", "attack",  "use", "klook",  "mlook",
-};
+    "moveup", "movedown", "left",      "right", "forward", "back", "lookup", "lookdown",
+    "strafe", "moveleft", "moveright", "speed", "attack",  "use",  "klook",  "mlook"};
 
 constexpr std::initializer_list<const char *> Quake2 = {
     // script commands and variables
-    "cmdlist", "exec", "echo", "alias", "wait", "set", "cvarlist", "path", "link", "dir", "z_stats",
-    "error",
+    "cmdlist", "exec", "echo", "alias", "wait", "set", "cvarlist", "path", "link", "dir", "z_stats", "error",
     // keys and console
-    "bind", "unbind", "unbindall", "bindlist", "toggleconsole", "togglechat", "messagemode",
-    "messagemode2", "clear", "condump",
+    "bind", "unbind", "unbindall", "bindlist", "toggleconsole", "togglechat", "messagemode", "messagemode2",
+    "clear", "condump",
     // client
     "cmd", "pause", "pingservers", "skins", "userinfo", "snd_restart", "changing", "disconnect", "record",
-    "stop", "quit", "connect", "reconnect", "rcon", "setenv", "precache", "download", "centerview",
-    "impulse", "joy_advancedupdate", "timerefresh", "loading", "sizeup", "sizedown", "sky", "gun_next",
-    "gun_prev", "gun_model", "viewpos",
+    "stop", "quit", "connect", "reconnect", "rcon", "setenv", "precache", "download", "centerview", "impulse",
+    "joy_advancedupdate", "timerefresh", "loading", "sizeup", "sizedown", "sky", "gun_next", "gun_prev",
+    "gun_model", "viewpos",
     // menus
     "menu_main", "menu_game", "menu_loadgame", "menu_savegame", "menu_joinserver", "menu_addressbook",
     "menu_startserver", "menu_dmoptions", "menu_playerconfig", "menu_downloadoptions", "menu_credits",
@@ -79,26 +74,24 @@ constexpr std::initializer_list<const char *> Quake2 = {
     // game commands, sent on to the server
     "wave", "inven", "kill", "use", "drop", "say", "say_team", "info", "prog", "give", "god", "notarget",
     "noclip", "invuse", "invprev", "invnext", "invdrop", "weapnext", "weapprev", "players", "score", "help",
-    "invnextw", "invprevw", "invnextp", "invprevp", "weaplast", "putaway", "playerlist",
-};
+    "invnextw", "invprevw", "invnextp", "invprevp", "weaplast", "putaway", "playerlist"};
 
 constexpr std::initializer_list<const char *> HeldQuake3 = {
-    "moveup",   "movedown", "left",    "right",   "forward",  "back",     "lookup",   "lookdown",
-    "strafe",   "moveleft", "moveright", "speed", "attack",   "mlook",    "scores",   "zoom",
-    "button0",  "button1",  "button2", "button3", "button4",  "button5",  "button6",  "button7",
-    "button8",  "button9",  "button10", "button11", "button12", "button13", "button14",
-};
+    "moveup",  "movedown", "left",      "right",    "forward",  "back",     "lookup",  "lookdown",
+    "strafe",  "moveleft", "moveright", "speed",    "attack",   "mlook",    "scores",  "zoom",
+    "button0", "button1",  "button2",   "button3",  "button4",  "button5",  "button6", "button7",
+    "button8", "button9",  "button10",  "button11", "button12", "button13", "button14"};
 
 // "model" is left out: it is also the variable the game's own config sets with seta, and the command
 // sets the head model too, which that line never did.
 constexpr std::initializer_list<const char *> Quake3 = {
     // script commands and variables
-    "cmdlist", "exec", "vstr", "echo", "wait", "toggle", "set", "sets", "setu", "seta", "reset",
-    "cvarlist", "cvar_restart", "quit", "writeconfig", "changevectors", "meminfo", "vminfo", "vmprofile",
-    "path", "dir", "fdir", "touchfile", "in_restart", "net_restart",
+    "cmdlist", "exec", "vstr", "echo", "wait", "toggle", "set", "sets", "setu", "seta", "reset", "cvarlist",
+    "cvar_restart", "quit", "writeconfig", "changevectors", "meminfo", "vminfo", "vmprofile", "path", "dir",
+    "fdir", "touchfile", "in_restart", "net_restart",
     // keys and console
-    "bind", "unbind", "unbindall", "bindlist", "toggleconsole", "messagemode", "messagemode2",
-    "messagemode3", "messagemode4", "clear", "condump",
+    "bind", "unbind", "unbindall", "bindlist", "toggleconsole", "messagemode", "messagemode2", "messagemode3",
+    "messagemode4", "clear", "condump",
     // client
     "cmd", "configstrings", "clientinfo", "snd_restart", "vid_restart", "disconnect", "record", "demo",
     "cinematic", "stoprecord", "connect", "reconnect", "localservers", "globalservers", "rcon", "setenv",
@@ -109,18 +102,17 @@ constexpr std::initializer_list<const char *> Quake3 = {
     "screenshot", "screenshotjpeg", "gfxinfo", "modelist",
     // server operator
     "heartbeat", "kick", "banuser", "banclient", "clientkick", "status", "serverinfo", "systeminfo",
-    "dumpuser", "map_restart", "sectorlist", "map", "devmap", "spmap", "spdevmap", "killserver",
-    "entitylist", "forceteam", "game_memory", "addbot", "botlist", "addip", "removeip", "listip",
+    "dumpuser", "map_restart", "sectorlist", "map", "devmap", "spmap", "spdevmap", "killserver", "entitylist",
+    "forceteam", "game_memory", "addbot", "botlist", "addip", "removeip", "listip",
     // client game
-    "testgun", "testmodel", "nextframe", "prevframe", "nextskin", "prevskin", "viewpos", "sizeup",
-    "sizedown", "weapnext", "weapprev", "weapon", "tell_target", "tell_attacker", "vtell_target",
-    "vtell_attacker", "tcmd", "startorbit", "loaddeferred",
+    "testgun", "testmodel", "nextframe", "prevframe", "nextskin", "prevskin", "viewpos", "sizeup", "sizedown",
+    "weapnext", "weapprev", "weapon", "tell_target", "tell_attacker", "vtell_target", "vtell_attacker",
+    "tcmd", "startorbit", "loaddeferred",
     // game commands, sent on to the server
     "kill", "say", "say_team", "tell", "vsay", "vsay_team", "vtell", "vtaunt", "vosay", "vosay_team",
     "votell", "give", "god", "notarget", "noclip", "team", "follow", "follownext", "followprev", "levelshot",
-    "setviewpos", "callvote", "vote", "callteamvote", "teamvote", "stats", "teamtask", "loaddefered",
-    "score", "where", "gc",
-};
+    "setviewpos", "callvote", "vote", "callteamvote", "teamvote", "stats", "teamtask", "loaddefered", "score",
+    "where", "gc"};
 
 // Longer names are no command of any game.
 constexpr qsizetype LongestName = 40;

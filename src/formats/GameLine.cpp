@@ -123,8 +123,8 @@ QString GameLine::commandLine(const ConfigItem &item) const
     }
     if (isPlain(arguments)) {
         // Several arguments stay apart, as the player wrote them; one is quoted like any value.
-        const QString written = arguments.contains(u' ') ? arguments.toString()
-                                                         : Quote + arguments.toString() + Quote;
+        const QString written =
+            arguments.contains(u' ') ? arguments.toString() : Quote + arguments.toString() + Quote;
         return word(item.item) + u' ' + written + tail.toString();
     }
     return word(item.item) + u' ' + opened(configuration);

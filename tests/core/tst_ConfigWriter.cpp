@@ -308,7 +308,8 @@ void TestConfigWriter::tooLongLineLeftOut()
     buffer[3] = {QStringLiteral("Comment"), QString(), QStringLiteral("end")};
     buffer.setItemCount(3);
     const QString file = path(QStringLiteral("long.cfg"));
-    QVERIFY(ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), QuakeVersion::Quake3));
+    QVERIFY(
+        ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), QuakeVersion::Quake3));
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line 3)")));

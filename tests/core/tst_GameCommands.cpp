@@ -76,7 +76,8 @@ void TestGameCommands::splitting_data()
     QTest::addColumn<QStringList>("commands"); // each command's words joined by "|"
 
     QTest::newRow("quoted value") << "bind x \"say hi; kill\"\n" << 2 << QStringList{"bind|x|say hi; kill"};
-    QTest::newRow("semicolon outside quotes") << "bind x say hi; kill\n" << 2 << QStringList{"bind|x|say|hi", "kill"};
+    QTest::newRow("semicolon outside quotes") << "bind x say hi; kill\n"
+                                              << 2 << QStringList{"bind|x|say|hi", "kill"};
     QTest::newRow("quote escapes") << "bind x \"a\"; kill; \"b\"\n"
                                    << 0 << QStringList{"bind|x|a", "kill", "b"};
     QTest::newRow("tabs are gaps") << "seta cg_fov\t\t\"110\"\r\n" << 2 << QStringList{"seta|cg_fov|110"};
@@ -87,18 +88,20 @@ void TestGameCommands::splitting_data()
     QTest::newRow("comment inside a word, Quake 2") << "echo a//b\n" << 1 << QStringList{"echo|a//b"};
     QTest::newRow("comment after a quote") << "bind y \"m2\"// team\n" << 1 << QStringList{"bind|y|m2"};
     QTest::newRow("block comment") << "echo a /* b */ c\n" << 2 << QStringList{"echo|a|c"};
-    QTest::newRow("odd quotes dropped in Quake 2") << "bind x \"say \"hi\"\nkill\n" << 1 << QStringList{"kill"};
+    QTest::newRow("odd quotes dropped in Quake 2") << "bind x \"say \"hi\"\nkill\n"
+                                                   << 1 << QStringList{"kill"};
     QTest::newRow("odd quotes kept in Quake 3") << "bind x \"say \"hi\"\n"
                                                 << 2 << QStringList{"bind|x|say |hi|"};
     QTest::newRow("Quake 1 punctuation") << "connect a:1\n" << 0 << QStringList{"connect|a|:|1"};
     QTest::newRow("lone CR in Quake 3") << "echo a\recho b" << 2 << QStringList{"echo|a", "echo|b"};
     QTest::newRow("lone CR in Quake 2") << "echo a\recho b" << 1 << QStringList{"echo|a|echo|b"};
-    QTest::newRow("text ends at NUL") << QStringLiteral("echo a\n") + QChar(0) + QStringLiteral("kill\n") << 2
-                                      << QStringList{"echo|a"};
+    QTest::newRow("text ends at NUL")
+        << QStringLiteral("echo a\n") + QChar(0) + QStringLiteral("kill\n") << 2 << QStringList{"echo|a"};
     QTest::newRow("Quake 2 long word") << "echo " + QString(130, u'x') + "\n" << 1 << QStringList{"echo|"};
     QTest::newRow("Quake 3 long line") << "echo " + QString(1018, u'x') + "Xkill\n"
                                        << 2 << QStringList{"echo|" + QString(1018, u'x'), "kill"};
-    QTest::newRow("Quake 1 long line") << "echo " + QString(1100, u'x') + "\n" << 0 << QStringList{"<overflow>"};
+    QTest::newRow("Quake 1 long line") << "echo " + QString(1100, u'x') + "\n"
+                                       << 0 << QStringList{"<overflow>"};
 }
 
 void TestGameCommands::splitting()
@@ -119,20 +122,45 @@ void TestGameCommands::effects_data()
     QTest::addColumn<int>("game");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("seta and set") << "seta sensitivity 5\n" << "set sensitivity \"5\"\n" << 2 << true;
-    QTest::newRow("bare name and set") << "sensitivity 5\n" << "set sensitivity \"5\"\n" << 1 << true;
-    QTest::newRow("Quake 1 has no set") << "viewsize 100\n" << "set viewsize \"100\"\n" << 0 << false;
-    QTest::newRow("Quake 1 bare") << "viewsize 100\n" << "viewsize \"100\"\n" << 0 << true;
-    QTest::newRow("exec is no variable") << "exec defrag.cfg\n" << "set exec \"defrag.cfg\"\n" << 2 << false;
-    QTest::newRow("exec quoted") << "exec defrag.cfg\n" << "exec \"defrag.cfg\"\n" << 2 << true;
-    QTest::newRow("bind words joined") << "bind x +attack\n" << "bind X \"+attack\"\n" << 1 << true;
-    QTest::newRow("bound text differs") << "bind x \"say a\"\n" << "bind x \"say b\"\n" << 1 << false;
-    QTest::newRow("variable case, Quake 3") << "seta CG_FOV 90\n" << "set cg_fov \"90\"\n" << 2 << true;
-    QTest::newRow("variable case, Quake 2") << "FOV 90\n" << "set fov \"90\"\n" << 1 << false;
+    QTest::newRow("seta and set") << "seta sensitivity 5\n"
+                                  << "set sensitivity \"5\"\n"
+                                  << 2 << true;
+    QTest::newRow("bare name and set") << "sensitivity 5\n"
+                                       << "set sensitivity \"5\"\n"
+                                       << 1 << true;
+    QTest::newRow("Quake 1 has no set") << "viewsize 100\n"
+                                        << "set viewsize \"100\"\n"
+                                        << 0 << false;
+    QTest::newRow("Quake 1 bare") << "viewsize 100\n"
+                                  << "viewsize \"100\"\n"
+                                  << 0 << true;
+    QTest::newRow("exec is no variable") << "exec defrag.cfg\n"
+                                         << "set exec \"defrag.cfg\"\n"
+                                         << 2 << false;
+    QTest::newRow("exec quoted") << "exec defrag.cfg\n"
+                                 << "exec \"defrag.cfg\"\n"
+                                 << 2 << true;
+    QTest::newRow("bind words joined") << "bind x +attack\n"
+                                       << "bind X \"+attack\"\n"
+                                       << 1 << true;
+    QTest::newRow("bound text differs") << "bind x \"say a\"\n"
+                                        << "bind x \"say b\"\n"
+                                        << 1 << false;
+    QTest::newRow("variable case, Quake 3") << "seta CG_FOV 90\n"
+                                            << "set cg_fov \"90\"\n"
+                                            << 2 << true;
+    QTest::newRow("variable case, Quake 2") << "FOV 90\n"
+                                            << "set fov \"90\"\n"
+                                            << 1 << false;
     QTest::newRow("value in the comment") << "seta g_gametype 4 // 0:FFA\n"
-                                          << "set g_gametype \"4 // 0:FFA\"\n" << 2 << false;
-    QTest::newRow("alias runs") << "alias zoom \"fov 30\"\nzoom\n" << "alias zoom \"fov 30\"\nzoom\n" << 1 << true;
-    QTest::newRow("a comment runs nothing") << "// x\n" << "\n" << 0 << true;
+                                          << "set g_gametype \"4 // 0:FFA\"\n"
+                                          << 2 << false;
+    QTest::newRow("alias runs") << "alias zoom \"fov 30\"\nzoom\n"
+                                << "alias zoom \"fov 30\"\nzoom\n"
+                                << 1 << true;
+    QTest::newRow("a comment runs nothing") << "// x\n"
+                                            << "\n"
+                                            << 0 << true;
 }
 
 void TestGameCommands::effects()

@@ -58,14 +58,16 @@ void TestGameLine::lines_data()
     row("alias", makeItem("Command alias", "+zoom", "fov 30; sensitivity 2"), 0,
         "alias +zoom \"fov 30; sensitivity 2\"");
     row("comment", makeItem("Comment", "", "my binds"), 0, "// my binds");
-    row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2, "//Kelvantrix rocks");
+    row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2,
+        "//Kelvantrix rocks");
     row("bare command", makeItem("Quake setting", "", "unbindall"), 2, "unbindall");
     row("bare script", makeItem("Quake setting", "", "+attack;wait;-attack"), 1, "+attack;wait;-attack");
     row("bare command list", makeItem("Quake setting", "", "bindlist"), 1, "bindlist");
     row("nameless, empty", makeItem("Quake setting", "", ""), 2, "set \"\" \"\"");
     row("nameless, two words", makeItem("Quake setting", "", "echo hello"), 2, "set \"\" \"echo hello\"");
     row("nameless in Quake 1", makeItem("Quake setting", "", "echo hello"), 0, "\"\" \"echo hello\"");
-    row("nameless binding", makeItem("Quake setting", "", "bind x +attack"), 1, "set \"\" \"bind x +attack\"");
+    row("nameless binding", makeItem("Quake setting", "", "bind x +attack"), 1,
+        "set \"\" \"bind x +attack\"");
     row("nameless comment", makeItem("Quake setting", "", "// c"), 2, "set \"\" \"// c\"");
     row("nameless keyword", makeItem("Quake setting", "", "settings"), 2, "set \"\" \"settings\"");
     row("other type", makeItem("Foo", "x", "y"), 2, "x \"y\"");
@@ -80,7 +82,9 @@ void TestGameLine::lines()
     QCOMPARE(GameLine(game, aliases).line(item), line);
     // The writer's short way, where there is one, gives the same line.
     if (const auto plain = GameLine(game, aliases).plainLine(item))
-        QCOMPARE(plain->lead.toString() + plain->item.toString() + QStringLiteral(" \"") + plain->value.toString() + QChar(u'"'), line);
+        QCOMPARE(plain->lead.toString() + plain->item.toString() + QStringLiteral(" \"") +
+                     plain->value.toString() + QChar(u'"'),
+                 line);
 }
 
 void TestGameLine::noLineRunsMoreThanItsItem_data()
@@ -112,8 +116,9 @@ void TestGameLine::noLineRunsMoreThanItsItem()
         QVERIFY2(commands.size() == (comment ? 0 : 1), qPrintable(QString::number(game) + u' ' + line));
         if (!comment) {
             const QString first = commands.front().front().toLower();
-            QVERIFY2(QStringList({"bind", "set", "alias", "exec", "echo", "name", "\"\"", ""}).contains(first),
-                     qPrintable(line));
+            QVERIFY2(
+                QStringList({"bind", "set", "alias", "exec", "echo", "name", "\"\"", ""}).contains(first),
+                qPrintable(line));
         }
     }
 }

@@ -116,8 +116,9 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/setup.kx");
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
@@ -194,10 +195,11 @@ void TestSetupRoundTrip::unreadableSaveRefused()
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(boxes[i].title, QStringLiteral("Error parsing data!"));
         QCOMPARE(boxes[i].buttons, MessageButtons::AbortRetryIgnore);
-        QVERIFY2(boxes[i].text.endsWith(
-                     QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line %1)")
-                         .arg(line)),
-                 qPrintable(boxes[i].text.right(120)));
+        QVERIFY2(
+            boxes[i].text.endsWith(
+                QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line %1)")
+                    .arg(line)),
+            qPrintable(boxes[i].text.right(120)));
     }
     QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!"));
     QCOMPARE(readBytes(file), old);

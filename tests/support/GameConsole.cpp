@@ -121,21 +121,26 @@ bool quotesPair(const QString &command)
 const QSet<QString> &known(int game)
 {
     static const QSet<QString> quake1 = {
-        "bind", "unbind", "unbindall", "alias", "exec", "echo", "wait", "say", "say_team", "kill",
-        "connect", "disconnect", "record", "stop", "quit", "play", "map", "give", "impulse", "cmd",
-        "color", "toggleconsole", "messagemode", "messagemode2", "centerview", "setinfo", "skins",
+        "bind",          "unbind",      "unbindall",    "alias",      "exec",       "echo",   "wait",
+        "say",           "say_team",    "kill",         "connect",    "disconnect", "record", "stop",
+        "quit",          "play",        "map",          "give",       "impulse",    "cmd",    "color",
+        "toggleconsole", "messagemode", "messagemode2", "centerview", "setinfo",    "skins",
     };
     static const QSet<QString> quake2 = {
-        "bind", "unbind", "unbindall", "bindlist", "alias", "exec", "echo", "wait", "set", "cvarlist",
-        "say", "say_team", "kill", "connect", "disconnect", "record", "stop", "quit", "play", "map",
-        "give", "impulse", "cmd", "use", "drop", "inven", "invuse", "weapnext", "weapprev", "wave",
-        "score", "help", "putaway", "snd_restart", "vid_restart", "screenshot", "centerview", "setenv",
+        "bind",       "unbind",     "unbindall", "bindlist", "alias",    "exec",        "echo",
+        "wait",       "set",        "cvarlist",  "say",      "say_team", "kill",        "connect",
+        "disconnect", "record",     "stop",      "quit",     "play",     "map",         "give",
+        "impulse",    "cmd",        "use",       "drop",     "inven",    "invuse",      "weapnext",
+        "weapprev",   "wave",       "score",     "help",     "putaway",  "snd_restart", "vid_restart",
+        "screenshot", "centerview", "setenv",
     };
     static const QSet<QString> quake3 = {
-        "bind", "unbind", "unbindall", "exec", "vstr", "echo", "wait", "set", "seta", "sets", "setu",
-        "toggle", "reset", "say", "say_team", "kill", "connect", "disconnect", "record", "stoprecord", "quit",
-        "play", "map", "give", "cmd", "weapon", "cvar_restart", "snd_restart", "vid_restart", "screenshot",
-        "callvote", "vote", "team", "follow", "writeconfig", "centerview", "messagemode", "messagemode2",
+        "bind",        "unbind",      "unbindall",    "exec",       "vstr",   "echo",         "wait",
+        "set",         "seta",        "sets",         "setu",       "toggle", "reset",        "say",
+        "say_team",    "kill",        "connect",      "disconnect", "record", "stoprecord",   "quit",
+        "play",        "map",         "give",         "cmd",        "weapon", "cvar_restart", "snd_restart",
+        "vid_restart", "screenshot",  "callvote",     "vote",       "team",   "follow",       "writeconfig",
+        "centerview",  "messagemode", "messagemode2",
     };
     static const QSet<QString> none;
     switch (game) {
