@@ -52,7 +52,7 @@ bool isPlain(QStringView text)
 // A value that needs none of the care of the general case: no quote, no line break.
 bool isPlainValue(QStringView text)
 {
-    // One pass without branches, which the compiler can do many characters at a time.
+    // One pass without early exits: most values are short and plain.
     const char16_t *chars = text.utf16();
     unsigned found = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
