@@ -3,6 +3,7 @@
 #include "app/Module.h"
 #include "app/ShortcutTable.h"
 #include "formats/SetupFile.h"
+#include "ui/DialogCommands.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindowGeometry.h"
@@ -89,11 +90,38 @@ bool frmMain::runCommand(MainCommand command)
     case MainCommand::SaveAsSetup:
         SetupFile::SaveAs(m_module);
         break;
+    case MainCommand::New:
+        DialogCommands::newSetup(m_module, *this);
+        break;
+    case MainCommand::AddFolder:
+        DialogCommands::addFolder(m_module, this);
+        break;
+    case MainCommand::RemoveFolder:
+        DialogCommands::removeFolder(m_module);
+        break;
+    case MainCommand::Options:
+        DialogCommands::options(m_module, this);
+        break;
+    case MainCommand::About:
+        DialogCommands::about(m_module, this);
+        break;
+    case MainCommand::Help:
+        DialogCommands::help(m_module, this);
+        break;
+    case MainCommand::Print:
+        DialogCommands::print(m_module, this);
+        break;
     default:
         // The remaining commands open windows of their own, which are wired here as they arrive.
         break;
     }
     return true;
+}
+
+void frmMain::editSelectedItem()
+{
+    updateAvailability();
+    runCommand(MainCommand::EditItem);
 }
 
 void frmMain::keyUp(int key, Qt::KeyboardModifiers modifiers)
@@ -173,7 +201,8 @@ void frmMain::closeEvent(QCloseEvent *event)
     m_timTimer.stop();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window != this && window->isWindow())
+        // The splash closes itself when its time is up; the program ends then.
+        if (window != this && window->isWindow() && window->windowType() != Qt::SplashScreen)
             window->close();
     }
     event->accept();

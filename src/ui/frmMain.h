@@ -31,6 +31,9 @@ public:
 
     // Runs a command unless it is unavailable; returns whether it ran.
     bool runCommand(MainCommand command);
+    // Opens the item editor on the selected row, as Edit item does, without waiting for the next
+    // availability tick: for commands that have just put a row into the list and selected it.
+    void editSelectedItem();
     // Brings the availability of the five commands that can be unavailable in step with the lists.
     void updateAvailability();
     // Centres the window on its screen.
