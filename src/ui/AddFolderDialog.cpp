@@ -22,6 +22,8 @@ AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
     m_folder->setEditable(true);
     // Enter confirms the dialog; it does not add the typed text to the list.
     m_folder->setInsertPolicy(QComboBox::NoInsert);
+    // No completion either: the folder is taken exactly as typed, never as a longer name from the list.
+    m_folder->setCompleter(nullptr);
     m_folder->setMinimumWidth(241);
     m_folder->addItems(offered);
     m_folder->setCurrentIndex(offered.isEmpty() ? -1 : 0);

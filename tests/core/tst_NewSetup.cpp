@@ -1,0 +1,169 @@
+#include "app/ConfigFolders.h"
+#include "app/NewSetup.h"
+#include "support/TestModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Starting a setup from scratch, and the configuration folders, without any window.
+class TestNewSetup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void firstItem_data();
+    void firstItem();
+    void replacesTheSetup();
+    void subFolders();
+    void offeredByVersion_data();
+    void offeredByVersion();
+    void removeSelected_data();
+    void removeSelected();
+};
+
+void TestNewSetup::firstItem_data()
+{
+    QTest::addColumn<int>("settingType");
+    QTest::addColumn<bool>("hasItem");
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("configuration");
+    QTest::newRow("key binding") << 0 << true << "Key binding"
+                                 << "ESCAPE"
+                                 << "say HI";
+    QTest::newRow("setting") << 1 << true << "Quake setting"
+                             << "setting"
+                             << "value";
+    QTest::newRow("alias") << 2 << true << "Command alias"
+                           << "alias"
+                           << "command";
+    QTest::newRow("comment") << 3 << true << "Comment" << ""
+                             << "comment";
+    QTest::newRow("out of range") << 4 << false << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("negative") << -1 << false << ""
+                              << ""
+                              << "";
+}
+
+void TestNewSetup::firstItem()
+{
+    QFETCH(int, settingType);
+    QFETCH(bool, hasItem);
+    TestModule test;
+    test.module.state.SettingType = qint16(settingType);
+    test.lstConfig.insertAtTop({makeItem("Comment", "old", "")});
+
+    QCOMPARE(NewSetup::start(test.module.state, test.lstConfig, test.lstSetup, {"/q1", "/q2", "/q3"}, 1), hasItem);
+    if (!hasItem) {
+        QCOMPARE(test.lstConfig.rowCount(), 0);
+        return;
+    }
+    QFETCH(QString, typeName);
+    QFETCH(QString, item);
+    QFETCH(QString, configuration);
+    QCOMPARE(test.lstConfig.rows(), QList<ConfigItem>({ConfigItem{typeName, item, configuration}}));
+    QCOMPARE(test.lstConfig.selectedRow(), 1);
+}
+
+void TestNewSetup::replacesTheSetup()
+{
+    TestModule test;
+    ProgramState &state = test.module.state;
+    state.QuakeVersion = 1;
+    state.Quake1 = QStringLiteral("/old/q1");
+    state.CurrentSetupPath = QStringLiteral("/setups/mine.kx");
+    test.lstConfig.insertAtTop({makeItem("Key binding", "b", "2"), makeItem("Key binding", "a", "1")});
+    test.lstConfig.setSortColumn(2);
+    test.lstSetup.append(QStringLiteral("baseq2"));
+    test.lstSetup.append(QStringLiteral("ctf"));
+
+    QVERIFY(NewSetup::start(state, test.lstConfig, test.lstSetup, {"/new/q1", "", "/new/q3/"}, 2));
+    QCOMPARE(state.QuakeVersion, qint16(2));
+    QCOMPARE(state.Quake1, QStringLiteral("/new/q1"));
+    QCOMPARE(state.Quake2, QString());
+    QCOMPARE(state.Quake3, QStringLiteral("/new/q3/"));
+    QCOMPARE(test.lstConfig.rowCount(), 1);
+    QVERIFY(!test.lstConfig.isSorted());
+    QCOMPARE(test.lstSetup.count(), 0);
+    // Not saved: the document path stays, and the buffer is not touched.
+    QCOMPARE(state.CurrentSetupPath, QStringLiteral("/setups/mine.kx"));
+    QCOMPARE(test.module.buffer.ItemCount, 0);
+}
+
+void TestNewSetup::subFolders()
+{
+    const QDir game(m_dir.filePath(QStringLiteral("list")));
+    QVERIFY(QDir().mkpath(game.filePath(QStringLiteral("baseq2/maps"))));
+    QVERIFY(QDir().mkpath(game.filePath(QStringLiteral("ctf"))));
+    QVERIFY(QDir().mkpath(game.filePath(QStringLiteral(".hidden"))));
+    QVERIFY(QDir().mkpath(game.filePath(QStringLiteral("with space"))));
+    writeBytes(game.filePath(QStringLiteral("quake2.exe")), "MZ");
+    writeBytes(game.filePath(QStringLiteral("readme")), "");
+
+    QStringList found = ConfigFolders::subFolders(game.path());
+    // The order is the file system's own; what matters is which names come.
+    found.sort();
+    QCOMPARE(found, QStringList({"baseq2", "ctf", "with space"}));
+    QCOMPARE(ConfigFolders::subFolders(game.path() + QStringLiteral("/")).size(), 3);
+    QCOMPARE(ConfigFolders::subFolders(m_dir.filePath(QStringLiteral("missing"))), QStringList());
+}
+
+void TestNewSetup::offeredByVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("Quake 1") << 0 << QStringList{"id1"};
+    QTest::newRow("Quake 2") << 1 << QStringList{"baseq2"};
+    QTest::newRow("Quake 3") << 2 << QStringList{"baseq3"};
+}
+
+void TestNewSetup::offeredByVersion()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, offered);
+    const QDir root(m_dir.filePath(QStringLiteral("games")));
+    const QStringList games = {"Quake", "Quake2", "Quake3"};
+    const QStringList folders = {"id1", "baseq2", "baseq3"};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(root.mkpath(games.at(i) + u'/' + folders.at(i)));
+
+    ProgramState state;
+    state.Quake1 = root.filePath(games.at(0));
+    // A trailing separator or none: the same folder.
+    state.Quake2 = root.filePath(games.at(1)) + u'/';
+    state.Quake3 = root.filePath(games.at(2));
+    state.QuakeVersion = qint16(version);
+    QCOMPARE(ConfigFolders::offered(state), offered);
+}
+
+void TestNewSetup::removeSelected_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("first") << 0 << QStringList{"ctf", "baseq2", "", "/full/path"};
+    QTest::newRow("middle duplicate") << 2 << QStringList{"baseq2", "ctf", "", "/full/path"};
+    QTest::newRow("last") << 4 << QStringList{"baseq2", "ctf", "baseq2", ""};
+    QTest::newRow("empty entry") << 3 << QStringList{"baseq2", "ctf", "baseq2", "/full/path"};
+    QTest::newRow("none selected") << -1 << QStringList{"baseq2", "ctf", "baseq2", "", "/full/path"};
+}
+
+void TestNewSetup::removeSelected()
+{
+    QFETCH(int, selected);
+    QFETCH(QStringList, left);
+    MemoryFolderList folders;
+    for (const char *entry : {"baseq2", "ctf", "baseq2", "", "/full/path"})
+        folders.append(QString::fromUtf8(entry));
+    folders.select(selected);
+    QCOMPARE(ConfigFolders::removeSelected(folders), selected >= 0);
+    QCOMPARE(folders.entries(), left);
+}
+
+QTEST_GUILESS_MAIN(TestNewSetup)
+#include "tst_NewSetup.moc"

@@ -1,0 +1,299 @@
+#include "app/Module.h"
+#include "support/TestModule.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
+#include "ui/NewSetupDialog.h"
+#include "ui/PictureArea.h"
+#include "ui/frmMain.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(MainCommand)
+
+// The New setup command of the main window with its real dialog, answered by scripted drivers.
+class TestNewSetupDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    IsolatedSettings *m_settings = nullptr;
+    ScriptedUserInteraction m_interaction;
+    Module m_module;
+    std::unique_ptr<frmMain> m_window;
+
+    static QToolButton *version(QDialog *dialog, int i)
+    {
+        return dialog->findChild<QToolButton *>(QStringLiteral("optVersion") + QString::number(i));
+    }
+    static QLineEdit *folder(QDialog *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("txtFolder")); }
+    static QPushButton *button(QDialog *dialog, const char *name)
+    {
+        return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    static void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // Shows the dialog the way the modal show does, lets check work on it, and returns its result
+    // once it has been closed.
+    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> check)
+    {
+        return [check](QDialog *dialog) {
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return -1;
+            check(dialog);
+            return dialog->isVisible() ? -1 : dialog->result();
+        };
+    }
+    NewSetupDialog *keptDialog() const
+    {
+        return m_window->findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<MainCommand>();
+        m_settings = new IsolatedSettings;
+        m_module.interaction = &m_interaction;
+    }
+    void cleanupTestCase() { delete m_settings; }
+    void init()
+    {
+        m_interaction.reset();
+        m_module.state = ProgramState();
+        m_module.state.CurrentSetupPath = QStringLiteral("/setups/mine.kx");
+        m_module.state.Quake1 = QStringLiteral("/games/q1");
+        m_module.state.Quake2 = QStringLiteral("/games/q2");
+        m_module.state.Quake3 = QStringLiteral("/games/q3");
+        m_module.state.QuakeVersion = 1;
+        m_window = std::make_unique<frmMain>(m_module);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(m_interaction.pendingAnswers(), 0);
+    }
+
+    void layout();
+    void firstItemByType_data();
+    void firstItemByType();
+    void foldersPerVersion();
+    void browseStoresIntoChosenVersion();
+    void okHidesAndKeepsTheDialog();
+    void cancelChangesNothing();
+    void enterAndEscapeDoNothing();
+};
+
+void TestNewSetupDialog::layout()
+{
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New setup..."));
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        const QStringList captions = {"Quake1", "Quake2", "Quake3"};
+        for (int i = 0; i < 3; ++i) {
+            QToolButton *button = version(dialog, i);
+            QVERIFY(button);
+            QCOMPARE(button->text(), captions.at(i));
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QCOMPARE(button->isChecked(), i == 1);
+        }
+        // Left to right, on one row above the folder.
+        QVERIFY(version(dialog, 0)->x() < version(dialog, 1)->x());
+        QVERIFY(version(dialog, 1)->x() < version(dialog, 2)->x());
+        QVERIFY(version(dialog, 1)->geometry().bottom() < folder(dialog)->y());
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
+        QCOMPARE(button(dialog, "cmdBrowse1")->text(), QStringLiteral("..."));
+        QCOMPARE(button(dialog, "cmdOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+}
+
+void TestNewSetupDialog::firstItemByType_data()
+{
+    QTest::addColumn<int>("settingType");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("key binding") << 0 << QStringList{"Key binding", "ESCAPE", "say HI"};
+    QTest::newRow("setting") << 1 << QStringList{"Quake setting", "setting", "value"};
+    QTest::newRow("alias") << 2 << QStringList{"Command alias", "alias", "command"};
+    QTest::newRow("comment") << 3 << QStringList{"Comment", "", "comment"};
+}
+
+void TestNewSetupDialog::firstItemByType()
+{
+    QFETCH(int, settingType);
+    QFETCH(QStringList, row);
+    m_module.state.SettingType = qint16(settingType);
+    ConfigListWidget *items = m_window->lstConfig();
+    items->insertAtTop({makeItem("Comment", "b", ""), makeItem("Comment", "a", "")});
+    items->setSortColumn(2);
+    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    m_window->updateAvailability();
+    QSignalSpy started(m_window.get(), &frmMain::commandStarted);
+
+    m_interaction.answerModal(
+        drive([](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+
+    QCOMPARE(items->rowCount(), 1);
+    QCOMPARE(items->row(1), (ConfigItem{row.at(0), row.at(1), row.at(2)}));
+    QCOMPARE(items->selectedRow(), 1);
+    QVERIFY(!items->isSorted());
+    QCOMPARE(m_window->lstSetup()->count(), 0);
+    // The editor is opened on the new row through Edit item, which the new row made available at once.
+    QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.at(1).at(0).value<MainCommand>(), MainCommand::EditItem);
+    QCOMPARE(m_module.state.CurrentSetupPath, QStringLiteral("/setups/mine.kx"));
+}
+
+void TestNewSetupDialog::foldersPerVersion()
+{
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QLineEdit *text = folder(dialog);
+        QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
+        QCOMPARE(text->text(), QStringLiteral("/games/q1"));
+        typeInto(text, QStringLiteral("/mine/quake"));
+        QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
+        QCOMPARE(text->text(), QStringLiteral("/games/q3"));
+        // Emptied: an empty folder is a folder too.
+        text->clear();
+        QTest::mouseClick(version(dialog, 1), Qt::LeftButton);
+        QCOMPARE(text->text(), QStringLiteral("/games/q2"));
+        QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
+        QCOMPARE(text->text(), QStringLiteral("/mine/quake"));
+        QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
+        QCOMPARE(text->text(), QString());
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    // All three folders come from the dialog, whichever game was chosen.
+    QCOMPARE(m_module.state.QuakeVersion, qint16(2));
+    QCOMPARE(m_module.state.Quake1, QStringLiteral("/mine/quake"));
+    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
+    QCOMPARE(m_module.state.Quake3, QString());
+}
+
+void TestNewSetupDialog::browseStoresIntoChosenVersion()
+{
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
+        // A cancelled browser leaves the text as it was.
+        QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
+    }));
+    m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
+    m_interaction.answerFolder(QString());
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    QCOMPARE(m_module.state.QuakeVersion, qint16(2));
+    QCOMPARE(m_module.state.Quake3, QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_module.state.Quake1, QStringLiteral("/games/q1"));
+    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
+    QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
+    QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
+}
+
+void TestNewSetupDialog::okHidesAndKeepsTheDialog()
+{
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
+        typeInto(folder(dialog), QStringLiteral("/first/q1"));
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    QPointer<NewSetupDialog> first = keptDialog();
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(m_module.state.QuakeVersion, qint16(0));
+
+    // The options change the folders in between; the kept dialog still holds what the first OK wrote.
+    m_module.state.Quake1 = QStringLiteral("/options/q1");
+    m_module.state.Quake2 = QStringLiteral("/options/q2");
+    m_interaction.answerModal(drive([first](QDialog *dialog) {
+        QCOMPARE(dialog, first.data());
+        QVERIFY(version(dialog, 0)->isChecked());
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/first/q1"));
+        QTest::mouseClick(version(dialog, 1), Qt::LeftButton);
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
+        QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    QCOMPARE(keptDialog(), first.data());
+    QCOMPARE(m_module.state.Quake1, QStringLiteral("/first/q1"));
+    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
+    QCOMPARE(m_module.state.QuakeVersion, qint16(1));
+
+    // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
+    // main window ends it.
+    QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    guard.start(20000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestNewSetupDialog::cancelChangesNothing()
+{
+    m_window->lstConfig()->insertAtTop({makeItem("Key binding", "x", "y")});
+    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    const ProgramState before = m_module.state;
+
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
+        typeInto(folder(dialog), QStringLiteral("/elsewhere"));
+        QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    QCOMPARE(m_module.state.QuakeVersion, before.QuakeVersion);
+    QCOMPARE(m_module.state.Quake3, before.Quake3);
+    QCOMPARE(m_window->lstConfig()->rowCount(), 1);
+    QCOMPARE(m_window->lstSetup()->count(), 1);
+    // Discarded: the next New setup starts from the program state again.
+    QTRY_VERIFY(!keptDialog());
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        QVERIFY(version(dialog, 1)->isChecked());
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
+        QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
+        QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q3"));
+        QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+}
+
+void TestNewSetupDialog::enterAndEscapeDoNothing()
+{
+    m_interaction.answerModal(drive([](QDialog *dialog) {
+        for (QWidget *focus : {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
+            focus->setFocus();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(focus, key);
+                QVERIFY(dialog->isVisible());
+            }
+        }
+        QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
+    }));
+    QVERIFY(m_window->runCommand(MainCommand::New));
+    QCOMPARE(m_module.state.QuakeVersion, qint16(1));
+}
+
+QTEST_MAIN(TestNewSetupDialog)
+#include "tst_NewSetupDialog.moc"
