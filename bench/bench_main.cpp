@@ -2,14 +2,15 @@
 // time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
 // the same bytes), and how long opening a setup of 32767 items into the main window's item list takes
 // next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench
-#include "app/Module.h"
+#include "app/AppContext.h"
+#include "app/ItemTransfer.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupFile.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,8 +84,8 @@ int main(int argc, char *argv[])
         file.write(bytes);
     }
 
-    TestModule t;
-    Module &module = t.module;
+    TestContext t;
+    AppContext &context = t.context;
 
     const double bareRead = best([&] {
         QFile file(input);
@@ -96,18 +97,25 @@ int main(int argc, char *argv[])
         Q_ASSERT(lines.size() > 32768);
     });
     const double read = best([&] {
-        module.buffer.clear();
-        ReadConfigFile(module, input, false);
+        context.buffer.clear();
+        const ConfigFileReader::Result result =
+            ConfigFileReader::read(t.interaction, input, ConfigFileReader::Mode::QuakeConfig);
+        ItemTransfer::toLineLayout(result.itemsByLine, context.buffer);
     });
-    report("ReadConfigFile, 32768 lines", read, "read bytes + split lines", bareRead);
+    report("ConfigFileReader::read, 32768 lines", read, "read bytes + split lines", bareRead);
 
-    module.buffer.clear();
-    ReadConfigFile(module, input, false);
+    context.buffer.clear();
+    ItemTransfer::toLineLayout(
+        ConfigFileReader::read(t.interaction, input, ConfigFileReader::Mode::QuakeConfig).itemsByLine,
+        context.buffer);
     // The write layout: items at 1 to 32767 under a header line.
     for (int i = ItemBuffer::LastPosition; i >= 1; --i)
-        module.buffer[i] = module.buffer[i - 1];
-    module.buffer.ItemCount = ItemBuffer::LastPosition;
-    const double write = best([&] { WriteConfigFile(module, output, QStringLiteral("// header")); });
+        context.buffer[i] = context.buffer[i - 1];
+    context.buffer.setItemCount(ItemBuffer::LastPosition);
+    const double write = best([&] {
+        ConfigFileWriter::write(t.interaction, context.buffer, output, QStringLiteral("// header"),
+                                QuakeVersion::Quake2);
+    });
     const QByteArray written = [&] {
         QFile file(output);
         file.open(QIODevice::ReadOnly);
@@ -118,7 +126,7 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(written);
     });
-    report("WriteConfigFile, 32768 lines", write, "write the same bytes", bareWrite);
+    report("ConfigFileWriter::write, 32768 lines", write, "write the same bytes", bareWrite);
     // The writer never overwrites in place: it writes line by line into a new file and swaps it in.
     const double safeWrite = best([&] {
         QSaveFile file(bareOutput);
@@ -130,32 +138,33 @@ int main(int argc, char *argv[])
         }
         file.commit();
     });
-    report("WriteConfigFile, 32768 lines", write, "same bytes, line by line, safe save", safeWrite);
+    report("ConfigFileWriter::write, 32768 lines", write, "same bytes, line by line, safe save", safeWrite);
 
     // A setup of 32767 items opened into the real list, against filling the list with the same rows.
     const QString setup = dir.filePath(QStringLiteral("big.kx"));
-    WriteConfigFile(module, setup, QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"));
-    module.buffer.clear();
-    frmMain window(module);
+    ConfigFileWriter::write(t.interaction, context.buffer, setup,
+                            QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"), QuakeVersion::Quake2);
+    context.buffer.clear();
+    MainWindow window(context);
     window.show();
     QApplication::processEvents();
     QList<ConfigItem> rows;
     const double open = best([&] {
         t.interaction.answerFile(setup);
-        SetupFile::Open(module);
+        SetupFile::open(context);
         QApplication::processEvents();
         if (rows.isEmpty()) {
-            for (int r = 1; r <= window.lstConfig()->rowCount(); ++r)
-                rows.append(window.lstConfig()->row(r));
+            for (int r = 1; r <= window.itemList()->rowCount(); ++r)
+                rows.append(window.itemList()->row(r));
         }
     });
     const double fill = best([&] {
-        window.lstConfig()->clear();
+        window.itemList()->clear();
         QList<QTreeWidgetItem *> items;
         items.reserve(rows.size());
         for (const ConfigItem &row : rows)
             items.append(ConfigListWidget::makeRow(row));
-        window.lstConfig()->addTopLevelItems(items);
+        window.itemList()->addTopLevelItems(items);
         QApplication::processEvents();
     });
     report("Open setup, 32767 items", open, "fill the list directly", fill);

@@ -1,4 +1,4 @@
-#include "ui/Main.h"
+#include "ui/ApplicationStartup.h"
 
 #include <QApplication>
 
@@ -17,6 +17,6 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication application(argc, argv);
-    Main();
+    ApplicationStartup::start();
     return application.exec();
 }

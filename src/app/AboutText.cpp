@@ -17,7 +17,7 @@ QString AboutText::programFile(const QString &programFolder, const QString &prog
     // Elsewhere an executable has no extension: name the file as it is.
     const QString file = programFileName;
 #endif
-    return AddBackslash(programFolder) + file;
+    return PathHelpers::withTrailingSeparator(programFolder) + file;
 }
 
 QString AboutText::build(const QString &programFolder, const QString &programFileName)

@@ -15,7 +15,7 @@ QStringList ConfigFolders::subFolders(const QString &folder)
 
 QStringList ConfigFolders::offered(const ProgramState &state)
 {
-    return subFolders(AddBackslash(state.gameFolder(state.QuakeVersion)));
+    return subFolders(PathHelpers::withTrailingSeparator(state.gameFolder(state.quakeVersion)));
 }
 
 bool ConfigFolders::removeSelected(FolderList &configFolders)

@@ -4,12 +4,12 @@
 
 QString HelpPage::document(const QString &programFolder)
 {
-    const QChar separator = PathSeparator();
+    const QChar separator = PathHelpers::separator();
     return QLatin1Char('"') + programFolder + separator + QStringLiteral("help") + separator +
            QStringLiteral("index.htm") + QLatin1Char('"');
 }
 
 void HelpPage::open(UserInteraction &interaction, const QString &programFolder, QWidget *owner)
 {
-    OpenWithShell(interaction, document(programFolder), owner, QString());
+    PathHelpers::openDocument(interaction, document(programFolder), owner, QString());
 }

@@ -2,29 +2,35 @@
 
 #include <QtGlobal>
 
-ItemBuffer::ItemBuffer() : m_entries(std::make_unique<ConfigItem[]>(Size)) {}
+ItemBuffer::ItemBuffer() : m_entries(std::make_unique<ConfigItem[]>(Capacity)) {}
 
 ConfigItem &ItemBuffer::operator[](int position)
 {
-    Q_ASSERT(position >= 0 && position < Size);
+    Q_ASSERT(position >= 0 && position < Capacity);
     return m_entries[std::size_t(position)];
 }
 
 const ConfigItem &ItemBuffer::operator[](int position) const
 {
-    Q_ASSERT(position >= 0 && position < Size);
+    Q_ASSERT(position >= 0 && position < Capacity);
     return m_entries[std::size_t(position)];
+}
+
+void ItemBuffer::setItemCount(int count)
+{
+    Q_ASSERT(count >= -1 && count <= Capacity);
+    m_itemCount = count;
 }
 
 void ItemBuffer::clear()
 {
-    for (int i = 0; i < Size; ++i)
+    for (int i = 0; i < Capacity; ++i)
         m_entries[std::size_t(i)].clear();
 }
 
 bool ItemBuffer::isClear() const
 {
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < Capacity; ++i) {
         const ConfigItem &e = m_entries[std::size_t(i)];
         if (!e.typeName.isEmpty() || !e.item.isEmpty() || !e.configuration.isEmpty())
             return false;

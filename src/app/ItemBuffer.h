@@ -7,14 +7,15 @@
 // The program-wide item buffer through which every file operation moves items.
 // It has a fixed number of entries and is never resized.
 //
-// ItemCount is the highest position the current consumer looks at (-1 for none). In the line layout
-// the reader makes it is one past the last line read, which for a file of 32768 lines is 32768: one
-// more than a 16-bit count can hold, so it is kept in an int and ranges from -1 to Size.
+// The item count is the highest position the current consumer looks at (-1 for none). In the line
+// layout the reader's items are put in, it is one past the last line read, which for a file of 32768
+// lines is 32768: one more than a 16-bit count can hold, so it is kept in an int and ranges from -1 to
+// Capacity.
 class ItemBuffer
 {
 public:
-    static constexpr int Size = 32768;
-    static constexpr int LastPosition = Size - 1;
+    static constexpr int Capacity = 32768;
+    static constexpr int LastPosition = Capacity - 1;
 
     ItemBuffer();
     ItemBuffer(const ItemBuffer &) = delete;
@@ -23,13 +24,15 @@ public:
     ConfigItem &operator[](int position);
     const ConfigItem &operator[](int position) const;
 
-    // Makes every entry empty. ItemCount is left alone: whoever uses it next sets it first.
+    int itemCount() const { return m_itemCount; }
+    void setItemCount(int count);
+
+    // Makes every entry empty. The item count is left alone: whoever uses it next sets it first.
     void clear();
     // True when no entry holds anything.
     bool isClear() const;
 
-    int ItemCount = 0;
-
 private:
     std::unique_ptr<ConfigItem[]> m_entries;
+    int m_itemCount = 0;
 };

@@ -8,15 +8,13 @@
 bool NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
                      const std::array<QString, 3> &gameFolders, int quakeVersion)
 {
-    state.Quake1 = gameFolders[0];
-    state.Quake2 = gameFolders[1];
-    state.Quake3 = gameFolders[2];
+    state.gameFolders = gameFolders;
     items.removeAll();
     items.setSortingOff();
     configFolders.removeAll();
-    state.QuakeVersion = qint16(quakeVersion);
+    state.quakeVersion = quakeVersion;
 
-    const std::optional<ConfigItem> first = NewItem::ofType(state.SettingType);
+    const std::optional<ConfigItem> first = NewItem::ofType(state.defaultItemType);
     if (!first)
         return false;
     items.insertAtTop({*first});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QString>
 
 #include <array>
@@ -17,5 +19,5 @@ public:
     // then puts the first item on row 1 and selects it. Returns whether there is a first item (none
     // for a default item type out of range).
     static bool start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                      const std::array<QString, 3> &gameFolders, int quakeVersion);
+                      const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion);
 };

@@ -5,19 +5,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-QChar PathSeparator()
+QChar PathHelpers::separator()
 {
     return QDir::separator();
 }
 
-QString AddBackslash(const QString &text)
+QString PathHelpers::withTrailingSeparator(const QString &text)
 {
-    if (text.endsWith(PathSeparator()))
+    if (text.endsWith(separator()))
         return text;
-    return text + PathSeparator();
+    return text + separator();
 }
 
-int FindLast(const QString &text, const QString &find)
+int PathHelpers::findLast(const QString &text, const QString &find)
 {
     if (find.isEmpty())
         return 0;
@@ -31,11 +31,11 @@ int FindLast(const QString &text, const QString &find)
     }
 }
 
-bool FileExists(const QString &path)
+bool PathHelpers::fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    if (path.endsWith(PathSeparator()) || path.endsWith(QLatin1Char('/'))) {
+    if (path.endsWith(separator()) || path.endsWith(QLatin1Char('/'))) {
         const QDir folder(path);
         return !folder.entryList(QDir::Files, QDir::NoSort).isEmpty();
     }
@@ -43,17 +43,16 @@ bool FileExists(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-QString BrowseForFolder(UserInteraction &interaction, QWidget *owner)
+QString PathHelpers::browseForFolder(UserInteraction &interaction, QWidget *owner)
 {
-    const QString chosen =
-        interaction.browseForFolder(owner, QStringLiteral("Choose a directory from the list"));
+    const QString chosen = interaction.browseForFolder(owner, tr("Choose a directory from the list"));
     if (chosen.isEmpty())
         return {};
-    return AddBackslash(QDir::toNativeSeparators(chosen));
+    return withTrailingSeparator(QDir::toNativeSeparators(chosen));
 }
 
-bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner,
-                   const QString &folder)
+bool PathHelpers::openDocument(UserInteraction &interaction, const QString &document, QWidget *owner,
+                               const QString &folder)
 {
     Q_UNUSED(owner);
     QString path = document.trimmed();

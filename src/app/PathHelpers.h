@@ -1,28 +1,37 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
 class UserInteraction;
 
-// The platform's path separator: what AddBackslash appends and what splits a path into folder and name.
-QChar PathSeparator();
+// Small helpers for paths and for handing documents to the desktop.
+class PathHelpers
+{
+    Q_DECLARE_TR_FUNCTIONS(PathHelpers)
 
-// The text with a path separator at its end (appended unless already there).
-QString AddBackslash(const QString &text);
+public:
+    // The platform's path separator: what withTrailingSeparator() appends and what splits a path
+    // into folder and name.
+    static QChar separator();
 
-// The position (from 1) of the last occurrence of find in text, 0 when there is none.
-// Overlapping hits count: "aaa" / "aa" gives 2.
-int FindLast(const QString &text, const QString &find);
+    // The text with a path separator at its end (appended unless already there).
+    static QString withTrailingSeparator(const QString &text);
 
-// True when the path names an ordinary, non-hidden file. A path that ends in a separator lists
-// that folder, and is true when it holds such a file.
-bool FileExists(const QString &path);
+    // The position (from 1) of the last occurrence of find in text, 0 when there is none.
+    // Overlapping hits count: "aaa" / "aa" gives 2.
+    static int findLast(const QString &text, const QString &find);
 
-// Lets the user choose a folder; returns it with a trailing separator, or empty when cancelled.
-QString BrowseForFolder(UserInteraction &interaction, QWidget *owner);
+    // True when the path names an ordinary, non-hidden file. A path that ends in a separator lists
+    // that folder, and is true when it holds such a file.
+    static bool fileExists(const QString &path);
 
-// Opens a document with its default program. Surrounding double quotes are taken off; a relative
-// document is taken relative to folder. The document is never put into a command line.
-bool OpenWithShell(UserInteraction &interaction, const QString &document, QWidget *owner,
-                   const QString &folder);
+    // Lets the user choose a folder; returns it with a trailing separator, or empty when cancelled.
+    static QString browseForFolder(UserInteraction &interaction, QWidget *owner);
+
+    // Opens a document with its default program. Surrounding double quotes are taken off; a relative
+    // document is taken relative to folder. The document is never put into a command line.
+    static bool openDocument(UserInteraction &interaction, const QString &document, QWidget *owner,
+                             const QString &folder);
+};

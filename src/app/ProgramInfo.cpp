@@ -1,10 +1,11 @@
 #include "app/ProgramInfo.h"
 
 #include "Version.h"
+#include "app/ApplicationNames.h"
 
 QString ProgramInfo::name()
 {
-    return QStringLiteral("Kelvantrix");
+    return ApplicationNames::application;
 }
 
 QString ProgramInfo::slogan()

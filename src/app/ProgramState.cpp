@@ -2,14 +2,7 @@
 
 QString ProgramState::gameFolder(int version) const
 {
-    switch (version) {
-    case 0:
-        return Quake1;
-    case 1:
-        return Quake2;
-    case 2:
-        return Quake3;
-    default:
+    if (version < 0 || version >= QuakeVersion::count)
         return {};
-    }
+    return gameFolders[std::size_t(version)];
 }

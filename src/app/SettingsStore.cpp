@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include "app/ApplicationNames.h"
 #include "app/ItemType.h"
 #include "app/ProgramState.h"
 
@@ -8,12 +9,18 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Setup");
+const QString Section = ApplicationNames::settingsSection;
 
 QSettings store()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
-                     QStringLiteral("Kelvantrix"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
+                     ApplicationNames::application);
+}
+
+// The value names of the game folders: "Quake1", "Quake2", "Quake3".
+QString gameFolderName(int version)
+{
+    return QStringLiteral("Quake") + QString::number(version + 1);
 }
 
 QString key(const QString &section, const QString &name)
@@ -23,14 +30,14 @@ QString key(const QString &section, const QString &name)
 
 // The program only ever stores decimal integers in range; anything else a hand-edited store
 // may hold gives the default.
-qint16 readNumber(const QString &name, int defaultValue, int lowest, int highest)
+int readNumber(const QString &name, int defaultValue, int lowest, int highest)
 {
     const QString text = SettingsStore::read(Section, name, QString::number(defaultValue)).trimmed();
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok || value < lowest || value > highest)
-        return qint16(defaultValue);
-    return qint16(value);
+        return defaultValue;
+    return value;
 }
 
 } // namespace
@@ -52,26 +59,27 @@ void SettingsStore::write(const QString &section, const QString &name, const QSt
 
 void SettingsStore::readOptions(ProgramState &state)
 {
-    state.QuakeVersion = readNumber(QStringLiteral("QuakeVersion"), 1, 0, 2);
-    state.Quake1 = read(Section, QStringLiteral("Quake1"), defaultGameFolder(0));
-    state.Quake2 = read(Section, QStringLiteral("Quake2"), defaultGameFolder(1));
-    state.Quake3 = read(Section, QStringLiteral("Quake3"), defaultGameFolder(2));
-    state.SettingType = readNumber(QStringLiteral("SettingType"), 0, 0, ItemType::Count - 1);
+    state.quakeVersion =
+        readNumber(QStringLiteral("QuakeVersion"), QuakeVersion::Quake2, 0, QuakeVersion::count - 1);
+    for (int version = 0; version < QuakeVersion::count; ++version)
+        state.gameFolders[std::size_t(version)] =
+            read(Section, gameFolderName(version), defaultGameFolder(version));
+    state.defaultItemType =
+        readNumber(QStringLiteral("SettingType"), ItemType::KeyBinding, 0, ItemType::Count - 1);
 }
 
 void SettingsStore::writeOptions(const ProgramState &state)
 {
-    write(Section, QStringLiteral("QuakeVersion"), QString::number(state.QuakeVersion));
-    write(Section, QStringLiteral("Quake1"), state.Quake1);
-    write(Section, QStringLiteral("Quake2"), state.Quake2);
-    write(Section, QStringLiteral("Quake3"), state.Quake3);
-    write(Section, QStringLiteral("SettingType"), QString::number(state.SettingType));
+    write(Section, QStringLiteral("QuakeVersion"), QString::number(state.quakeVersion));
+    for (int version = 0; version < QuakeVersion::count; ++version)
+        write(Section, gameFolderName(version), state.gameFolders[std::size_t(version)]);
+    write(Section, QStringLiteral("SettingType"), QString::number(state.defaultItemType));
 }
 
 QString SettingsStore::defaultGameFolder(int version)
 {
     static const char *const Names[] = {"Quake", "Quake2", "Quake3"};
-    if (version < 0 || version > 2)
+    if (version < 0 || version >= QuakeVersion::count)
         return {};
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\Games\\") + QLatin1String(Names[version]);

@@ -4,7 +4,7 @@
 
 struct ProgramState;
 
-// The per-user settings store: text values under the application "Kelvantrix", addressed by
+// The per-user settings store: text values under the application's name (ApplicationNames), addressed by
 // section and value name.
 class SettingsStore
 {
@@ -17,6 +17,6 @@ public:
     // Writes the five options of the section "Setup" from the state.
     static void writeOptions(const ProgramState &state);
 
-    // The default game folder of a Quake version (0 to 2).
+    // The default game folder of a Quake version.
     static QString defaultGameFolder(int version);
 };

@@ -1,9 +1,7 @@
 #include "formats/ConfigFileReader.h"
 
-#include "app/ConfigItemList.h"
-#include "app/FolderList.h"
+#include "app/ItemBuffer.h"
 #include "app/ItemType.h"
-#include "app/Module.h"
 #include "app/UserInteraction.h"
 #include "formats/LineSource.h"
 #include "formats/Quoting.h"
@@ -15,8 +13,6 @@ namespace {
 
 using Failure = StepRunner::Failure;
 using Outcome = StepRunner::Outcome;
-
-const QString MagicWord = QStringLiteral("//Kelvantrix");
 
 // The text operations of the line grammar. Positions count characters from 1.
 
@@ -45,7 +41,7 @@ QStringView last(QStringView t, int k)
 // A decimal integer of the 16-bit range.
 Failure number(QStringView t, int &result)
 {
-    const QStringView digits = TrimSpaces(t);
+    const QStringView digits = Quoting::trimSpaces(t);
     bool ok = false;
     const qlonglong value = digits.toLongLong(&ok, 10);
     if (!ok) {
@@ -61,11 +57,11 @@ Failure number(QStringView t, int &result)
     return std::nullopt;
 }
 
-// Whether the magic word stands anywhere in the line; most lines hold no slash at all.
-bool containsMagicWord(QStringView t)
+// Whether the setup marker stands anywhere in the line; most lines hold no slash at all.
+bool containsMarker(QStringView t)
 {
     for (qsizetype at = t.indexOf(u'/'); at >= 0; at = t.indexOf(u'/', at + 1)) {
-        if (t.sliced(at).startsWith(MagicWord))
+        if (t.sliced(at).startsWith(SetupHeader::marker))
             return true;
     }
     return false;
@@ -90,38 +86,46 @@ bool startsWithNoCase(QStringView t, QLatin1String word)
 class Reader
 {
 public:
-    Reader(Module &module, const QString &path)
-        : m_module(module), m_steps(*module.interaction, StepRunner::Direction::Reading, path), m_file(path)
+    Reader(UserInteraction &interaction, const QString &path)
+        : m_interaction(interaction), m_steps(interaction, StepRunner::Direction::Reading, path), m_file(path)
     {
     }
 
-    bool read(bool setupFile)
+    ConfigFileReader::Result read(ConfigFileReader::Mode mode)
+    {
+        m_result.aborted = !readAll(mode);
+        return std::move(m_result);
+    }
+
+private:
+    // False when the user chose Abort.
+    bool readAll(ConfigFileReader::Mode mode)
     {
         if (!readLines())
             return false;
-        if (setupFile) {
-            if (m_lines.empty() || !m_lines.front().startsWith(MagicWord)) {
-                m_module.interaction->message(
-                    QStringLiteral("Not a Kelvantrix file!"),
-                    QStringLiteral(
+        if (mode == ConfigFileReader::Mode::SetupFile) {
+            if (m_lines.empty() || !m_lines.front().startsWith(SetupHeader::marker)) {
+                m_interaction.message(
+                    ConfigFileReader::tr("Not a Kelvantrix file!"),
+                    ConfigFileReader::tr(
                         "This is not a valid Kelvantrix file. Please choose a such and try again. If you "
                         "have tried to load an old Quake1/2/3 .cfg, then please in stead choose to "
                         "import this file."),
                     MessageIcon::Error, MessageButtons::Ok);
-                return false;
+                m_result.notSetupFile = true;
+                return true;
             }
-            if (!readHeader(m_lines.front()))
+            if (!readHeader(m_lines.front(), m_result.header.emplace()))
                 return false;
         }
-        for (int i = 0; i < int(m_lines.size()); ++i) {
-            if (!readItem(m_lines[std::size_t(i)], m_module.buffer[i]))
+        m_result.itemsByLine.reserve(qsizetype(m_lines.size()));
+        for (const QStringView line : m_lines) {
+            if (!readItem(line, m_result.itemsByLine.emplace_back()))
                 return false;
         }
-        m_module.buffer.ItemCount = int(m_lines.size());
         return true;
     }
 
-private:
     // Every line of the file into the line table before any is looked at.
     bool readLines()
     {
@@ -137,7 +141,7 @@ private:
             if (tested == Outcome::Done && atEnd)
                 break;
             const Outcome room = m_steps.run([&]() -> Failure {
-                if (m_lines.size() >= std::size_t(ItemBuffer::Size))
+                if (m_lines.size() >= std::size_t(ItemBuffer::Capacity))
                     return FailureKind::TooManyLines;
                 return std::nullopt;
             });
@@ -160,7 +164,7 @@ private:
         return true;
     }
 
-    // Assigns a value computed by a fallible step; a skipped step keeps the target's old value.
+    // Assigns a value computed by a fallible step; a skipped step assigns nothing.
     template <typename Compute, typename Assign> bool assign(Compute &&compute, Assign &&apply)
     {
         return m_steps.run([&]() -> Failure {
@@ -171,12 +175,8 @@ private:
         }) != Outcome::Aborted;
     }
 
-    bool readHeader(QStringView l)
+    bool readHeader(QStringView l, SetupHeader::Fields &fields)
     {
-        m_module.lstSetup->removeAll();
-        m_module.lstConfig->removeAll();
-        ProgramState &state = m_module.state;
-
         const int p = search(l, u';', 1);
         int q = search(l, u';', p + 1);
         QStringView field;
@@ -187,14 +187,13 @@ private:
                         return f;
                     return number(field, value);
                 },
-                [&] { state.QuakeVersion = qint16(value); }))
+                [&] { fields.version = value; }))
             return false;
 
-        QString *const folders[] = {&state.Quake1, &state.Quake2, &state.Quake3};
-        for (QString *folder : folders) {
+        for (std::optional<QString> &folder : fields.gameFolders) {
             const int s = q + 1;
             q = search(l, u';', s);
-            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { *folder = field.toString(); }))
+            if (!assign([&] { return cut(l, s, q - s, field); }, [&] { folder = field.toString(); }))
                 return false;
         }
 
@@ -214,7 +213,7 @@ private:
             s = q + 1;
             q = j < count ? search(l, u';', s) : int(l.size());
             if (!assign([&] { return cut(l, s, q - s, field); },
-                        [&] { m_module.lstSetup->append(field.toString()); }))
+                        [&] { fields.configFolders.append(field.toString()); }))
                 return false;
         }
         return true;
@@ -222,7 +221,7 @@ private:
 
     bool readItem(QStringView l, ConfigItem &entry)
     {
-        if (containsMagicWord(l))
+        if (containsMarker(l))
             return true;
 
         // The word gap: a is the last space of the first run of spaces, b the next space after it.
@@ -237,9 +236,9 @@ private:
         const auto keyword = [&](int type) {
             entry.typeName = ItemType::name(type);
             QStringView item;
-            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = Unquote(item); }))
+            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = Quoting::unquote(item); }))
                 return false;
-            entry.configuration = Unquote(last(l, length - b));
+            entry.configuration = Quoting::unquote(last(l, length - b));
             return true;
         };
 
@@ -251,28 +250,29 @@ private:
             return keyword(ItemType::CommandAlias);
         if (l.startsWith(u'/')) {
             entry.typeName = ItemType::name(ItemType::Comment);
-            entry.configuration = (l.startsWith(u"//") ? TrimSpaces(l.sliced(2)) : l).toString();
+            entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
             return true;
         }
-        if (TrimSpaces(l).isEmpty())
+        if (Quoting::trimSpaces(l).isEmpty())
             return true;
         entry.typeName = ItemType::name(ItemType::QuakeSetting);
-        entry.item = Unquote(l.first(a));
-        entry.configuration = Unquote(last(l, length - a));
+        entry.item = Quoting::unquote(l.first(a));
+        entry.configuration = Quoting::unquote(last(l, length - a));
         return true;
     }
 
-    Module &m_module;
+    UserInteraction &m_interaction;
     StepRunner m_steps;
     LineSource m_file;
     // The line table: views into the file's text, which m_file keeps.
     std::vector<QStringView> m_lines;
+    ConfigFileReader::Result m_result;
 };
 
 } // namespace
 
-bool ReadConfigFile(Module &module, const QString &path, bool setupFile)
+ConfigFileReader::Result ConfigFileReader::read(UserInteraction &interaction, const QString &path, Mode mode)
 {
-    Reader reader(module, path);
-    return reader.read(setupFile);
+    Reader reader(interaction, path);
+    return reader.read(mode);
 }

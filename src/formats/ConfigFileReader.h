@@ -1,17 +1,48 @@
 #pragma once
 
+#include "app/ConfigItem.h"
+#include "formats/SetupHeader.h"
+
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 
-struct Module;
+#include <optional>
 
-// Reads a configuration file into the item buffer: the item of line i goes to position i (lines
-// counted from 0); a line that gives no item leaves its entry as it was. ItemCount becomes the
-// number of lines read.
-//
-// With setupFile on, line 0 must be a setup header: the folder list and the item list are emptied,
-// the version and the game folders are set from it and its configuration folders appended.
-//
-// Returns false, with ItemCount unchanged, when the user chose Abort in the error box, and when a
-// setup file was asked for and the file is none (after saying so). What was done before an Abort
-// stays done.
-bool ReadConfigFile(Module &module, const QString &path, bool setupFile);
+class UserInteraction;
+
+// Reads a configuration file: a Quake ".cfg" file, or a setup file whose first line is a setup header.
+// The reader changes nothing in the program; it returns what it read, and the command applies it.
+class ConfigFileReader
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigFileReader)
+
+public:
+    enum class Mode {
+        QuakeConfig, // every line is a configuration line
+        SetupFile,   // line 0 must be a setup header
+    };
+
+    struct Result
+    {
+        // One item per line read, in file order; an empty item where a line gave none (a blank line,
+        // the header line of a setup file). An item line whose reading the user skipped keeps what was
+        // read of it before.
+        QList<ConfigItem> itemsByLine;
+        // The user chose Abort in the error box. What was read before stays in the result.
+        bool aborted = false;
+        // A setup file was asked for and line 0 is no setup header; the user has been told so, and
+        // nothing else was read.
+        bool notSetupFile = false;
+        // Setup mode, once line 0 was found to be a setup header: what the header holds, as far as
+        // it was read.
+        std::optional<SetupHeader::Fields> header;
+
+        // The whole file was read and, in setup mode, it is a setup file.
+        bool isComplete() const { return !aborted && !notSetupFile; }
+    };
+
+    // Reads the file at path. Every failed step asks Abort/Retry/Ignore through the interaction:
+    // Retry runs the step again, Ignore skips it, Abort ends the read.
+    static Result read(UserInteraction &interaction, const QString &path, Mode mode);
+};

@@ -1,7 +1,7 @@
 #include "formats/ConfigFileWriter.h"
 
+#include "app/ItemBuffer.h"
 #include "app/ItemType.h"
-#include "app/Module.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
 #include "formats/Quoting.h"
@@ -22,14 +22,14 @@ struct LinePieces
     QStringView lead;
     QStringView item;
     QStringView gap;
-    QuoteMarks quotes = {false, false};
+    Quoting::QuoteMarks quotes = {false, false};
     QStringView configuration;
 };
 
 LinePieces linePieces(const ConfigItem &entry)
 {
     const QStringView gap = u" ";
-    const QuoteMarks quotes = QuoteMarksFor(entry.configuration);
+    const Quoting::QuoteMarks quotes = Quoting::quoteMarks(entry.configuration);
     switch (ItemType::index(entry.typeName)) {
     case ItemType::Comment:
         // Nothing of a comment is quoted.
@@ -64,17 +64,18 @@ template <typename Append> void joinPieces(const LinePieces &line, Append &&appe
 
 } // namespace
 
-QString ConfigLine(const ConfigItem &entry)
+// All three games read these lines alike, so the game does not change them yet.
+QString ConfigFileWriter::line(const ConfigItem &entry, [[maybe_unused]] int quakeVersion)
 {
     QString line;
     joinPieces(linePieces(entry), [&](QStringView piece) { line.append(piece); });
     return line;
 }
 
-bool WriteConfigFile(Module &module, const QString &path, const QString &header)
+bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
+                             const QString &header, [[maybe_unused]] int quakeVersion)
 {
-    const ItemBuffer &buffer = module.buffer;
-    const int count = std::min(buffer.ItemCount, ItemBuffer::LastPosition);
+    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
 
     // Every line is built before the file is touched: the bytes of all lines, and where each ends.
     QByteArray bytes;
@@ -97,7 +98,7 @@ bool WriteConfigFile(Module &module, const QString &path, const QString &header)
         endLine();
     }
 
-    StepRunner steps(*module.interaction, StepRunner::Direction::Writing, path);
+    StepRunner steps(interaction, StepRunner::Direction::Writing, path);
     auto file = std::make_unique<QSaveFile>(path);
 
     const StepRunner::Outcome opened = steps.run([&]() -> StepRunner::Failure {

@@ -4,13 +4,20 @@
 
 #include <QString>
 
-struct Module;
+class ItemBuffer;
+class UserInteraction;
 
-// Writes the header line and the items at positions 1 to ItemCount of the item buffer as a
-// configuration file, each line ending in CR LF. The old file is replaced only once every line is
-// written, so a failed or aborted write leaves it as it was. Returns false when the user chose Abort
-// in the error box. Changes neither ItemCount nor any other state.
-bool WriteConfigFile(Module &module, const QString &path, const QString &header);
+// Writes configuration files: a header line, then one line per item.
+class ConfigFileWriter
+{
+public:
+    // Writes the header line and the items at positions 1 to the item count of the buffer to path,
+    // each line ending in CR LF, for the game quakeVersion. The old file is replaced only once every
+    // line is written, so a failed or aborted write leaves it as it was. Every failed step asks
+    // Abort/Retry/Ignore through the interaction. Returns false when the user chose Abort.
+    static bool write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
+                      const QString &header, int quakeVersion);
 
-// The configuration line of one item.
-QString ConfigLine(const ConfigItem &item);
+    // The configuration line of one item, as written for the game quakeVersion.
+    static QString line(const ConfigItem &item, int quakeVersion);
+};

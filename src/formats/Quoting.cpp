@@ -5,7 +5,7 @@ constexpr QChar DoubleQuote = u'"';
 constexpr QChar Space = u' ';
 } // namespace
 
-QuoteMarks QuoteMarksFor(QStringView text)
+Quoting::QuoteMarks Quoting::quoteMarks(QStringView text)
 {
     const bool front = !text.startsWith(DoubleQuote);
     const bool endsInQuote = text.isEmpty() ? front : text.endsWith(DoubleQuote);
@@ -14,9 +14,9 @@ QuoteMarks QuoteMarksFor(QStringView text)
     return {front, back};
 }
 
-QString Quote(const QString &text)
+QString Quoting::quote(const QString &text)
 {
-    const QuoteMarks marks = QuoteMarksFor(text);
+    const QuoteMarks marks = quoteMarks(text);
     QString result;
     result.reserve(text.size() + 2);
     if (marks.front)
@@ -27,7 +27,7 @@ QString Quote(const QString &text)
     return result;
 }
 
-QStringView TrimSpaces(QStringView text)
+QStringView Quoting::trimSpaces(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -38,12 +38,12 @@ QStringView TrimSpaces(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-QString Unquote(QStringView text)
+QString Quoting::unquote(QStringView text)
 {
-    QStringView s = TrimSpaces(text);
+    QStringView s = trimSpaces(text);
     while (!s.isEmpty() && s.front() == DoubleQuote)
         s = s.sliced(1);
     while (!s.isEmpty() && s.back() == DoubleQuote)
         s.chop(1);
-    return TrimSpaces(s).toString();
+    return trimSpaces(s).toString();
 }

@@ -1,10 +1,10 @@
 #include "formats/SetupFile.h"
 
+#include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ConfigItemList.h"
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
-#include "app/Module.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "formats/ConfigFileReader.h"
@@ -14,101 +14,117 @@
 
 namespace {
 
-const QString Filter = QStringLiteral("Kelvantrix files (*.kx)|*.kx|All files (*.*)|*.*");
-const QString SaveErrorTitle = QStringLiteral("Error saving file");
-
 QString folderPart(const QString &path)
 {
-    return path.left(FindLast(path, QString(PathSeparator())));
+    return path.left(PathHelpers::findLast(path, QString(PathHelpers::separator())));
 }
 
 QString namePart(const QString &path)
 {
-    return path.mid(FindLast(path, QString(PathSeparator())));
+    return path.mid(PathHelpers::findLast(path, QString(PathHelpers::separator())));
 }
 
-void reportSaveFailure(Module &module, const QString &path, FailureKind kind)
+QString saveErrorTitle()
+{
+    return SetupFile::tr("Error saving file");
+}
+
+void reportSaveFailure(AppContext &context, const QString &path, FailureKind kind)
 {
     const FailureInfo info = failureInfo(kind);
-    module.interaction->message(SaveErrorTitle,
-                                QStringLiteral("The following error occured while saving the file ") + path +
-                                    QStringLiteral(":\r\nError ") + QString::number(info.number) +
-                                    QStringLiteral(": ") + info.description,
-                                MessageIcon::Error, MessageButtons::Ok);
+    // One pass over the text, so a path that holds "%2" stays as it is.
+    const QString text =
+        SetupFile::tr("The following error occured while saving the file %1:\r\nError %2: %3")
+            .arg(path, QString::number(info.number), info.description);
+    context.interaction->message(saveErrorTitle(), text, MessageIcon::Error, MessageButtons::Ok);
 }
 
 // Writes the list and the header to path; the buffer is the caller's.
-void writeSetup(Module &module, const QString &path)
+void writeSetup(AppContext &context, const QString &path)
 {
-    if (!ItemTransfer::toWriteLayout(*module.lstConfig, module.buffer)) {
-        reportSaveFailure(module, path, FailureKind::TooManyItems);
+    if (!ItemTransfer::toWriteLayout(*context.items, context.buffer)) {
+        reportSaveFailure(context, path, FailureKind::TooManyItems);
         return;
     }
-    const QString header = SetupHeader(module.state, *module.lstSetup);
-    if (!WriteConfigFile(module, path, header)) {
-        module.interaction->message(SaveErrorTitle, QStringLiteral("An error occured while saving the file!"),
-                                    MessageIcon::Error, MessageButtons::Ok);
+    const QString header = SetupHeader::build(context.state, *context.configFolders);
+    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header,
+                                 context.state.quakeVersion)) {
+        context.interaction->message(saveErrorTitle(),
+                                     SetupFile::tr("An error occured while saving the file!"),
+                                     MessageIcon::Error, MessageButtons::Ok);
     }
 }
 
 } // namespace
 
-FileDialogSettings SetupFile::openDialogSettings(const QString &currentSetupPath)
+QString SetupFile::dialogFilter()
 {
-    return {QStringLiteral("*.kx"), folderPart(currentSetupPath), Filter, 1,
-            QStringLiteral("Open Kelvantrix file...")};
+    return tr("Kelvantrix files (*.kx)|*.kx|All files (*.*)|*.*");
 }
 
-FileDialogSettings SetupFile::saveAsDialogSettings(const QString &currentSetupPath)
+FileDialogSettings SetupFile::openDialogSettings(const QString &setupPath)
 {
-    return {namePart(currentSetupPath), folderPart(currentSetupPath), Filter, 1,
-            QStringLiteral("Save Kelvantrix file...")};
+    return {QStringLiteral("*.kx"), folderPart(setupPath), dialogFilter(), 1, tr("Open Kelvantrix file...")};
 }
 
-void SetupFile::Open(Module &module)
+FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
 {
-    BufferLease lease(module.buffer);
+    return {namePart(setupPath), folderPart(setupPath), dialogFilter(), 1, tr("Save Kelvantrix file...")};
+}
+
+void SetupFile::open(AppContext &context)
+{
+    BufferLease lease(context.buffer);
     const std::optional<QString> path =
-        module.interaction->openFileName(openDialogSettings(module.state.CurrentSetupPath));
+        context.interaction->openFileName(openDialogSettings(context.state.setupPath));
     if (!path)
         return;
 
-    if (ReadConfigFile(module, *path, true)) {
+    const ConfigFileReader::Result read =
+        ConfigFileReader::read(*context.interaction, *path, ConfigFileReader::Mode::SetupFile);
+    // A setup file replaces the whole setup, even one whose reading was given up half way.
+    if (read.header) {
+        context.items->removeAll();
+        SetupHeader::apply(*read.header, context.state, *context.configFolders);
+    }
+
+    if (read.isComplete()) {
+        ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
         // Position 0 is the header line.
-        ItemTransfer::insertIntoList(module.buffer, module.buffer.ItemCount, 1, *module.lstConfig);
-        module.state.CurrentSetupPath = *path;
-        if (module.lstConfig->rowCount() > 0)
-            module.lstConfig->selectRow(1);
+        ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 1, *context.items);
+        context.state.setupPath = *path;
+        if (context.items->rowCount() > 0)
+            context.items->selectRow(1);
         return;
     }
 
     // Not a setup, or the read was aborted: back to an empty setup with the stored options.
-    module.lstConfig->removeAll();
-    module.lstConfig->setSortingOff();
-    module.lstSetup->removeAll();
-    SettingsStore::readOptions(module.state);
+    context.items->removeAll();
+    context.items->setSortingOff();
+    context.configFolders->removeAll();
+    SettingsStore::readOptions(context.state);
 }
 
-void SetupFile::SaveAs(Module &module)
+void SetupFile::saveAs(AppContext &context)
 {
-    BufferLease lease(module.buffer);
+    BufferLease lease(context.buffer);
     const std::optional<QString> path =
-        module.interaction->saveFileName(saveAsDialogSettings(module.state.CurrentSetupPath));
+        context.interaction->saveFileName(saveAsDialogSettings(context.state.setupPath));
     if (!path)
         return;
     // The new path stands even when the write fails.
-    module.state.CurrentSetupPath = *path;
-    writeSetup(module, *path);
+    context.state.setupPath = *path;
+    writeSetup(context, *path);
 }
 
-void SetupFile::Save(Module &module)
+void SetupFile::save(AppContext &context)
 {
-    BufferLease lease(module.buffer);
-    const QString &path = module.state.CurrentSetupPath;
+    BufferLease lease(context.buffer);
+    const QString &path = context.state.setupPath;
     // Never saved, or its file is gone: ask where to save it.
-    if (path.endsWith(PathSeparator()) || !FileExists(path)) {
-        SaveAs(module);
+    if (path.endsWith(PathHelpers::separator()) || !PathHelpers::fileExists(path)) {
+        saveAs(context);
         return;
     }
-    writeSetup(module, path);
+    writeSetup(context, path);
 }

@@ -3,16 +3,28 @@
 #include "app/FolderList.h"
 #include "app/ProgramState.h"
 
-QString SetupHeader(const ProgramState &state, const FolderList &folders)
+QString SetupHeader::build(const ProgramState &state, const FolderList &configFolders)
 {
     const QChar separator = u';';
-    QString header = QStringLiteral("//Kelvantrix;");
-    header += QString::number(state.QuakeVersion) + separator;
-    header += state.Quake1 + separator;
-    header += state.Quake2 + separator;
-    header += state.Quake3 + separator;
-    header += QString::number(folders.count()) + separator;
-    for (int j = 0; j < folders.count(); ++j)
-        header += folders.entry(j) + separator;
+    QString header = QString(marker) + separator;
+    header += QString::number(state.quakeVersion) + separator;
+    for (const QString &folder : state.gameFolders)
+        header += folder + separator;
+    header += QString::number(configFolders.count()) + separator;
+    for (int j = 0; j < configFolders.count(); ++j)
+        header += configFolders.entry(j) + separator;
     return header;
+}
+
+void SetupHeader::apply(const Fields &fields, ProgramState &state, FolderList &configFolders)
+{
+    configFolders.removeAll();
+    if (fields.version)
+        state.quakeVersion = *fields.version;
+    for (std::size_t version = 0; version < fields.gameFolders.size(); ++version) {
+        if (fields.gameFolders[version])
+            state.gameFolders[version] = *fields.gameFolders[version];
+    }
+    for (const QString &folder : fields.configFolders)
+        configFolders.append(folder);
 }

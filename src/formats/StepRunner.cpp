@@ -10,16 +10,18 @@ StepRunner::StepRunner(UserInteraction &interaction, Direction direction, const 
 QString StepRunner::boxText(FailureKind kind) const
 {
     const FailureInfo info = failureInfo(kind);
-    const QString lead = m_direction == Direction::Reading
-                             ? QStringLiteral("The following error occured while parsing the data from file ")
-                             : QStringLiteral("The following error occured while writing the data to file ");
-    return lead + m_path + QStringLiteral(":\r\n\r\nKelvantrix caused error number ") +
-           QString::number(info.number) + QStringLiteral(": ") + info.description;
+    const QString text = m_direction == Direction::Reading
+                             ? tr("The following error occured while parsing the data from file %1:\r\n\r\n"
+                                  "Kelvantrix caused error number %2: %3")
+                             : tr("The following error occured while writing the data to file %1:\r\n\r\n"
+                                  "Kelvantrix caused error number %2: %3");
+    // One pass over the text, so a path that holds "%2" stays as it is.
+    return text.arg(m_path, QString::number(info.number), info.description);
 }
 
 std::optional<StepRunner::Outcome> StepRunner::ask(FailureKind kind)
 {
-    const MessageAnswer answer = m_interaction.message(QStringLiteral("Error parsing data!"), boxText(kind),
+    const MessageAnswer answer = m_interaction.message(tr("Error parsing data!"), boxText(kind),
                                                        MessageIcon::Error, MessageButtons::AbortRetryIgnore);
     switch (answer) {
     case MessageAnswer::Retry:

@@ -2,6 +2,7 @@
 
 #include "formats/FailureKind.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,8 @@ class UserInteraction;
 // Retry runs the step again, Ignore skips it, Abort ends the whole operation.
 class StepRunner
 {
+    Q_DECLARE_TR_FUNCTIONS(StepRunner)
+
 public:
     enum class Direction { Reading, Writing };
     enum class Outcome { Done, Skipped, Aborted };

@@ -4,7 +4,7 @@
 
 #include <QTreeWidget>
 
-// lstConfig: the setup's items as rows of a list in report view, green on black, with the columns
+// The item list: the setup's items as rows of a list in report view, green on black, with the columns
 // "Type", "Item/ definition" and "Configuration/ definition". A click on a column header sorts by that
 // column, ascending, and sorting then stays on.
 class ConfigListWidget : public QTreeWidget, public ConfigItemList

@@ -3,7 +3,7 @@
 #include "app/ConfigFolders.h"
 #include "app/FolderList.h"
 #include "app/HelpPage.h"
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "app/NewSetup.h"
 #include "app/UserInteraction.h"
 #include "ui/AboutDialog.h"
@@ -11,57 +11,57 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-void DialogCommands::newSetup(Module &module, frmMain &mainWindow)
+void DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
 {
     // The dialog a previous OK left hidden is shown again as it was; otherwise a fresh one.
     auto *dialog = mainWindow.findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
     if (!dialog)
-        dialog = new NewSetupDialog(module.state, *module.interaction, &mainWindow);
-    if (module.interaction->showModal(dialog) != QDialog::Accepted) {
+        dialog = new NewSetupDialog(context.state, *context.interaction, &mainWindow);
+    if (context.interaction->showModal(dialog) != QDialog::Accepted) {
         delete dialog;
         return;
     }
-    if (NewSetup::start(module.state, *module.lstConfig, *module.lstSetup, dialog->gameFolders(),
+    if (NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
                         dialog->quakeVersion()))
         mainWindow.editSelectedItem();
 }
 
-void DialogCommands::addFolder(Module &module, QWidget *owner)
+void DialogCommands::addFolder(AppContext &context, QWidget *owner)
 {
-    AddFolderDialog dialog(ConfigFolders::offered(module.state), owner);
-    if (module.interaction->showModal(&dialog) == QDialog::Accepted)
-        module.lstSetup->append(dialog.folder());
+    AddFolderDialog dialog(ConfigFolders::offered(context.state), owner);
+    if (context.interaction->showModal(&dialog) == QDialog::Accepted)
+        context.configFolders->append(dialog.folder());
 }
 
-void DialogCommands::removeFolder(Module &module)
+void DialogCommands::removeFolder(AppContext &context)
 {
-    ConfigFolders::removeSelected(*module.lstSetup);
+    ConfigFolders::removeSelected(*context.configFolders);
 }
 
-void DialogCommands::options(Module &module, QWidget *owner)
+void DialogCommands::options(AppContext &context, QWidget *owner)
 {
-    OptionsDialog dialog(module.state, *module.interaction, owner);
-    module.interaction->showModal(&dialog);
+    OptionsDialog dialog(context.state, *context.interaction, owner);
+    context.interaction->showModal(&dialog);
 }
 
-void DialogCommands::about(Module &module, QWidget *owner)
+void DialogCommands::about(AppContext &context, QWidget *owner)
 {
     AboutDialog dialog(owner);
-    module.interaction->showModal(&dialog);
+    context.interaction->showModal(&dialog);
 }
 
-void DialogCommands::help(Module &module, QWidget *owner)
+void DialogCommands::help(AppContext &context, QWidget *owner)
 {
-    HelpPage::open(*module.interaction, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), owner);
+    HelpPage::open(*context.interaction, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), owner);
 }
 
-void DialogCommands::print(Module &module, QWidget *owner)
+void DialogCommands::print(AppContext &context, QWidget *owner)
 {
-    PrintDialog dialog(*module.interaction, owner);
-    module.interaction->showModal(&dialog);
+    PrintDialog dialog(*context.interaction, owner);
+    context.interaction->showModal(&dialog);
 }

@@ -4,7 +4,7 @@
 
 #include <QListWidget>
 
-// lstSetup: the setup's configuration folders, green on black, in the order they were added.
+// The folder list: the setup's configuration folders, green on black, in the order they were added.
 class FolderListWidget : public QListWidget, public FolderList
 {
     Q_OBJECT

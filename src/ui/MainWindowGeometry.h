@@ -26,8 +26,8 @@ public:
 
     // Size of the client area: the outline reaches x 596 and the item list ends at y 455.
     static QSize clientSize() { return {598, 456}; }
-    static QRect lstConfigRect() { return {188, 292, 373, 163}; }
-    static QRect lstSetupRect() { return {212, 164, 364, 69}; }
+    static QRect itemListRect() { return {188, 292, 373, 163}; }
+    static QRect folderListRect() { return {212, 164, 364, 69}; }
 
     // Points 3 to 252 of the outline, as client-area offsets.
     static std::span<const QPoint> outlineOffsets();

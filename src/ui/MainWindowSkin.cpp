@@ -716,8 +716,8 @@ QPixmap MainWindowSkin::background(qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintSheen(painter, clientRect);
-    paintRecess(painter, MainWindowGeometry::lstSetupRect());
-    paintRecess(painter, MainWindowGeometry::lstConfigRect());
+    paintRecess(painter, MainWindowGeometry::folderListRect());
+    paintRecess(painter, MainWindowGeometry::itemListRect());
     paintLogo(painter);
     for (const PictureArea &area : MainWindowGeometry::pictureAreas())
         paintPlate(painter, area, PlateLook::Raised, dpr);

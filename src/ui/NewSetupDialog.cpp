@@ -18,7 +18,7 @@
 
 NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_interaction(interaction), m_folders{state.Quake1, state.Quake2, state.Quake3},
+      m_interaction(interaction), m_folders(state.gameFolders),
       m_folder(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmNew"));
@@ -27,10 +27,10 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versions = new QButtonGroup(this);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
-    const std::array<const char *, 3> captions = {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"),
+    const std::array<const char *, QuakeVersion::count> captions = {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"),
                                                   QT_TR_NOOP("Quake3")};
     const qreal dpr = qApp->devicePixelRatio();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < QuakeVersion::count; ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
         button->setText(tr(captions[size_t(i)]));
@@ -102,17 +102,17 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_versions[1]->setChecked(true);
-    chooseVersion(1);
+    m_versions[QuakeVersion::Quake2]->setChecked(true);
+    chooseVersion(QuakeVersion::Quake2);
 }
 
 int NewSetupDialog::quakeVersion() const
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < QuakeVersion::count; ++i) {
         if (m_versions[size_t(i)]->isChecked())
             return i;
     }
-    return 1;
+    return QuakeVersion::Quake2;
 }
 
 void NewSetupDialog::chooseVersion(int version)
@@ -122,7 +122,7 @@ void NewSetupDialog::chooseVersion(int version)
 
 void NewSetupDialog::browse()
 {
-    const QString folder = BrowseForFolder(m_interaction, this);
+    const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
         m_folder->setText(folder);
 }

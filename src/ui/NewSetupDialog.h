@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QDialog>
 
 #include <array>
@@ -23,7 +25,7 @@ public:
     // The game chosen: 0 Quake 1, 1 Quake 2, 2 Quake 3.
     int quakeVersion() const;
     // The folder the dialog holds for each game.
-    const std::array<QString, 3> &gameFolders() const { return m_folders; }
+    const std::array<QString, QuakeVersion::count> &gameFolders() const { return m_folders; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -33,7 +35,7 @@ private:
     void browse();
 
     UserInteraction &m_interaction;
-    std::array<QString, 3> m_folders;
-    std::array<QToolButton *, 3> m_versions{};
+    std::array<QString, QuakeVersion::count> m_folders;
+    std::array<QToolButton *, QuakeVersion::count> m_versions{};
     QLineEdit *m_folder;
 };

@@ -33,15 +33,15 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     m_version->setObjectName(QStringLiteral("cmbVersion"));
     m_version->addItems({tr("Quake 1"), tr("Quake 2: Strogg invasion"), tr("Quake 3: Arena")});
     // A version the list does not know (from a setup file's header) shows no entry; OK keeps it then.
-    m_version->setCurrentIndex(state.QuakeVersion >= 0 && state.QuakeVersion < m_version->count()
-                                   ? state.QuakeVersion
+    m_version->setCurrentIndex(state.quakeVersion >= 0 && state.quakeVersion < m_version->count()
+                                   ? state.quakeVersion
                                    : -1);
     grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(m_version, 0, 1, 1, 2);
 
-    const std::array<const char *, 3> folderCaptions = {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"),
+    const std::array<const char *, QuakeVersion::count> folderCaptions = {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"),
                                                         QT_TR_NOOP("Quake&3 folder:")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < QuakeVersion::count; ++i) {
         auto *label = new QLabel(tr(folderCaptions[size_t(i)]), this);
         label->setObjectName(QStringLiteral("lblCap") + QString::number(i));
         auto *text = new QLineEdit(state.gameFolder(i), this);
@@ -73,7 +73,7 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     }
     types->addStretch();
     // A type out of range (only from a store changed by hand) leaves every button clear; OK keeps it.
-    if (QAbstractButton *chosen = m_type->button(state.SettingType))
+    if (QAbstractButton *chosen = m_type->button(state.defaultItemType))
         chosen->setChecked(true);
     grid->addWidget(typeLabel, 4, 0);
     grid->addLayout(types, 4, 1, 1, 2);
@@ -105,7 +105,7 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
 
 void OptionsDialog::browse(int version)
 {
-    const QString folder = BrowseForFolder(m_interaction, this);
+    const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
         m_folders[size_t(version)]->setText(folder);
 }
@@ -113,13 +113,12 @@ void OptionsDialog::browse(int version)
 void OptionsDialog::accept()
 {
     if (m_version->currentIndex() >= 0)
-        m_state.QuakeVersion = qint16(m_version->currentIndex());
+        m_state.quakeVersion = m_version->currentIndex();
     // The folders as typed: not trimmed, not checked, a trailing separator neither added nor taken off.
-    m_state.Quake1 = m_folders[0]->text();
-    m_state.Quake2 = m_folders[1]->text();
-    m_state.Quake3 = m_folders[2]->text();
+    for (int version = 0; version < QuakeVersion::count; ++version)
+        m_state.gameFolders[size_t(version)] = m_folders[size_t(version)]->text();
     if (m_type->checkedId() >= 0)
-        m_state.SettingType = qint16(m_type->checkedId());
+        m_state.defaultItemType = m_type->checkedId();
     // All five, changed or not, so the next start begins with what the user saw here.
     SettingsStore::writeOptions(m_state);
     QDialog::accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QDialog>
 
 #include <array>
@@ -27,6 +29,6 @@ private:
     ProgramState &m_state;
     UserInteraction &m_interaction;
     QComboBox *m_version;
-    std::array<QLineEdit *, 3> m_folders{};
+    std::array<QLineEdit *, QuakeVersion::count> m_folders{};
     QButtonGroup *m_type;
 };

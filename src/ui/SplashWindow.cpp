@@ -1,5 +1,6 @@
 #include "ui/SplashWindow.h"
 
+#include "app/ProgramInfo.h"
 #include "ui/LogoGroup.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ SplashWindow::SplashWindow(QWidget *parent)
       m_logo(new LogoGroup(LogoGroup::VersionPlace::BelowSlogan, Size.width(), this))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Kelvantrix"));
+    setWindowTitle(ProgramInfo::name());
     setFixedSize(Size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Closing is the end of the splash: it is shown once per run.

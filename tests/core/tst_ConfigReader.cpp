@@ -1,9 +1,15 @@
+#include "app/ItemTransfer.h"
 #include "app/ItemType.h"
+#include "app/ProgramState.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/Cp1252.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QTest>
+
+using Mode = ConfigFileReader::Mode;
+using Result = ConfigFileReader::Result;
+Q_DECLARE_METATYPE(Mode)
 
 class TestConfigReader : public QObject
 {
@@ -13,14 +19,23 @@ private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // Reads bytes as a Quake configuration file with no box expected.
-    static void readQuietly(TestModule &t, const QString &file)
+    // Reads a file as a Quake configuration file with no box expected.
+    static void readQuietly(const QString &file, Result &result)
     {
-        QVERIFY(ReadConfigFile(t.module, file, false));
-        QCOMPARE(t.interaction.asked().size(), 0);
+        ScriptedUserInteraction interaction;
+        result = ConfigFileReader::read(interaction, file, Mode::QuakeConfig);
+        QVERIFY(result.isComplete());
+        QCOMPARE(interaction.asked().size(), 0);
+    }
+
+    static Result read(TestContext &t, const QString &file, Mode mode)
+    {
+        return ConfigFileReader::read(t.interaction, file, mode);
     }
 
 private Q_SLOTS:
+    void results_data();
+    void results();
     void lineRules_data();
     void lineRules();
     void lineEnds_data();
@@ -43,18 +58,124 @@ private Q_SLOTS:
     void lineTooLong();
 };
 
+// What the reader gives for a setup file and for a plain file, read whole or given up with Abort.
+void TestConfigReader::results_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<bool>("notSetupFile");
+    QTest::addColumn<bool>("hasHeader");
+    QTest::addColumn<int>("version");             // -1: not read
+    QTest::addColumn<QStringList>("gameFolders"); // "?": not read
+    QTest::addColumn<QStringList>("configFolders");
+    QTest::addColumn<QStringList>("items"); // "type|item|configuration" per line read, "-" for none
+
+    const QByteArray header = "//Kelvantrix;2;/q1;/q2;/q3;2;baseq3;osp;\r\n";
+    const QByteArray body = "bind ESCAPE \"say HI\"\r\n\r\n// my binds\r\nbind x\r\nseta name me\r\n";
+    const QStringList games{"/q1", "/q2", "/q3"};
+    const QStringList folders{"baseq3", "osp"};
+    const QString binding = QStringLiteral("Key binding|ESCAPE|say HI");
+    const QString comment = QStringLiteral("Comment||my binds");
+    const QString shortBind = QStringLiteral("Key binding||bind x");
+    const QString setting = QStringLiteral("Quake setting|name|me");
+    const QList<MessageAnswer> ignore{MessageAnswer::Ignore};
+    const QList<MessageAnswer> abort{MessageAnswer::Abort};
+    const QList<MessageAnswer> ok{MessageAnswer::Ok};
+
+    QTest::newRow("setup, whole") << header + body << Mode::SetupFile << ignore << false << false << true << 2
+                                  << games << folders
+                                  << QStringList{"-", binding, "-", comment, shortBind, setting};
+    // Abort at the line "bind x": the lines before it are read, and so is the type of that one.
+    QTest::newRow("setup, abort at an item")
+        << header + body << Mode::SetupFile << abort << true << false << true << 2 << games << folders
+        << QStringList{"-", binding, "-", comment, "Key binding||"};
+    // Abort at the first game folder, which lacks its closing ";": the version is read, nothing after it.
+    QTest::newRow("setup, abort in the header")
+        << QByteArray("//Kelvantrix;1;/q1") + "\r\n" + body << Mode::SetupFile << abort << true << false
+        << true << 1 << QStringList{"?", "?", "?"} << QStringList{} << QStringList{};
+    QTest::newRow("setup, version skipped")
+        << QByteArray("//Kelvantrix;x;/q1;/q2;/q3;0;\r\nbind a b\r\n") << Mode::SetupFile << ignore << false
+        << false << true << -1 << games << QStringList{} << QStringList{"-", "Key binding|a|b"};
+    QTest::newRow("not a setup file") << body << Mode::SetupFile << ok << false << true << false << -1
+                                      << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("plain, whole") << body << Mode::QuakeConfig << ignore << false << false << false << -1
+                                  << QStringList{} << QStringList{}
+                                  << QStringList{binding, "-", comment, shortBind, setting};
+    // A setup file read as a plain file: its header line gives no item.
+    QTest::newRow("plain, setup file")
+        << header + body << Mode::QuakeConfig << ignore << false << false << false << -1 << QStringList{}
+        << QStringList{} << QStringList{"-", binding, "-", comment, shortBind, setting};
+    QTest::newRow("plain, abort at an item")
+        << body << Mode::QuakeConfig << abort << true << false << false << -1 << QStringList{}
+        << QStringList{} << QStringList{binding, "-", comment, "Key binding||"};
+    QTest::newRow("plain, abort at the open")
+        << QByteArray() << Mode::QuakeConfig << abort << true << false << false << -1 << QStringList{}
+        << QStringList{} << QStringList{};
+}
+
+void TestConfigReader::results()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Mode, mode);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(bool, aborted);
+    QFETCH(bool, notSetupFile);
+    QFETCH(bool, hasHeader);
+    QFETCH(int, version);
+    QFETCH(QStringList, gameFolders);
+    QFETCH(QStringList, configFolders);
+    QFETCH(QStringList, items);
+
+    // The last row reads a file that is not there.
+    const QString file = path(bytes.isEmpty() ? QStringLiteral("missing.kx") : QStringLiteral("results.kx"));
+    if (!bytes.isEmpty())
+        writeBytes(file, bytes);
+    TestContext t;
+    for (MessageAnswer a : answers)
+        t.interaction.answer(a);
+    const Result result = read(t, file, mode);
+
+    QCOMPARE(t.interaction.pendingAnswers(), 0);
+    QCOMPARE(t.interaction.unexpected(), 0);
+    QCOMPARE(result.aborted, aborted);
+    QCOMPARE(result.notSetupFile, notSetupFile);
+    QCOMPARE(result.isComplete(), !aborted && !notSetupFile);
+    QCOMPARE(result.header.has_value(), hasHeader);
+    if (hasHeader) {
+        QCOMPARE(result.header->version.value_or(-1), version);
+        QStringList games;
+        for (const std::optional<QString> &folder : result.header->gameFolders)
+            games.append(folder.value_or(QStringLiteral("?")));
+        QCOMPARE(games, gameFolders);
+        QCOMPARE(result.header->configFolders, configFolders);
+    }
+    QStringList lines;
+    for (const ConfigItem &item : result.itemsByLine) {
+        lines.append(item.isEmpty() ? QStringLiteral("-")
+                                    : item.typeName + u'|' + item.item + u'|' + item.configuration);
+    }
+    QCOMPARE(lines, items);
+    // Reading changes nothing in the program: the command applies the result.
+    QVERIFY(t.context.buffer.isClear());
+    QCOMPARE(t.items.rowCount(), 0);
+    QCOMPARE(t.configFolders.count(), 0);
+    QCOMPARE(t.context.state.quakeVersion, ProgramState().quakeVersion);
+}
+
 void TestConfigReader::lineRules_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("type"); // empty: the line gives no item
-    QTest::addColumn<QString>("item"); // "(old)": left as it was
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("configuration");
 
     const QString kb = QStringLiteral("Key binding");
     const QString qs = QStringLiteral("Quake setting");
     const QString ca = QStringLiteral("Command alias");
     const QString co = QStringLiteral("Comment");
-    const QString old = QStringLiteral("(old)");
+    const QString none; // a comment's item is never assigned
 
     QTest::newRow("bind") << QByteArray("bind MOUSE1 +attack") << kb << "MOUSE1"
                           << "+attack";
@@ -90,18 +211,18 @@ void TestConfigReader::lineRules_data()
                            << "fov 30; sensitivity 2";
     QTest::newRow("alias chain") << QByteArray("alias cycle \"say one;alias cycle say two\"") << ca << "cycle"
                                  << "say one;alias cycle say two";
-    QTest::newRow("comment") << QByteArray("// hello world") << co << old << "hello world";
-    QTest::newRow("engine header") << QByteArray("// generated by quake, do not modify") << co << old
+    QTest::newRow("comment") << QByteArray("// hello world") << co << none << "hello world";
+    QTest::newRow("engine header") << QByteArray("// generated by quake, do not modify") << co << none
                                    << "generated by quake, do not modify";
-    QTest::newRow("one slash") << QByteArray("/x") << co << old << "/x";
-    QTest::newRow("two slashes") << QByteArray("//") << co << old << "";
-    QTest::newRow("spaces") << QByteArray("    ") << QString() << old << "";
-    QTest::newRow("empty") << QByteArray("") << QString() << old << "";
+    QTest::newRow("one slash") << QByteArray("/x") << co << none << "/x";
+    QTest::newRow("two slashes") << QByteArray("//") << co << none << "";
+    QTest::newRow("spaces") << QByteArray("    ") << QString() << none << "";
+    QTest::newRow("empty") << QByteArray("") << QString() << none << "";
     QTest::newRow("tab") << QByteArray("\t") << qs << ""
                          << "\t";
-    QTest::newRow("magic word") << QByteArray("//Kelvantrix;1;a;b;c;0;") << QString() << old << "";
-    QTest::newRow("magic word inside") << QByteArray("echo //Kelvantrix rocks") << QString() << old << "";
-    QTest::newRow("magic word needs case") << QByteArray("//kelvantrix") << co << old << "kelvantrix";
+    QTest::newRow("magic word") << QByteArray("//Kelvantrix;1;a;b;c;0;") << QString() << none << "";
+    QTest::newRow("magic word inside") << QByteArray("echo //Kelvantrix rocks") << QString() << none << "";
+    QTest::newRow("magic word needs case") << QByteArray("//kelvantrix") << co << none << "kelvantrix";
     QTest::newRow("code page") << QByteArray("say \"caf\xe9 \x80 5\"") << qs << "say"
                                << QString::fromUtf8("café € 5");
 }
@@ -113,19 +234,18 @@ void TestConfigReader::lineRules()
     QFETCH(QString, item);
     QFETCH(QString, configuration);
 
-    TestModule t;
     const QString file = path(QStringLiteral("line.cfg"));
     writeBytes(file, line + "\r\nbind z zz\r\n");
-    t.module.buffer[0].item = QStringLiteral("(old)");
-    readQuietly(t, file);
+    Result result;
+    readQuietly(file, result);
 
-    QCOMPARE(t.module.buffer.ItemCount, 2);
-    const ConfigItem &entry = t.module.buffer[0];
+    QCOMPARE(result.itemsByLine.size(), 2);
+    const ConfigItem &entry = result.itemsByLine[0];
     QCOMPARE(entry.typeName, type);
     QCOMPARE(entry.item, item);
     QCOMPARE(entry.configuration, configuration);
     // The next line is read as its own item, whatever this one was.
-    QCOMPARE(t.module.buffer[1],
+    QCOMPARE(result.itemsByLine[1],
              (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
 }
 
@@ -149,14 +269,14 @@ void TestConfigReader::lineEnds()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, configurations);
 
-    TestModule t;
     const QString file = path(QStringLiteral("ends.cfg"));
     writeBytes(file, bytes);
-    readQuietly(t, file);
+    Result result;
+    readQuietly(file, result);
 
-    QCOMPARE(t.module.buffer.ItemCount, configurations.size());
+    QCOMPARE(result.itemsByLine.size(), configurations.size());
     for (int i = 0; i < configurations.size(); ++i) {
-        const ConfigItem &entry = t.module.buffer[i];
+        const ConfigItem &entry = result.itemsByLine[i];
         if (configurations[i] == QLatin1String("-"))
             QVERIFY2(entry.isEmpty(), qPrintable(QString::number(i)));
         else
@@ -172,11 +292,11 @@ void TestConfigReader::codePageBytes()
         if (b != '\r' && b != '\n')
             bytes.append(char(b));
     }
-    TestModule t;
     const QString file = path(QStringLiteral("bytes.cfg"));
     writeBytes(file, bytes);
-    readQuietly(t, file);
-    const QString text = t.module.buffer[0].configuration;
+    Result result;
+    readQuietly(file, result);
+    const QString text = result.itemsByLine.value(0).configuration;
     QCOMPARE(text.size(), 253);
     QCOMPARE(text, Cp1252::decode(bytes.mid(2)));
     QCOMPARE(text.at(0x80 - 3), QChar(0x20AC)); // the euro sign
@@ -189,19 +309,19 @@ void TestConfigReader::emptyFile()
     const QString file = path(QStringLiteral("empty.cfg"));
     writeBytes(file, QByteArray());
     {
-        TestModule t;
-        t.module.buffer.ItemCount = 99;
-        readQuietly(t, file);
-        QCOMPARE(t.module.buffer.ItemCount, 0);
+        Result result;
+        readQuietly(file, result);
+        QCOMPARE(result.itemsByLine.size(), 0);
     }
     {
-        TestModule t;
-        t.module.buffer.ItemCount = 99;
+        TestContext t;
         t.interaction.answer(MessageAnswer::Ok);
-        QVERIFY(!ReadConfigFile(t.module, file, true));
+        const Result result = read(t, file, Mode::SetupFile);
+        QVERIFY(result.notSetupFile);
+        QVERIFY(!result.aborted);
         QCOMPARE(t.interaction.messages().size(), 1);
         QCOMPARE(t.interaction.messages().front().title, QStringLiteral("Not a Kelvantrix file!"));
-        QCOMPARE(t.module.buffer.ItemCount, 99);
+        QCOMPARE(result.itemsByLine.size(), 0);
     }
 }
 
@@ -220,14 +340,14 @@ void TestConfigReader::missingFile()
     QFETCH(QList<MessageAnswer>, answers);
     QFETCH(int, boxes);
 
-    TestModule t;
+    TestContext t;
     for (MessageAnswer a : answers)
         t.interaction.answer(a);
-    t.module.buffer.ItemCount = 7;
     const QString file = path(QStringLiteral("missing.cfg"));
-    QVERIFY(!ReadConfigFile(t.module, file, false));
+    const Result result = read(t, file, Mode::QuakeConfig);
 
-    QCOMPARE(t.module.buffer.ItemCount, 7);
+    QVERIFY(result.aborted);
+    QCOMPARE(result.itemsByLine.size(), 0);
     QCOMPARE(t.interaction.unexpected(), 0);
     const auto messages = t.interaction.messages();
     QCOMPARE(messages.size(), boxes);
@@ -243,15 +363,15 @@ void TestConfigReader::missingFile()
 
 void TestConfigReader::ignoredOpenMakesEveryReadFail()
 {
-    TestModule t;
+    TestContext t;
     // Skip the open, skip the end test (it counts as a found line), skip the line read (an empty
     // line that still counts), then end at the next end test.
     for (MessageAnswer a :
          {MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort})
         t.interaction.answer(a);
-    t.module.buffer.ItemCount = 7;
-    QVERIFY(!ReadConfigFile(t.module, path(QStringLiteral("missing.cfg")), false));
-    QCOMPARE(t.module.buffer.ItemCount, 7);
+    const Result result = read(t, path(QStringLiteral("missing.cfg")), Mode::QuakeConfig);
+    QVERIFY(result.aborted);
+    QCOMPARE(result.itemsByLine.size(), 0);
     QCOMPARE(t.interaction.unexpected(), 0);
     const auto messages = t.interaction.messages();
     QCOMPARE(messages.size(), 4);
@@ -284,27 +404,27 @@ void TestConfigReader::itemWithoutSecondWord()
     writeBytes(file, "sensitivity 3\r\n" + line + "\r\n");
 
     // Retry fails again; Ignore keeps the item and goes on.
-    TestModule t;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Retry);
     t.interaction.answer(MessageAnswer::Ignore);
-    t.module.buffer[1].item = QStringLiteral("(old)");
-    QVERIFY(ReadConfigFile(t.module, file, false));
+    const Result result = read(t, file, Mode::QuakeConfig);
+    QVERIFY(result.isComplete());
     QCOMPARE(t.interaction.messages().size(), 2);
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("Kelvantrix caused error number 5: Invalid procedure call or argument")));
-    QCOMPARE(t.module.buffer.ItemCount, 2);
-    QCOMPARE(t.module.buffer[1].typeName, type);
-    QCOMPARE(t.module.buffer[1].item, QStringLiteral("(old)"));
-    QCOMPARE(t.module.buffer[1].configuration, configuration);
+    QCOMPARE(result.itemsByLine.size(), 2);
+    QCOMPARE(result.itemsByLine[1].typeName, type);
+    QCOMPARE(result.itemsByLine[1].item, QString());
+    QCOMPARE(result.itemsByLine[1].configuration, configuration);
 
-    // Abort ends the read: false, ItemCount as it was, what was done stays done.
-    TestModule aborted;
+    // Abort ends the read; what was read up to there stays in the result.
+    TestContext aborted;
     aborted.interaction.answer(MessageAnswer::Abort);
-    aborted.module.buffer.ItemCount = -1;
-    QVERIFY(!ReadConfigFile(aborted.module, file, false));
-    QCOMPARE(aborted.module.buffer.ItemCount, -1);
-    QCOMPARE(aborted.module.buffer[0].item, QStringLiteral("sensitivity"));
-    QCOMPARE(aborted.module.buffer[1].typeName, type);
+    const Result abortedResult = read(aborted, file, Mode::QuakeConfig);
+    QVERIFY(abortedResult.aborted);
+    QCOMPARE(abortedResult.itemsByLine.size(), 2);
+    QCOMPARE(abortedResult.itemsByLine[0].item, QStringLiteral("sensitivity"));
+    QCOMPARE(abortedResult.itemsByLine[1].typeName, type);
 }
 
 void TestConfigReader::setupHeader_data()
@@ -339,22 +459,33 @@ void TestConfigReader::setupHeader()
     const QString file = path(QStringLiteral("setup.kx"));
     writeBytes(file, header + "\r\nbind ESCAPE \"say HI\"\r\n\r\n//a note\r\n");
 
-    TestModule t;
-    t.lstSetup.append(QStringLiteral("left over"));
-    t.lstConfig.insertAtTop({{QStringLiteral("Comment"), QString(), QStringLiteral("left over")}});
-    QVERIFY(ReadConfigFile(t.module, file, true));
+    TestContext t;
+    const Result result = read(t, file, Mode::SetupFile);
+    QVERIFY(result.isComplete());
     QCOMPARE(t.interaction.asked().size(), 0);
 
-    QCOMPARE(int(t.module.state.QuakeVersion), version);
-    QCOMPARE((QStringList{t.module.state.Quake1, t.module.state.Quake2, t.module.state.Quake3}), gameFolders);
-    QCOMPARE(t.lstSetup.entries(), folders);
-    QCOMPARE(t.lstConfig.rowCount(), 0);
+    QVERIFY(result.header);
+    QCOMPARE(result.header->version, std::optional<int>(version));
+    QStringList games;
+    for (const std::optional<QString> &folder : result.header->gameFolders)
+        games.append(folder.value_or(QStringLiteral("(unset)")));
+    QCOMPARE(games, gameFolders);
+    QCOMPARE(result.header->configFolders, folders);
     // The header line gives no item; items follow in file order with their holes.
-    QCOMPARE(t.module.buffer.ItemCount, 4);
-    QVERIFY(t.module.buffer[0].isEmpty());
-    QCOMPARE(t.module.buffer[1].configuration, QStringLiteral("say HI"));
-    QVERIFY(t.module.buffer[2].isEmpty());
-    QCOMPARE(t.module.buffer[3].configuration, QStringLiteral("a note"));
+    QCOMPARE(result.itemsByLine.size(), 4);
+    QVERIFY(result.itemsByLine[0].isEmpty());
+    QCOMPARE(result.itemsByLine[1].configuration, QStringLiteral("say HI"));
+    QVERIFY(result.itemsByLine[2].isEmpty());
+    QCOMPARE(result.itemsByLine[3].configuration, QStringLiteral("a note"));
+
+    // Applied, the header replaces the folders and sets the version and the game folders.
+    ProgramState state;
+    MemoryFolderList configFolders;
+    configFolders.append(QStringLiteral("left over"));
+    SetupHeader::apply(*result.header, state, configFolders);
+    QCOMPARE(state.quakeVersion, version);
+    QCOMPARE((QStringList{state.gameFolders[0], state.gameFolders[1], state.gameFolders[2]}), gameFolders);
+    QCOMPARE(configFolders.entries(), folders);
 }
 
 void TestConfigReader::versionNotANumber_data()
@@ -376,25 +507,32 @@ void TestConfigReader::versionNotANumber()
     writeBytes(file, header + "\r\nbind a b\r\n");
 
     // Ignore keeps the former version and goes on with the game folders.
-    TestModule t;
-    t.module.state.QuakeVersion = 2;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);
-    QVERIFY(ReadConfigFile(t.module, file, true));
+    const Result result = read(t, file, Mode::SetupFile);
+    QVERIFY(result.isComplete());
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY2(t.interaction.messages()[0].text.endsWith(QStringLiteral("caused error number ") + failure),
              qPrintable(t.interaction.messages()[0].text));
-    QCOMPARE(int(t.module.state.QuakeVersion), 2);
-    QCOMPARE(t.module.state.Quake1, QStringLiteral("q1"));
-    QCOMPARE(t.module.state.Quake3, QStringLiteral("q3"));
-    QCOMPARE(t.module.buffer[1].item, QStringLiteral("a"));
+    QVERIFY(result.header);
+    QVERIFY(!result.header->version);
+    QCOMPARE(result.header->gameFolders[0], std::optional<QString>(QStringLiteral("q1")));
+    QCOMPARE(result.header->gameFolders[2], std::optional<QString>(QStringLiteral("q3")));
+    QCOMPARE(result.itemsByLine.value(1).item, QStringLiteral("a"));
+    ProgramState state;
+    state.quakeVersion = 2;
+    MemoryFolderList configFolders;
+    SetupHeader::apply(*result.header, state, configFolders);
+    QCOMPARE(state.quakeVersion, 2);
+    QCOMPARE(state.gameFolders[0], QStringLiteral("q1"));
 
-    // Abort: false, with the lists already emptied.
-    TestModule aborted;
-    aborted.lstSetup.append(QStringLiteral("x"));
+    // Abort: the header was found, so the setup is replaced, but no item was read.
+    TestContext aborted;
     aborted.interaction.answer(MessageAnswer::Abort);
-    QVERIFY(!ReadConfigFile(aborted.module, file, true));
-    QCOMPARE(aborted.lstSetup.count(), 0);
-    QVERIFY(aborted.module.buffer[1].isEmpty());
+    const Result abortedResult = read(aborted, file, Mode::SetupFile);
+    QVERIFY(abortedResult.aborted);
+    QVERIFY(abortedResult.header);
+    QCOMPARE(abortedResult.itemsByLine.size(), 0);
 }
 
 void TestConfigReader::notASetupFile_data()
@@ -411,15 +549,11 @@ void TestConfigReader::notASetupFile()
     const QString file = path(QStringLiteral("other.cfg"));
     writeBytes(file, bytes);
 
-    TestModule t;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Ok);
-    t.lstSetup.append(QStringLiteral("baseq2"));
-    t.lstConfig.insertAtTop({{QStringLiteral("Comment"), QString(), QStringLiteral("keep")}});
-    t.module.state.QuakeVersion = 2;
-    t.module.state.Quake1 = QStringLiteral("q1");
-    t.module.buffer.ItemCount = 5;
-
-    QVERIFY(!ReadConfigFile(t.module, file, true));
+    const Result result = read(t, file, Mode::SetupFile);
+    QVERIFY(result.notSetupFile);
+    QVERIFY(!result.aborted);
     const auto messages = t.interaction.messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QStringLiteral("Not a Kelvantrix file!"));
@@ -429,13 +563,9 @@ void TestConfigReader::notASetupFile()
                  "to load an old Quake1/2/3 .cfg, then please in stead choose to import this file."));
     QCOMPARE(messages[0].icon, MessageIcon::Error);
     QCOMPARE(messages[0].buttons, MessageButtons::Ok);
-    // Nothing changed.
-    QCOMPARE(t.lstSetup.entries(), QStringList{QStringLiteral("baseq2")});
-    QCOMPARE(t.lstConfig.rowCount(), 1);
-    QCOMPARE(int(t.module.state.QuakeVersion), 2);
-    QCOMPARE(t.module.state.Quake1, QStringLiteral("q1"));
-    QCOMPARE(t.module.buffer.ItemCount, 5);
-    QVERIFY(t.module.buffer.isClear());
+    // Nothing else was read.
+    QVERIFY(!result.header);
+    QCOMPARE(result.itemsByLine.size(), 0);
 }
 
 void TestConfigReader::tooManyLines_data()
@@ -443,10 +573,10 @@ void TestConfigReader::tooManyLines_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<bool>("result");
-    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<int>("linesRead");
 
     QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768;
-    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << -1;
+    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 0;
     QTest::newRow("one more, ignore")
         << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768;
 }
@@ -456,7 +586,7 @@ void TestConfigReader::tooManyLines()
     QFETCH(int, lines);
     QFETCH(QList<MessageAnswer>, answers);
     QFETCH(bool, result);
-    QFETCH(int, itemCount);
+    QFETCH(int, linesRead);
 
     QByteArray bytes;
     for (int i = 0; i < lines; ++i)
@@ -464,19 +594,25 @@ void TestConfigReader::tooManyLines()
     const QString file = path(QStringLiteral("long.cfg"));
     writeBytes(file, bytes);
 
-    TestModule t;
+    TestContext t;
     for (MessageAnswer a : answers)
         t.interaction.answer(a);
-    t.module.buffer.ItemCount = -1;
-    QCOMPARE(ReadConfigFile(t.module, file, false), result);
+    const Result read = ConfigFileReader::read(t.interaction, file, Mode::QuakeConfig);
+    QCOMPARE(read.isComplete(), result);
     QCOMPARE(t.interaction.messages().size(), answers.size());
     if (!answers.isEmpty()) {
         QVERIFY(t.interaction.messages()[0].text.endsWith(
             QStringLiteral("error number 1001: The file has more than 32768 lines")));
     }
-    QCOMPARE(t.module.buffer.ItemCount, itemCount);
+    QCOMPARE(read.itemsByLine.size(), linesRead);
     if (result)
-        QCOMPARE(t.module.buffer[32767].item, QStringLiteral("k32767"));
+        QCOMPARE(read.itemsByLine[32767].item, QStringLiteral("k32767"));
+
+    // The most the item buffer can take: every line has its position.
+    ItemTransfer::toLineLayout(read.itemsByLine, t.context.buffer);
+    QCOMPARE(t.context.buffer.itemCount(), linesRead);
+    if (result)
+        QCOMPARE(t.context.buffer[ItemBuffer::LastPosition].item, QStringLiteral("k32767"));
 }
 
 void TestConfigReader::lineTooLong()
@@ -486,17 +622,18 @@ void TestConfigReader::lineTooLong()
     const QString file = path(QStringLiteral("wide.cfg"));
     writeBytes(file, fits + "\r\n" + tooLong + "\r\nbind a b\r\n");
 
-    TestModule t;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);
-    QVERIFY(ReadConfigFile(t.module, file, false));
+    const Result result = read(t, file, Mode::QuakeConfig);
+    QVERIFY(result.isComplete());
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("error number 1002: A line is longer than 32767 characters")));
     // The long line is skipped, still counted, and the next line reads as its own.
-    QCOMPARE(t.module.buffer.ItemCount, 3);
-    QCOMPARE(t.module.buffer[0].configuration.size(), 32765);
-    QVERIFY(t.module.buffer[1].isEmpty());
-    QCOMPARE(t.module.buffer[2].item, QStringLiteral("a"));
+    QCOMPARE(result.itemsByLine.size(), 3);
+    QCOMPARE(result.itemsByLine[0].configuration.size(), 32765);
+    QVERIFY(result.itemsByLine[1].isEmpty());
+    QCOMPARE(result.itemsByLine[2].item, QStringLiteral("a"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigReader)

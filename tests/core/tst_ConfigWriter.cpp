@@ -1,7 +1,8 @@
+#include "app/ItemTransfer.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QTest>
 
@@ -17,6 +18,15 @@ private:
     // file first, and a name at the file system's limit leaves no room for the temporary name the
     // replacement needs. This fails even for root.
     QString unwritablePath() const { return m_dir.filePath(QString(250, u'k')); }
+
+    // Reads a file the way a command does: into the item buffer, line k to position k.
+    static bool readIntoBuffer(TestContext &t, const QString &file)
+    {
+        const ConfigFileReader::Result result =
+            ConfigFileReader::read(t.interaction, file, ConfigFileReader::Mode::QuakeConfig);
+        ItemTransfer::toLineLayout(result.itemsByLine, t.context.buffer);
+        return result.isComplete();
+    }
 
 private Q_SLOTS:
     void lines_data();
@@ -92,7 +102,7 @@ void TestConfigWriter::lines()
     QFETCH(QString, item);
     QFETCH(QString, configuration);
     QFETCH(QString, line);
-    QCOMPARE(ConfigLine({type, item, configuration}), line);
+    QCOMPARE(ConfigFileWriter::line({type, item, configuration}, QuakeVersion::Quake2), line);
 }
 
 void TestConfigWriter::fileLayout_data()
@@ -113,17 +123,17 @@ void TestConfigWriter::fileLayout()
     QFETCH(QString, header);
     QFETCH(QByteArray, bytes);
 
-    TestModule t;
-    t.module.buffer[0] = {QStringLiteral("Comment"), QStringLiteral("never"), QStringLiteral("written")};
-    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.module.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QStringLiteral("d")};
-    t.module.buffer.ItemCount = itemCount;
+    TestContext t;
+    t.context.buffer[0] = {QStringLiteral("Comment"), QStringLiteral("never"), QStringLiteral("written")};
+    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QStringLiteral("d")};
+    t.context.buffer.setItemCount(itemCount);
     const QString file = path(QStringLiteral("layout.cfg"));
     writeBytes(file, "old contents that must go\r\n");
 
-    QVERIFY(WriteConfigFile(t.module, file, header));
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, header, QuakeVersion::Quake2));
     QCOMPARE(readBytes(file), bytes);
-    QCOMPARE(t.module.buffer.ItemCount, itemCount);
+    QCOMPARE(t.context.buffer.itemCount(), itemCount);
     QCOMPARE(t.interaction.asked().size(), 0);
 }
 
@@ -158,20 +168,21 @@ void TestConfigWriter::roundTrip()
     QFETCH(ConfigItem, written);
     QFETCH(ConfigItem, read);
 
-    TestModule t;
-    t.module.buffer[1] = written;
-    t.module.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"),
-                          QStringLiteral("+showscores")};
-    t.module.buffer.ItemCount = 2;
+    TestContext t;
+    t.context.buffer[1] = written;
+    t.context.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"),
+                           QStringLiteral("+showscores")};
+    t.context.buffer.setItemCount(2);
     const QString file = path(QStringLiteral("round.cfg"));
-    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("// header")));
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("// header"),
+                                    QuakeVersion::Quake2));
 
-    t.module.buffer.clear();
-    QVERIFY(ReadConfigFile(t.module, file, false));
+    t.context.buffer.clear();
+    QVERIFY(readIntoBuffer(t, file));
     QCOMPARE(t.interaction.asked().size(), 0);
-    QCOMPARE(t.module.buffer.ItemCount, 3);
-    QCOMPARE(t.module.buffer[1], read);
-    QCOMPARE(t.module.buffer[2].item, QStringLiteral("TAB"));
+    QCOMPARE(t.context.buffer.itemCount(), 3);
+    QCOMPARE(t.context.buffer[1], read);
+    QCOMPARE(t.context.buffer[2].item, QStringLiteral("TAB"));
 }
 
 void TestConfigWriter::everyByteSurvives()
@@ -183,12 +194,13 @@ void TestConfigWriter::everyByteSurvives()
     const QString file = path(QStringLiteral("bytes.cfg"));
     writeBytes(file, "//" + bytes + "\r\n");
 
-    TestModule t;
-    QVERIFY(ReadConfigFile(t.module, file, false));
-    t.module.buffer[1] = t.module.buffer[0];
-    t.module.buffer.ItemCount = 1;
+    TestContext t;
+    QVERIFY(readIntoBuffer(t, file));
+    t.context.buffer[1] = t.context.buffer[0];
+    t.context.buffer.setItemCount(1);
     const QString copy = path(QStringLiteral("copy.cfg"));
-    QVERIFY(WriteConfigFile(t.module, copy, QStringLiteral("// header")));
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, copy, QStringLiteral("// header"),
+                                    QuakeVersion::Quake2));
     QCOMPARE(readBytes(copy), QByteArray("// header\r\n// " + bytes + "\r\n"));
 }
 
@@ -207,12 +219,13 @@ void TestConfigWriter::unwritableTarget()
     const QByteArray old("bind old \"file\"\r\n");
     writeBytes(file, old);
 
-    TestModule t;
+    TestContext t;
     for (MessageAnswer a : answers)
         t.interaction.answer(a);
-    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.module.buffer.ItemCount = 1;
-    QVERIFY(!WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer.setItemCount(1);
+    QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
+                                     QuakeVersion::Quake2));
 
     QCOMPARE(readBytes(file), old);
     QCOMPARE(t.interaction.unexpected(), 0);
@@ -234,14 +247,15 @@ void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
 {
     const QString file = path(QStringLiteral("no such folder/setup.kx"));
 
-    TestModule t;
+    TestContext t;
     // The open, the header line, two item lines and the final replace each get their own box.
     for (int i = 0; i < 5; ++i)
         t.interaction.answer(MessageAnswer::Ignore);
-    t.module.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.module.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
-    t.module.buffer.ItemCount = 2;
-    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
+    t.context.buffer.setItemCount(2);
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
+                                    QuakeVersion::Quake2));
 
     QCOMPARE(t.interaction.unexpected(), 0);
     QCOMPARE(t.interaction.pendingAnswers(), 0);
@@ -259,21 +273,23 @@ void TestConfigWriter::ignoredReplaceKeepsOldFile()
     const QByteArray old("bind old \"file\"\r\n");
     writeBytes(file, old);
 
-    TestModule t;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);
-    t.module.buffer.ItemCount = 0;
-    QVERIFY(WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    t.context.buffer.setItemCount(0);
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
+                                    QuakeVersion::Quake2));
     QCOMPARE(t.interaction.messages().size(), 1);
     QCOMPARE(readBytes(file), old);
 }
 
 void TestConfigWriter::missingFolder()
 {
-    TestModule t;
+    TestContext t;
     t.interaction.answer(MessageAnswer::Abort);
-    t.module.buffer.ItemCount = 0;
+    t.context.buffer.setItemCount(0);
     const QString file = path(QStringLiteral("no such folder/autoexec.cfg"));
-    QVERIFY(!WriteConfigFile(t.module, file, QStringLiteral("//head")));
+    QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
+                                     QuakeVersion::Quake2));
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
     QVERIFY(!QFileInfo::exists(file));

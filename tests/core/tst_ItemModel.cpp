@@ -1,7 +1,7 @@
 #include "app/BufferLease.h"
 #include "app/ItemTransfer.h"
 #include "app/ItemType.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QTest>
 
@@ -14,6 +14,7 @@ private Q_SLOTS:
     void itemTypes();
     void bufferIsFixedAndClears();
     void leaseEmptiesBuffer();
+    void toLineLayout();
     void toWriteLayout();
     void toCandidates_data();
     void toCandidates();
@@ -46,7 +47,7 @@ void TestItemModel::bufferIsFixedAndClears()
     ItemBuffer buffer;
     buffer[0] = makeItem("Comment", "a", "b");
     buffer[ItemBuffer::LastPosition] = makeItem("Key binding", "x", "y");
-    QCOMPARE(ItemBuffer::Size, 32768);
+    QCOMPARE(ItemBuffer::Capacity, 32768);
     QVERIFY(!buffer.isClear());
     buffer.clear();
     QVERIFY(buffer.isClear());
@@ -63,14 +64,32 @@ void TestItemModel::leaseEmptiesBuffer()
     QVERIFY(buffer.isClear());
 }
 
+void TestItemModel::toLineLayout()
+{
+    // Line k to position k; a line without an item leaves a hole; the count is the number of lines.
+    ItemBuffer buffer;
+    ItemTransfer::toLineLayout(
+        {ConfigItem(), makeItem("Key binding", "a", "1"), ConfigItem(), makeItem("Comment", "", "note")},
+        buffer);
+    QCOMPARE(buffer.itemCount(), 4);
+    QVERIFY(buffer[0].isEmpty());
+    QCOMPARE(buffer[1], makeItem("Key binding", "a", "1"));
+    QVERIFY(buffer[2].isEmpty());
+    QCOMPARE(buffer[3], makeItem("Comment", "", "note"));
+    QVERIFY(buffer[4].isEmpty());
+
+    ItemTransfer::toLineLayout({}, buffer);
+    QCOMPARE(buffer.itemCount(), 0);
+}
+
 void TestItemModel::toWriteLayout()
 {
     MemoryConfigItemList list;
-    list.insertAtTop(
-        {makeItem("Key binding", "a", "1"), makeItem("Comment", "", "2"), makeItem("Quake setting", "c", "3")});
+    list.insertAtTop({makeItem("Key binding", "a", "1"), makeItem("Comment", "", "2"),
+                      makeItem("Quake setting", "c", "3")});
     ItemBuffer buffer;
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
-    QCOMPARE(buffer.ItemCount, 3);
+    QCOMPARE(buffer.itemCount(), 3);
     QVERIFY(buffer[0].isEmpty());
     QCOMPARE(buffer[1], makeItem("Key binding", "a", "1"));
     QCOMPARE(buffer[3], makeItem("Quake setting", "c", "3"));
@@ -80,7 +99,7 @@ void TestItemModel::toWriteLayout()
     list.setSortColumn(3);
     list.insertAtTop({makeItem("Key binding", "z", "0")});
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
-    QCOMPARE(buffer.ItemCount, 4);
+    QCOMPARE(buffer.itemCount(), 4);
     QCOMPARE(buffer[1].item, QStringLiteral("z"));
 }
 
@@ -100,7 +119,7 @@ void TestItemModel::toCandidates()
         list.insertAtTop({{QStringLiteral("Comment"), QString(), QString::number(r)}});
     ItemBuffer buffer;
     QVERIFY(ItemTransfer::toCandidates(list, buffer));
-    QCOMPARE(buffer.ItemCount, rows - 1);
+    QCOMPARE(buffer.itemCount(), rows - 1);
     for (int r = 1; r <= rows; ++r)
         QCOMPARE(buffer[r - 1].configuration, QString::number(r));
     QVERIFY(buffer[rows].isEmpty());
@@ -115,9 +134,9 @@ void TestItemModel::insertIntoList()
     buffer[1] = makeItem("Key binding", "a", "1");
     buffer[3] = makeItem("Key binding", "b", "2");
     buffer[4] = makeItem("Key binding", "c", "3");
-    buffer.ItemCount = 5;
+    buffer.setItemCount(5);
 
-    ItemTransfer::insertIntoList(buffer, buffer.ItemCount, 1, list);
+    ItemTransfer::insertIntoList(buffer, buffer.itemCount(), 1, list);
     const QList<ConfigItem> rows = list.rows();
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].item, QStringLiteral("a"));
@@ -128,7 +147,7 @@ void TestItemModel::insertIntoList()
     // A count one past the buffer's end reads only what the buffer holds.
     MemoryConfigItemList full;
     buffer[ItemBuffer::LastPosition] = makeItem("Comment", "", "last");
-    ItemTransfer::insertIntoList(buffer, ItemBuffer::Size, 1, full);
+    ItemTransfer::insertIntoList(buffer, ItemBuffer::Capacity, 1, full);
     QCOMPARE(full.rowCount(), 4);
     QCOMPARE(full.row(4).configuration, QStringLiteral("last"));
 }

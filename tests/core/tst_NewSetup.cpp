@@ -1,6 +1,6 @@
 #include "app/ConfigFolders.h"
 #include "app/NewSetup.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,45 +55,45 @@ void TestNewSetup::firstItem()
 {
     QFETCH(int, settingType);
     QFETCH(bool, hasItem);
-    TestModule test;
-    test.module.state.SettingType = qint16(settingType);
-    test.lstConfig.insertAtTop({makeItem("Comment", "old", "")});
+    TestContext test;
+    test.context.state.defaultItemType = settingType;
+    test.items.insertAtTop({makeItem("Comment", "old", "")});
 
-    QCOMPARE(NewSetup::start(test.module.state, test.lstConfig, test.lstSetup, {"/q1", "/q2", "/q3"}, 1), hasItem);
+    QCOMPARE(NewSetup::start(test.context.state, test.items, test.configFolders, {"/q1", "/q2", "/q3"}, 1), hasItem);
     if (!hasItem) {
-        QCOMPARE(test.lstConfig.rowCount(), 0);
+        QCOMPARE(test.items.rowCount(), 0);
         return;
     }
     QFETCH(QString, typeName);
     QFETCH(QString, item);
     QFETCH(QString, configuration);
-    QCOMPARE(test.lstConfig.rows(), QList<ConfigItem>({ConfigItem{typeName, item, configuration}}));
-    QCOMPARE(test.lstConfig.selectedRow(), 1);
+    QCOMPARE(test.items.rows(), QList<ConfigItem>({ConfigItem{typeName, item, configuration}}));
+    QCOMPARE(test.items.selectedRow(), 1);
 }
 
 void TestNewSetup::replacesTheSetup()
 {
-    TestModule test;
-    ProgramState &state = test.module.state;
-    state.QuakeVersion = 1;
-    state.Quake1 = QStringLiteral("/old/q1");
-    state.CurrentSetupPath = QStringLiteral("/setups/mine.kx");
-    test.lstConfig.insertAtTop({makeItem("Key binding", "b", "2"), makeItem("Key binding", "a", "1")});
-    test.lstConfig.setSortColumn(2);
-    test.lstSetup.append(QStringLiteral("baseq2"));
-    test.lstSetup.append(QStringLiteral("ctf"));
+    TestContext test;
+    ProgramState &state = test.context.state;
+    state.quakeVersion = 1;
+    state.gameFolders[0] = QStringLiteral("/old/q1");
+    state.setupPath = QStringLiteral("/setups/mine.kx");
+    test.items.insertAtTop({makeItem("Key binding", "b", "2"), makeItem("Key binding", "a", "1")});
+    test.items.setSortColumn(2);
+    test.configFolders.append(QStringLiteral("baseq2"));
+    test.configFolders.append(QStringLiteral("ctf"));
 
-    QVERIFY(NewSetup::start(state, test.lstConfig, test.lstSetup, {"/new/q1", "", "/new/q3/"}, 2));
-    QCOMPARE(state.QuakeVersion, qint16(2));
-    QCOMPARE(state.Quake1, QStringLiteral("/new/q1"));
-    QCOMPARE(state.Quake2, QString());
-    QCOMPARE(state.Quake3, QStringLiteral("/new/q3/"));
-    QCOMPARE(test.lstConfig.rowCount(), 1);
-    QVERIFY(!test.lstConfig.isSorted());
-    QCOMPARE(test.lstSetup.count(), 0);
+    QVERIFY(NewSetup::start(state, test.items, test.configFolders, {"/new/q1", "", "/new/q3/"}, 2));
+    QCOMPARE(state.quakeVersion, 2);
+    QCOMPARE(state.gameFolders[0], QStringLiteral("/new/q1"));
+    QCOMPARE(state.gameFolders[1], QString());
+    QCOMPARE(state.gameFolders[2], QStringLiteral("/new/q3/"));
+    QCOMPARE(test.items.rowCount(), 1);
+    QVERIFY(!test.items.isSorted());
+    QCOMPARE(test.configFolders.count(), 0);
     // Not saved: the document path stays, and the buffer is not touched.
-    QCOMPARE(state.CurrentSetupPath, QStringLiteral("/setups/mine.kx"));
-    QCOMPARE(test.module.buffer.ItemCount, 0);
+    QCOMPARE(state.setupPath, QStringLiteral("/setups/mine.kx"));
+    QCOMPARE(test.context.buffer.itemCount(), 0);
 }
 
 void TestNewSetup::subFolders()
@@ -134,11 +134,11 @@ void TestNewSetup::offeredByVersion()
         QVERIFY(root.mkpath(games.at(i) + u'/' + folders.at(i)));
 
     ProgramState state;
-    state.Quake1 = root.filePath(games.at(0));
+    state.gameFolders[0] = root.filePath(games.at(0));
     // A trailing separator or none: the same folder.
-    state.Quake2 = root.filePath(games.at(1)) + u'/';
-    state.Quake3 = root.filePath(games.at(2));
-    state.QuakeVersion = qint16(version);
+    state.gameFolders[1] = root.filePath(games.at(1)) + u'/';
+    state.gameFolders[2] = root.filePath(games.at(2));
+    state.quakeVersion = version;
     QCOMPARE(ConfigFolders::offered(state), offered);
 }
 

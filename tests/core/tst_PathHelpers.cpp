@@ -1,5 +1,5 @@
 #include "app/PathHelpers.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +13,19 @@ private:
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    void addBackslash_data();
-    void addBackslash();
+    void withTrailingSeparator_data();
+    void withTrailingSeparator();
     void findLast_data();
     void findLast();
     void fileExists_data();
     void fileExists();
     void browseForFolder_data();
     void browseForFolder();
-    void openWithShell_data();
-    void openWithShell();
+    void openDocument_data();
+    void openDocument();
 };
 
-void TestPathHelpers::addBackslash_data()
+void TestPathHelpers::withTrailingSeparator_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
@@ -39,11 +39,11 @@ void TestPathHelpers::addBackslash_data()
                            << "/";
 }
 
-void TestPathHelpers::addBackslash()
+void TestPathHelpers::withTrailingSeparator()
 {
     QFETCH(QString, text);
     QFETCH(QString, result);
-    QCOMPARE(AddBackslash(text), result);
+    QCOMPARE(PathHelpers::withTrailingSeparator(text), result);
 }
 
 void TestPathHelpers::findLast_data()
@@ -70,7 +70,7 @@ void TestPathHelpers::findLast()
     QFETCH(QString, text);
     QFETCH(QString, find);
     QFETCH(int, result);
-    QCOMPARE(FindLast(text, find), result);
+    QCOMPARE(PathHelpers::findLast(text, find), result);
 }
 
 void TestPathHelpers::fileExists_data()
@@ -103,7 +103,8 @@ void TestPathHelpers::fileExists()
     QFile::setPermissions(root.filePath(QStringLiteral("folder/readonly.cfg")), QFile::ReadOwner);
     writeBytes(root.filePath(QStringLiteral("hidden/.secret")), "x");
 
-    QCOMPARE(FileExists(path.isEmpty() ? path : root.filePath(path) + (path.endsWith(u'/') ? "/" : "")),
+    QCOMPARE(PathHelpers::fileExists(path.isEmpty() ? path
+                                                    : root.filePath(path) + (path.endsWith(u'/') ? "/" : "")),
              exists);
 }
 
@@ -125,12 +126,12 @@ void TestPathHelpers::browseForFolder()
     QFETCH(QString, result);
     ScriptedUserInteraction interaction;
     interaction.answerFolder(chosen);
-    QCOMPARE(BrowseForFolder(interaction, nullptr), result);
+    QCOMPARE(PathHelpers::browseForFolder(interaction, nullptr), result);
     QCOMPARE(interaction.asked().size(), 1);
     QCOMPARE(interaction.asked()[0].title, QStringLiteral("Choose a directory from the list"));
 }
 
-void TestPathHelpers::openWithShell_data()
+void TestPathHelpers::openDocument_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("folder");
@@ -149,13 +150,13 @@ void TestPathHelpers::openWithShell_data()
                                                   << "/tmp/a;rm -rf x&.htm";
 }
 
-void TestPathHelpers::openWithShell()
+void TestPathHelpers::openDocument()
 {
     QFETCH(QString, document);
     QFETCH(QString, folder);
     QFETCH(QString, opened);
     ScriptedUserInteraction interaction;
-    QVERIFY(OpenWithShell(interaction, document, nullptr, folder));
+    QVERIFY(PathHelpers::openDocument(interaction, document, nullptr, folder));
     QCOMPARE(interaction.asked().size(), 1);
     QCOMPARE(interaction.asked()[0].text, opened);
 }

@@ -1,6 +1,6 @@
 #include "app/ProgramState.h"
 #include "app/SettingsStore.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 
 #include <QDir>
 #include <QTest>
@@ -25,14 +25,14 @@ private Q_SLOTS:
 void TestSettings::defaultsLeaveStoreEmpty()
 {
     ProgramState state;
-    state.QuakeVersion = 2;
-    state.SettingType = 3;
+    state.quakeVersion = 2;
+    state.defaultItemType = 3;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.QuakeVersion), 1);
-    QCOMPARE(state.Quake1, QDir::homePath() + QStringLiteral("/Games/Quake"));
-    QCOMPARE(state.Quake2, QDir::homePath() + QStringLiteral("/Games/Quake2"));
-    QCOMPARE(state.Quake3, QDir::homePath() + QStringLiteral("/Games/Quake3"));
-    QCOMPARE(int(state.SettingType), 0);
+    QCOMPARE(int(state.quakeVersion), 1);
+    QCOMPARE(state.gameFolders[0], QDir::homePath() + QStringLiteral("/Games/Quake"));
+    QCOMPARE(state.gameFolders[1], QDir::homePath() + QStringLiteral("/Games/Quake2"));
+    QCOMPARE(state.gameFolders[2], QDir::homePath() + QStringLiteral("/Games/Quake3"));
+    QCOMPARE(int(state.defaultItemType), 0);
     QCOMPARE(m_settings->storedKeys(), QStringList());
 }
 
@@ -43,10 +43,10 @@ void TestSettings::storedValues()
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("Quake2"), QStringLiteral("/srv/q2"));
     ProgramState state;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.QuakeVersion), 2);
-    QCOMPARE(int(state.SettingType), 3);
-    QCOMPARE(state.Quake2, QStringLiteral("/srv/q2"));
-    QCOMPARE(state.Quake1, SettingsStore::defaultGameFolder(0));
+    QCOMPARE(int(state.quakeVersion), 2);
+    QCOMPARE(int(state.defaultItemType), 3);
+    QCOMPARE(state.gameFolders[1], QStringLiteral("/srv/q2"));
+    QCOMPARE(state.gameFolders[0], SettingsStore::defaultGameFolder(0));
 }
 
 void TestSettings::badNumbersGiveDefaults_data()
@@ -69,27 +69,27 @@ void TestSettings::badNumbersGiveDefaults()
                          stored == "3" ? "4" : stored);
     ProgramState state;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.QuakeVersion), 1);
-    QCOMPARE(int(state.SettingType), 0);
+    QCOMPARE(int(state.quakeVersion), 1);
+    QCOMPARE(int(state.defaultItemType), 0);
 }
 
 void TestSettings::writeThenRead()
 {
     ProgramState written;
-    written.QuakeVersion = 0;
-    written.Quake1 = QStringLiteral("/games/quake");
-    written.Quake2 = QStringLiteral("/games/quake 2; with ; semicolons");
-    written.Quake3 = QString();
-    written.SettingType = 2;
+    written.quakeVersion = 0;
+    written.gameFolders[0] = QStringLiteral("/games/quake");
+    written.gameFolders[1] = QStringLiteral("/games/quake 2; with ; semicolons");
+    written.gameFolders[2] = QString();
+    written.defaultItemType = 2;
     SettingsStore::writeOptions(written);
 
     ProgramState read;
     SettingsStore::readOptions(read);
-    QCOMPARE(int(read.QuakeVersion), 0);
-    QCOMPARE(read.Quake1, written.Quake1);
-    QCOMPARE(read.Quake2, written.Quake2);
-    QCOMPARE(read.Quake3, QString()); // stored empty is not absent
-    QCOMPARE(int(read.SettingType), 2);
+    QCOMPARE(int(read.quakeVersion), 0);
+    QCOMPARE(read.gameFolders[0], written.gameFolders[0]);
+    QCOMPARE(read.gameFolders[1], written.gameFolders[1]);
+    QCOMPARE(read.gameFolders[2], QString()); // stored empty is not absent
+    QCOMPARE(int(read.defaultItemType), 2);
     QCOMPARE(m_settings->storedKeys().size(), 5);
 }
 

@@ -1,8 +1,8 @@
-#include "app/Module.h"
-#include "support/TestModule.h"
+#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "ui/FolderListWidget.h"
 #include "ui/PictureArea.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,8 +21,8 @@ private:
     IsolatedSettings *m_settings = nullptr;
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     static QComboBox *combo(QDialog *dialog) { return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder")); }
     static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
@@ -38,8 +38,8 @@ private:
     QStringList entries() const
     {
         QStringList result;
-        for (int j = 0; j < m_window->lstSetup()->count(); ++j)
-            result.append(m_window->lstSetup()->entry(j));
+        for (int j = 0; j < m_window->folderList()->count(); ++j)
+            result.append(m_window->folderList()->entry(j));
         return result;
     }
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
         const QDir games(m_dir.path());
         for (const char *folder : {"Quake2/baseq2", "Quake2/ctf", "Quake2/.git", "Quake3/baseq3", "Empty"})
             QVERIFY(games.mkpath(QString::fromLatin1(folder)));
@@ -57,11 +57,11 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_module.state.Quake1 = m_dir.filePath(QStringLiteral("Missing"));
-        m_module.state.Quake2 = m_dir.filePath(QStringLiteral("Quake2"));
-        m_module.state.Quake3 = m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
-        m_module.state.QuakeVersion = 1;
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.state.gameFolders[0] = m_dir.filePath(QStringLiteral("Missing"));
+        m_context.state.gameFolders[1] = m_dir.filePath(QStringLiteral("Quake2"));
+        m_context.state.gameFolders[2] = m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
+        m_context.state.quakeVersion = 1;
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -109,7 +109,7 @@ void TestConfigFolderCommands::dialogLayout()
         QTest::keyClick(combo(dialog)->lineEdit(), Qt::Key_Escape);
     }));
     QVERIFY(m_window->runCommand(MainCommand::AddFolder));
-    QCOMPARE(m_window->lstSetup()->count(), 0);
+    QCOMPARE(m_window->folderList()->count(), 0);
 }
 
 void TestConfigFolderCommands::offersSubFolders_data()
@@ -125,7 +125,7 @@ void TestConfigFolderCommands::offersSubFolders()
 {
     QFETCH(int, version);
     QFETCH(QStringList, offered);
-    m_module.state.QuakeVersion = qint16(version);
+    m_context.state.quakeVersion = version;
     m_interaction.answerModal(drive([offered](QDialog *dialog) {
         QComboBox *folders = combo(dialog);
         QStringList listed;
@@ -140,11 +140,11 @@ void TestConfigFolderCommands::offersSubFolders()
         QTest::keyClick(folders->lineEdit(), Qt::Key_Return);
     }));
     QVERIFY(m_window->runCommand(MainCommand::AddFolder));
-    QCOMPARE(m_window->lstSetup()->count(), 1);
+    QCOMPARE(m_window->folderList()->count(), 1);
     if (offered.isEmpty())
-        QCOMPARE(m_window->lstSetup()->entry(0), QString());
+        QCOMPARE(m_window->folderList()->entry(0), QString());
     else
-        QVERIFY(offered.contains(m_window->lstSetup()->entry(0)));
+        QVERIFY(offered.contains(m_window->folderList()->entry(0)));
 }
 
 void TestConfigFolderCommands::appendsTextAsTyped_data()
@@ -159,7 +159,7 @@ void TestConfigFolderCommands::appendsTextAsTyped_data()
 void TestConfigFolderCommands::appendsTextAsTyped()
 {
     QFETCH(QString, typed);
-    m_window->lstSetup()->append(QStringLiteral("ctf"));
+    m_window->folderList()->append(QStringLiteral("ctf"));
     m_interaction.answerModal(drive([typed](QDialog *dialog) {
         QLineEdit *edit = combo(dialog)->lineEdit();
         edit->selectAll();
@@ -178,12 +178,12 @@ void TestConfigFolderCommands::cancelAddsNothing()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::AddFolder));
-    QCOMPARE(m_window->lstSetup()->count(), 0);
+    QCOMPARE(m_window->folderList()->count(), 0);
 }
 
 void TestConfigFolderCommands::removeKeepsTheOrder()
 {
-    FolderListWidget *folders = m_window->lstSetup();
+    FolderListWidget *folders = m_window->folderList();
     for (const char *entry : {"baseq2", "ctf", "baseq2", "rogue"})
         folders->append(QString::fromLatin1(entry));
     m_window->updateAvailability();

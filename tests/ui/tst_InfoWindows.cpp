@@ -1,10 +1,10 @@
 #include "app/AboutText.h"
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "app/ProgramInfo.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/AboutDialog.h"
 #include "ui/SplashWindow.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -26,8 +26,8 @@ class TestInfoWindows : public QObject
 private:
     IsolatedSettings *m_settings = nullptr;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
     {
@@ -55,13 +55,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
     {
         m_interaction.reset();
-        m_window = std::make_unique<frmMain>(m_module);
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

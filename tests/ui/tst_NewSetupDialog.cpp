@@ -1,10 +1,10 @@
-#include "app/Module.h"
-#include "support/TestModule.h"
+#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/PictureArea.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -24,8 +24,8 @@ class TestNewSetupDialog : public QObject
 private:
     IsolatedSettings *m_settings = nullptr;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     static QToolButton *version(QDialog *dialog, int i)
     {
@@ -63,19 +63,19 @@ private Q_SLOTS:
     {
         qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
     {
         m_interaction.reset();
-        m_module.state = ProgramState();
-        m_module.state.CurrentSetupPath = QStringLiteral("/setups/mine.kx");
-        m_module.state.Quake1 = QStringLiteral("/games/q1");
-        m_module.state.Quake2 = QStringLiteral("/games/q2");
-        m_module.state.Quake3 = QStringLiteral("/games/q3");
-        m_module.state.QuakeVersion = 1;
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.state = ProgramState();
+        m_context.state.setupPath = QStringLiteral("/setups/mine.kx");
+        m_context.state.gameFolders[0] = QStringLiteral("/games/q1");
+        m_context.state.gameFolders[1] = QStringLiteral("/games/q2");
+        m_context.state.gameFolders[2] = QStringLiteral("/games/q3");
+        m_context.state.quakeVersion = 1;
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -138,13 +138,13 @@ void TestNewSetupDialog::firstItemByType()
 {
     QFETCH(int, settingType);
     QFETCH(QStringList, row);
-    m_module.state.SettingType = qint16(settingType);
-    ConfigListWidget *items = m_window->lstConfig();
+    m_context.state.defaultItemType = settingType;
+    ConfigListWidget *items = m_window->itemList();
     items->insertAtTop({makeItem("Comment", "b", ""), makeItem("Comment", "a", "")});
     items->setSortColumn(2);
-    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    m_window->folderList()->append(QStringLiteral("baseq2"));
     m_window->updateAvailability();
-    QSignalSpy started(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy started(m_window.get(), &MainWindow::commandStarted);
 
     m_interaction.answerModal(
         drive([](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
@@ -154,12 +154,12 @@ void TestNewSetupDialog::firstItemByType()
     QCOMPARE(items->row(1), (ConfigItem{row.at(0), row.at(1), row.at(2)}));
     QCOMPARE(items->selectedRow(), 1);
     QVERIFY(!items->isSorted());
-    QCOMPARE(m_window->lstSetup()->count(), 0);
+    QCOMPARE(m_window->folderList()->count(), 0);
     // The editor is opened on the new row through Edit item, which the new row made available at once.
     QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
     QCOMPARE(started.size(), 2);
     QCOMPARE(started.at(1).at(0).value<MainCommand>(), MainCommand::EditItem);
-    QCOMPARE(m_module.state.CurrentSetupPath, QStringLiteral("/setups/mine.kx"));
+    QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/mine.kx"));
 }
 
 void TestNewSetupDialog::foldersPerVersion()
@@ -183,10 +183,10 @@ void TestNewSetupDialog::foldersPerVersion()
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
     // All three folders come from the dialog, whichever game was chosen.
-    QCOMPARE(m_module.state.QuakeVersion, qint16(2));
-    QCOMPARE(m_module.state.Quake1, QStringLiteral("/mine/quake"));
-    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
-    QCOMPARE(m_module.state.Quake3, QString());
+    QCOMPARE(m_context.state.quakeVersion, 2);
+    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/mine/quake"));
+    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.gameFolders[2], QString());
 }
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
@@ -203,10 +203,10 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
     m_interaction.answerFolder(QString());
     QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_module.state.QuakeVersion, qint16(2));
-    QCOMPARE(m_module.state.Quake3, QStringLiteral("/d/games/quake3/"));
-    QCOMPARE(m_module.state.Quake1, QStringLiteral("/games/q1"));
-    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, 2);
+    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/games/q1"));
+    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
     QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
 }
@@ -222,11 +222,11 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(m_module.state.QuakeVersion, qint16(0));
+    QCOMPARE(m_context.state.quakeVersion, 0);
 
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
-    m_module.state.Quake1 = QStringLiteral("/options/q1");
-    m_module.state.Quake2 = QStringLiteral("/options/q2");
+    m_context.state.gameFolders[0] = QStringLiteral("/options/q1");
+    m_context.state.gameFolders[1] = QStringLiteral("/options/q2");
     m_interaction.answerModal(drive([first](QDialog *dialog) {
         QCOMPARE(dialog, first.data());
         QVERIFY(version(dialog, 0)->isChecked());
@@ -237,9 +237,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
     QCOMPARE(keptDialog(), first.data());
-    QCOMPARE(m_module.state.Quake1, QStringLiteral("/first/q1"));
-    QCOMPARE(m_module.state.Quake2, QStringLiteral("/games/q2"));
-    QCOMPARE(m_module.state.QuakeVersion, qint16(1));
+    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/first/q1"));
+    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, 1);
 
     // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
     // main window ends it.
@@ -253,9 +253,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
 
 void TestNewSetupDialog::cancelChangesNothing()
 {
-    m_window->lstConfig()->insertAtTop({makeItem("Key binding", "x", "y")});
-    m_window->lstSetup()->append(QStringLiteral("baseq2"));
-    const ProgramState before = m_module.state;
+    m_window->itemList()->insertAtTop({makeItem("Key binding", "x", "y")});
+    m_window->folderList()->append(QStringLiteral("baseq2"));
+    const ProgramState before = m_context.state;
 
     m_interaction.answerModal(drive([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
@@ -263,10 +263,10 @@ void TestNewSetupDialog::cancelChangesNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_module.state.QuakeVersion, before.QuakeVersion);
-    QCOMPARE(m_module.state.Quake3, before.Quake3);
-    QCOMPARE(m_window->lstConfig()->rowCount(), 1);
-    QCOMPARE(m_window->lstSetup()->count(), 1);
+    QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
+    QCOMPARE(m_context.state.gameFolders[2], before.gameFolders[2]);
+    QCOMPARE(m_window->itemList()->rowCount(), 1);
+    QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
     QTRY_VERIFY(!keptDialog());
     m_interaction.answerModal(drive([](QDialog *dialog) {
@@ -292,7 +292,7 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_module.state.QuakeVersion, qint16(1));
+    QCOMPARE(m_context.state.quakeVersion, 1);
 }
 
 QTEST_MAIN(TestNewSetupDialog)

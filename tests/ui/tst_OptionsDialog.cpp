@@ -1,7 +1,7 @@
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "app/SettingsStore.h"
-#include "support/TestModule.h"
-#include "ui/frmMain.h"
+#include "support/TestContext.h"
+#include "ui/MainWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -20,8 +20,8 @@ class TestOptionsDialog : public QObject
 private:
     IsolatedSettings *m_settings = nullptr;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
     {
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
@@ -61,8 +61,8 @@ private Q_SLOTS:
         m_settings->wipe();
         m_interaction.reset();
         // What start-up puts into the state on a first run.
-        SettingsStore::readOptions(m_module.state);
-        m_window = std::make_unique<frmMain>(m_module);
+        SettingsStore::readOptions(m_context.state);
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -138,7 +138,7 @@ void TestOptionsDialog::layout()
 
 void TestOptionsDialog::escapeWritesNothing()
 {
-    const ProgramState before = m_module.state;
+    const ProgramState before = m_context.state;
     m_interaction.answerModal(drive([](QDialog *dialog) {
         versions(dialog)->setCurrentIndex(2);
         folder(dialog, 0)->setText(QStringLiteral("/changed"));
@@ -148,9 +148,9 @@ void TestOptionsDialog::escapeWritesNothing()
     QTest::keyRelease(m_window.get(), Qt::Key_F5);
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_settings->storedKeys(), QStringList());
-    QCOMPARE(m_module.state.QuakeVersion, before.QuakeVersion);
-    QCOMPARE(m_module.state.Quake1, before.Quake1);
-    QCOMPARE(m_module.state.SettingType, before.SettingType);
+    QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
+    QCOMPARE(m_context.state.gameFolders[0], before.gameFolders[0]);
+    QCOMPARE(m_context.state.defaultItemType, before.defaultItemType);
 }
 
 void TestOptionsDialog::enterOnFirstRunWritesDefaults()
@@ -180,8 +180,8 @@ void TestOptionsDialog::choicesShowAgain()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_module.state.QuakeVersion, qint16(2));
-    QCOMPARE(m_module.state.SettingType, qint16(3));
+    QCOMPARE(m_context.state.quakeVersion, 2);
+    QCOMPARE(m_context.state.defaultItemType, 3);
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("2"));
     QCOMPARE(stored("SettingType"), QStringLiteral("3"));
 
@@ -195,8 +195,8 @@ void TestOptionsDialog::choicesShowAgain()
     // And after a restart, which reads the store again.
     ProgramState restarted;
     SettingsStore::readOptions(restarted);
-    QCOMPARE(restarted.QuakeVersion, qint16(2));
-    QCOMPARE(restarted.SettingType, qint16(3));
+    QCOMPARE(restarted.quakeVersion, 2);
+    QCOMPARE(restarted.defaultItemType, 3);
 }
 
 void TestOptionsDialog::foldersAsTyped()
@@ -209,9 +209,9 @@ void TestOptionsDialog::foldersAsTyped()
         QTest::keyClick(folder(dialog, 2), Qt::Key_Enter);
     }));
     QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_module.state.Quake1, QStringLiteral("  /games/quake  "));
-    QCOMPARE(m_module.state.Quake2, QString());
-    QCOMPARE(m_module.state.Quake3, QStringLiteral("/does/not/exist/"));
+    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("  /games/quake  "));
+    QCOMPARE(m_context.state.gameFolders[1], QString());
+    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/does/not/exist/"));
     QCOMPARE(stored("Quake1"), QStringLiteral("  /games/quake  "));
     QCOMPARE(stored("Quake2"), QString());
     QVERIFY(m_settings->storedKeys().contains(QStringLiteral("Setup/Quake2")));

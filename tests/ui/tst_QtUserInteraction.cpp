@@ -1,4 +1,4 @@
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QAbstractButton>

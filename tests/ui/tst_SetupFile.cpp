@@ -1,10 +1,10 @@
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "formats/SetupFile.h"
-#include "support/TestModule.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,39 +23,39 @@ private:
     IsolatedSettings *m_settings = nullptr;
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString programFolder() const { return m_dir.path() + QStringLiteral("/program/"); }
-    ConfigListWidget *lstConfig() const { return m_window->lstConfig(); }
-    FolderListWidget *lstSetup() const { return m_window->lstSetup(); }
+    ConfigListWidget *itemList() const { return m_window->itemList(); }
+    FolderListWidget *folderList() const { return m_window->folderList(); }
 
     QList<ConfigItem> rows() const
     {
         QList<ConfigItem> result;
-        for (int r = 1; r <= lstConfig()->rowCount(); ++r)
-            result.append(lstConfig()->row(r));
+        for (int r = 1; r <= itemList()->rowCount(); ++r)
+            result.append(itemList()->row(r));
         return result;
     }
     QStringList folders() const
     {
         QStringList result;
-        for (int j = 0; j < lstSetup()->count(); ++j)
-            result.append(lstSetup()->entry(j));
+        for (int j = 0; j < folderList()->count(); ++j)
+            result.append(folderList()->entry(j));
         return result;
     }
 
     // The example setup: version 1, the classic game folders, baseq2 and ctf, a binding and a comment.
     void makeExample()
     {
-        m_module.state.QuakeVersion = 1;
-        m_module.state.Quake1 = QStringLiteral("C:\\Games\\Quake");
-        m_module.state.Quake2 = QStringLiteral("C:\\Games\\Quake2");
-        m_module.state.Quake3 = QStringLiteral("C:\\Games\\Quake3");
-        lstSetup()->append(QStringLiteral("baseq2"));
-        lstSetup()->append(QStringLiteral("ctf"));
-        lstConfig()->insertAtTop(
+        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[0] = QStringLiteral("C:\\Games\\Quake");
+        m_context.state.gameFolders[1] = QStringLiteral("C:\\Games\\Quake2");
+        m_context.state.gameFolders[2] = QStringLiteral("C:\\Games\\Quake3");
+        folderList()->append(QStringLiteral("baseq2"));
+        folderList()->append(QStringLiteral("ctf"));
+        itemList()->insertAtTop(
             {makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Comment", "", "my binds")});
     }
 
@@ -66,13 +66,13 @@ private:
                "// my binds\r\n";
     }
 
-    void checkBufferEmpty() { QVERIFY(m_module.buffer.isClear()); }
+    void checkBufferEmpty() { QVERIFY(m_context.buffer.isClear()); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
         QDir().mkpath(programFolder());
     }
     void cleanupTestCase() { delete m_settings; }
@@ -80,10 +80,10 @@ private Q_SLOTS:
     {
         m_settings->wipe();
         m_interaction.reset();
-        m_module.buffer.clear();
-        m_module.state = ProgramState();
-        m_module.state.CurrentSetupPath = programFolder();
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.buffer.clear();
+        m_context.state = ProgramState();
+        m_context.state.setupPath = programFolder();
+        m_window = std::make_unique<MainWindow>(m_context);
     }
     void cleanup()
     {
@@ -101,6 +101,8 @@ private Q_SLOTS:
     void saveReplacesWithoutAsking();
     void sortedListSavesInSortedOrder();
     void openQuakeConfigResets();
+    void abortedOpenResets_data();
+    void abortedOpenResets();
     void cancelChangesNothing();
     void failedWriteReports();
     void openSetupWithoutItems();
@@ -115,7 +117,7 @@ void TestSetupFile::saveAsWritesExample()
     QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
 
     QCOMPARE(readBytes(file), exampleBytes());
-    QCOMPARE(m_module.state.CurrentSetupPath, file);
+    QCOMPARE(m_context.state.setupPath, file);
     QCOMPARE(m_interaction.asked().size(), 1);
     const auto asked = m_interaction.asked().front();
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::SaveFile);
@@ -129,10 +131,10 @@ void TestSetupFile::openRestoresExample()
 {
     const QString file = path(QStringLiteral("open.kx"));
     writeBytes(file, exampleBytes());
-    m_module.state.CurrentSetupPath = path(QStringLiteral("last.kx"));
-    m_module.state.QuakeVersion = 2;
-    lstSetup()->append(QStringLiteral("old folder"));
-    lstConfig()->insertAtTop({makeItem("Comment", "", "old row")});
+    m_context.state.setupPath = path(QStringLiteral("last.kx"));
+    m_context.state.quakeVersion = 2;
+    folderList()->append(QStringLiteral("old folder"));
+    itemList()->insertAtTop({makeItem("Comment", "", "old row")});
 
     m_interaction.answerFile(file);
     QVERIFY(m_window->runCommand(MainCommand::OpenSetup));
@@ -141,36 +143,36 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(asked.dialog, (FileDialogSettings{QStringLiteral("*.kx"), m_dir.path() + u'/', Filter, 1,
                                                QStringLiteral("Open Kelvantrix file...")}));
-    QCOMPARE(int(m_module.state.QuakeVersion), 1);
-    QCOMPARE(m_module.state.Quake1, QStringLiteral("C:\\Games\\Quake"));
-    QCOMPARE(m_module.state.Quake2, QStringLiteral("C:\\Games\\Quake2"));
-    QCOMPARE(m_module.state.Quake3, QStringLiteral("C:\\Games\\Quake3"));
+    QCOMPARE(int(m_context.state.quakeVersion), 1);
+    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"),
                                         makeItem("Comment", "", "my binds")}));
-    QCOMPARE(lstConfig()->selectedRow(), 1);
-    QCOMPARE(m_module.state.CurrentSetupPath, file);
+    QCOMPARE(itemList()->selectedRow(), 1);
+    QCOMPARE(m_context.state.setupPath, file);
 }
 
 void TestSetupFile::noFoldersAndEmptyGameFolder()
 {
-    m_module.state.QuakeVersion = 0;
-    m_module.state.Quake1 = QStringLiteral("/games/quake");
-    m_module.state.Quake2 = QString();
-    m_module.state.Quake3 = QStringLiteral("/games/quake3");
-    lstConfig()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
+    m_context.state.quakeVersion = 0;
+    m_context.state.gameFolders[0] = QStringLiteral("/games/quake");
+    m_context.state.gameFolders[1] = QString();
+    m_context.state.gameFolders[2] = QStringLiteral("/games/quake3");
+    itemList()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::SaveAsSetup);
     QCOMPARE(readBytes(file),
              QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
-    m_module.state.Quake2 = QStringLiteral("something");
-    lstSetup()->append(QStringLiteral("left over"));
+    m_context.state.gameFolders[1] = QStringLiteral("something");
+    folderList()->append(QStringLiteral("left over"));
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::OpenSetup);
-    QCOMPARE(m_module.state.Quake2, QString());
+    QCOMPARE(m_context.state.gameFolders[1], QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
                                         makeItem("Key binding", "F9", "")}));
@@ -185,14 +187,14 @@ void TestSetupFile::saveOnUnsavedSetupAsksWhere()
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::SaveFile);
     QCOMPARE(m_interaction.asked().front().dialog.fileName, QString());
     QCOMPARE(m_interaction.asked().front().dialog.initialFolder, programFolder());
-    QCOMPARE(m_module.state.CurrentSetupPath, programFolder());
+    QCOMPARE(m_context.state.setupPath, programFolder());
 }
 
 void TestSetupFile::saveAfterFileDeletedAsksWithOldName()
 {
     makeExample();
     const QString file = path(QStringLiteral("gone.kx"));
-    m_module.state.CurrentSetupPath = file;
+    m_context.state.setupPath = file;
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::SaveSetup);
     QCOMPARE(m_interaction.asked().size(), 1);
@@ -206,18 +208,18 @@ void TestSetupFile::saveReplacesWithoutAsking()
     makeExample();
     const QString file = path(QStringLiteral("existing.kx"));
     writeBytes(file, "older contents\r\n");
-    m_module.state.CurrentSetupPath = file;
+    m_context.state.setupPath = file;
     m_window->runCommand(MainCommand::SaveSetup);
     QCOMPARE(m_interaction.asked().size(), 0);
     QCOMPARE(readBytes(file), exampleBytes());
-    QCOMPARE(m_module.state.CurrentSetupPath, file);
+    QCOMPARE(m_context.state.setupPath, file);
 }
 
 void TestSetupFile::sortedListSavesInSortedOrder()
 {
-    lstConfig()->insertAtTop({makeItem("Key binding", "c", "3"), makeItem("Key binding", "a", "1"),
-                              makeItem("Key binding", "b", "2")});
-    lstConfig()->setSortColumn(2);
+    itemList()->insertAtTop({makeItem("Key binding", "c", "3"), makeItem("Key binding", "a", "1"),
+                             makeItem("Key binding", "b", "2")});
+    itemList()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::SaveAsSetup);
@@ -227,9 +229,9 @@ void TestSetupFile::sortedListSavesInSortedOrder()
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind z \"9\"\r\nbind m \"5\"\r\n");
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::OpenSetup);
-    QVERIFY(lstConfig()->isSorted());
-    QCOMPARE(lstConfig()->row(1).item, QStringLiteral("m"));
-    QCOMPARE(lstConfig()->row(2).item, QStringLiteral("z"));
+    QVERIFY(itemList()->isSorted());
+    QCOMPARE(itemList()->row(1).item, QStringLiteral("m"));
+    QCOMPARE(itemList()->row(2).item, QStringLiteral("z"));
 }
 
 void TestSetupFile::openQuakeConfigResets()
@@ -238,9 +240,9 @@ void TestSetupFile::openQuakeConfigResets()
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("SettingType"), QStringLiteral("3"));
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("Quake3"), QStringLiteral("/srv/q3"));
     makeExample();
-    lstConfig()->setSortColumn(1);
+    itemList()->setSortColumn(1);
     const QString last = path(QStringLiteral("last.kx"));
-    m_module.state.CurrentSetupPath = last;
+    m_context.state.setupPath = last;
 
     const QString cfg = path(QStringLiteral("config.cfg"));
     writeBytes(cfg, "bind MOUSE1 +attack\nseta sensitivity 5\n");
@@ -250,28 +252,68 @@ void TestSetupFile::openQuakeConfigResets()
 
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Not a Kelvantrix file!"));
-    QCOMPARE(lstConfig()->rowCount(), 0);
-    QVERIFY(!lstConfig()->isSorted());
-    QCOMPARE(lstSetup()->count(), 0);
-    QCOMPARE(int(m_module.state.QuakeVersion), 2);
-    QCOMPARE(int(m_module.state.SettingType), 3);
-    QCOMPARE(m_module.state.Quake3, QStringLiteral("/srv/q3"));
-    QCOMPARE(m_module.state.Quake1, SettingsStore::defaultGameFolder(0));
-    QCOMPARE(m_module.state.CurrentSetupPath, last);
+    QCOMPARE(itemList()->rowCount(), 0);
+    QVERIFY(!itemList()->isSorted());
+    QCOMPARE(folderList()->count(), 0);
+    QCOMPARE(int(m_context.state.quakeVersion), 2);
+    QCOMPARE(int(m_context.state.defaultItemType), 3);
+    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/srv/q3"));
+    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.setupPath, last);
+}
+
+void TestSetupFile::abortedOpenResets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("boxes"); // Ignore for all but the last, which is Abort
+
+    QTest::newRow("in the header") << QByteArray("//Kelvantrix;x;/q1;/q2;/q3;1;baseq2;\r\nbind a b\r\n") << 1;
+    QTest::newRow("at an item") << QByteArray(
+                                       "//Kelvantrix;0;/q1;/q2;/q3;1;baseq2;\r\nbind a b\r\nbind x\r\n")
+                                << 1;
+    QTest::newRow("after an ignored item")
+        << QByteArray("//Kelvantrix;0;/q1;/q2;/q3;1;baseq2;\r\nbind x\r\nbind a b\r\nalias\r\n") << 2;
+}
+
+void TestSetupFile::abortedOpenResets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, boxes);
+
+    // What the header said before the Abort does not stay: the setup is empty, with the stored options.
+    SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("QuakeVersion"), QStringLiteral("2"));
+    makeExample();
+    const QString last = path(QStringLiteral("last.kx"));
+    m_context.state.setupPath = last;
+    const QString file = path(QStringLiteral("broken.kx"));
+    writeBytes(file, bytes);
+    m_interaction.answerFile(file);
+    for (int box = 1; box < boxes; ++box)
+        m_interaction.answer(MessageAnswer::Ignore);
+    m_interaction.answer(MessageAnswer::Abort);
+    m_window->runCommand(MainCommand::OpenSetup);
+
+    QCOMPARE(m_interaction.messages().size(), boxes);
+    QCOMPARE(m_interaction.messages().back().title, QStringLiteral("Error parsing data!"));
+    QCOMPARE(itemList()->rowCount(), 0);
+    QCOMPARE(folderList()->count(), 0);
+    QCOMPARE(m_context.state.quakeVersion, 2);
+    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.setupPath, last);
 }
 
 void TestSetupFile::cancelChangesNothing()
 {
     makeExample();
     const QString last = path(QStringLiteral("last.kx"));
-    m_module.state.CurrentSetupPath = last;
+    m_context.state.setupPath = last;
     m_interaction.answerFile(std::nullopt);
     m_window->runCommand(MainCommand::OpenSetup);
     m_interaction.answerFile(std::nullopt);
     m_window->runCommand(MainCommand::SaveAsSetup);
 
-    QCOMPARE(m_module.state.CurrentSetupPath, last);
-    QCOMPARE(int(m_module.state.QuakeVersion), 1);
+    QCOMPARE(m_context.state.setupPath, last);
+    QCOMPARE(int(m_context.state.quakeVersion), 1);
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     QCOMPARE(rows().size(), 2);
     QVERIFY(!QFileInfo::exists(last));
@@ -294,17 +336,17 @@ void TestSetupFile::failedWriteReports()
     QCOMPARE(messages[1].icon, MessageIcon::Error);
     QCOMPARE(messages[1].buttons, MessageButtons::Ok);
     // The chosen path stands even though the write failed.
-    QCOMPARE(m_module.state.CurrentSetupPath, file);
+    QCOMPARE(m_context.state.setupPath, file);
 }
 
 void TestSetupFile::tooManyItemsIsReported()
 {
     // One item more than a setup file can hold: the save is refused and says so, nothing is lost on disk.
     QList<ConfigItem> items(32768, makeItem("Key binding", "k", "+attack"));
-    lstConfig()->insertAtTop(items);
+    itemList()->insertAtTop(items);
     const QString file = path(QStringLiteral("huge.kx"));
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\n");
-    m_module.state.CurrentSetupPath = file;
+    m_context.state.setupPath = file;
     m_interaction.answer(MessageAnswer::Ok);
     m_window->runCommand(MainCommand::SaveSetup);
 
@@ -316,12 +358,12 @@ void TestSetupFile::tooManyItemsIsReported()
     QCOMPARE(readBytes(file), QByteArray("//Kelvantrix;1;a;b;c;0;\r\n"));
 
     // The most a setup file can hold is saved and opened again whole.
-    lstConfig()->removeRow(1);
+    itemList()->removeRow(1);
     m_window->runCommand(MainCommand::SaveSetup);
-    lstConfig()->removeAll();
+    itemList()->removeAll();
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::OpenSetup);
-    QCOMPARE(lstConfig()->rowCount(), 32767);
+    QCOMPARE(itemList()->rowCount(), 32767);
     QCOMPARE(m_interaction.messages().size(), 1);
 }
 
@@ -329,12 +371,12 @@ void TestSetupFile::openSetupWithoutItems()
 {
     const QString file = path(QStringLiteral("empty.kx"));
     writeBytes(file, "//Kelvantrix;2;a;b;c;1;baseq3;\r\n");
-    lstConfig()->insertAtTop({makeItem("Comment", "", "old")});
+    itemList()->insertAtTop({makeItem("Comment", "", "old")});
     m_interaction.answerFile(file);
     m_window->runCommand(MainCommand::OpenSetup);
-    QCOMPARE(lstConfig()->rowCount(), 0);
+    QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folders(), QStringList{QStringLiteral("baseq3")});
-    QCOMPARE(m_module.state.CurrentSetupPath, file);
+    QCOMPARE(m_context.state.setupPath, file);
 }
 
 QTEST_MAIN(TestSetupFile)

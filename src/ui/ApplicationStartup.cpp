@@ -1,30 +1,31 @@
-#include "ui/Main.h"
+#include "ui/ApplicationStartup.h"
 
-#include "app/Module.h"
+#include "app/AppContext.h"
+#include "app/ApplicationNames.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
+#include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/TerminationWatcher.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <memory>
 
-void Main()
+void ApplicationStartup::start()
 {
     static QtUserInteraction interaction;
-    Module &module = Module::instance();
-    module.interaction = &interaction;
-    QApplication::setApplicationName(QStringLiteral("Kelvantrix"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvantrix"));
+    AppContext &context = AppContext::instance();
+    context.interaction = &interaction;
+    QApplication::setApplicationName(ApplicationNames::application);
+    QApplication::setOrganizationName(ApplicationNames::organisation);
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
 
     // The main window lives until the program ends; closing it ends the event loop.
-    static std::unique_ptr<frmMain> mainWindow;
-    mainWindow = std::make_unique<frmMain>(module);
+    static std::unique_ptr<MainWindow> mainWindow;
+    mainWindow = std::make_unique<MainWindow>(context);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
     new TerminationWatcher(
         [] {
@@ -34,9 +35,9 @@ void Main()
         qApp);
     QApplication::processEvents();
 
-    module.state.CurrentSetupPath =
-        AddBackslash(QDir::toNativeSeparators(QApplication::applicationDirPath()));
-    SettingsStore::readOptions(module.state);
+    context.state.setupPath =
+        PathHelpers::withTrailingSeparator(QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    SettingsStore::readOptions(context.state);
 
     mainWindow->show();
     mainWindow->centre();

@@ -1,6 +1,7 @@
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
-#include "app/Module.h"
+#include "app/AppContext.h"
+#include "app/ProgramInfo.h"
 #include "app/ShortcutTable.h"
 #include "formats/SetupFile.h"
 #include "ui/DialogCommands.h"
@@ -16,100 +17,101 @@
 #include <QPainter>
 #include <QScreen>
 
-frmMain::frmMain(Module &module, QWidget *parent)
+MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_module(module), m_lstConfig(new ConfigListWidget(this)), m_lstSetup(new FolderListWidget(this))
+      m_context(context), m_itemList(new ConfigListWidget(this)), m_folderList(new FolderListWidget(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Kelvantrix - Every bind in its place"));
+    // The slogan is shared with the logo of the splash and about windows.
+    setWindowTitle(ProgramInfo::mainWindowTitle());
     setWindowIcon(MainWindowSkin::windowIcon());
     setFixedSize(MainWindowGeometry::clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    m_lstConfig->setGeometry(MainWindowGeometry::lstConfigRect());
-    m_lstSetup->setGeometry(MainWindowGeometry::lstSetupRect());
+    m_itemList->setGeometry(MainWindowGeometry::itemListRect());
+    m_folderList->setGeometry(MainWindowGeometry::folderListRect());
     for (const MainWindowGeometry::PictureArea &drawn : MainWindowGeometry::pictureAreas()) {
         auto *area = new PictureArea(drawn, this);
         m_areas[drawn.command] = area;
         connect(area, &PictureArea::clicked, this, [this, command = drawn.command] { runCommand(command); });
     }
 
-    connect(m_lstConfig, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_lstConfig->selectedRow() > 0)
+    connect(m_itemList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_itemList->selectedRow() > 0)
             runCommand(MainCommand::EditItem);
     });
 
-    m_module.lstConfig = m_lstConfig;
-    m_module.lstSetup = m_lstSetup;
+    m_context.items = m_itemList;
+    m_context.configFolders = m_folderList;
 
-    m_timTimer.setObjectName(QStringLiteral("timTimer"));
-    m_timTimer.setInterval(100);
-    connect(&m_timTimer, &QTimer::timeout, this, &frmMain::updateAvailability);
-    m_timTimer.start();
+    m_availabilityTimer.setObjectName(QStringLiteral("timTimer"));
+    m_availabilityTimer.setInterval(100);
+    connect(&m_availabilityTimer, &QTimer::timeout, this, &MainWindow::updateAvailability);
+    m_availabilityTimer.start();
 
     // Key preview: the window sees every released key before its controls do.
     qApp->installEventFilter(this);
 }
 
-frmMain::~frmMain()
+MainWindow::~MainWindow()
 {
-    if (m_module.lstConfig == m_lstConfig)
-        m_module.lstConfig = nullptr;
-    if (m_module.lstSetup == m_lstSetup)
-        m_module.lstSetup = nullptr;
+    if (m_context.items == m_itemList)
+        m_context.items = nullptr;
+    if (m_context.configFolders == m_folderList)
+        m_context.configFolders = nullptr;
 }
 
-PictureArea *frmMain::pictureArea(MainCommand command) const
+PictureArea *MainWindow::pictureArea(MainCommand command) const
 {
     return m_areas.at(command);
 }
 
-void frmMain::updateAvailability()
+void MainWindow::updateAvailability()
 {
-    const bool hasRows = m_lstConfig->rowCount() > 0;
-    pictureArea(MainCommand::RemoveFolder)->setAvailable(m_lstSetup->selectedIndex() >= 0);
-    pictureArea(MainCommand::Update)->setAvailable(m_lstSetup->count() > 0);
+    const bool hasRows = m_itemList->rowCount() > 0;
+    pictureArea(MainCommand::RemoveFolder)->setAvailable(m_folderList->selectedIndex() >= 0);
+    pictureArea(MainCommand::Update)->setAvailable(m_folderList->count() > 0);
     pictureArea(MainCommand::EditItem)->setAvailable(hasRows);
     pictureArea(MainCommand::RemoveItem)->setAvailable(hasRows);
     pictureArea(MainCommand::Export)->setAvailable(hasRows);
 }
 
-bool frmMain::runCommand(MainCommand command)
+bool MainWindow::runCommand(MainCommand command)
 {
     if (!pictureArea(command)->isAvailable())
         return false;
     Q_EMIT commandStarted(command);
     switch (command) {
     case MainCommand::OpenSetup:
-        SetupFile::Open(m_module);
+        SetupFile::open(m_context);
         break;
     case MainCommand::SaveSetup:
-        SetupFile::Save(m_module);
+        SetupFile::save(m_context);
         break;
     case MainCommand::SaveAsSetup:
-        SetupFile::SaveAs(m_module);
+        SetupFile::saveAs(m_context);
         break;
     case MainCommand::New:
-        DialogCommands::newSetup(m_module, *this);
+        DialogCommands::newSetup(m_context, *this);
         break;
     case MainCommand::AddFolder:
-        DialogCommands::addFolder(m_module, this);
+        DialogCommands::addFolder(m_context, this);
         break;
     case MainCommand::RemoveFolder:
-        DialogCommands::removeFolder(m_module);
+        DialogCommands::removeFolder(m_context);
         break;
     case MainCommand::Options:
-        DialogCommands::options(m_module, this);
+        DialogCommands::options(m_context, this);
         break;
     case MainCommand::About:
-        DialogCommands::about(m_module, this);
+        DialogCommands::about(m_context, this);
         break;
     case MainCommand::Help:
-        DialogCommands::help(m_module, this);
+        DialogCommands::help(m_context, this);
         break;
     case MainCommand::Print:
-        DialogCommands::print(m_module, this);
+        DialogCommands::print(m_context, this);
         break;
     default:
         // The remaining commands open windows of their own, which are wired here as they arrive.
@@ -118,19 +120,19 @@ bool frmMain::runCommand(MainCommand command)
     return true;
 }
 
-void frmMain::editSelectedItem()
+void MainWindow::editSelectedItem()
 {
     updateAvailability();
     runCommand(MainCommand::EditItem);
 }
 
-void frmMain::keyUp(int key, Qt::KeyboardModifiers modifiers)
+void MainWindow::keyUp(int key, Qt::KeyboardModifiers modifiers)
 {
     if (const std::optional<MainCommand> command = ShortcutTable::command(key, modifiers))
         runCommand(*command);
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
@@ -155,7 +157,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void frmMain::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
@@ -165,26 +167,26 @@ void frmMain::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
 }
 
-void frmMain::applyShape()
+void MainWindow::applyShape()
 {
     // A region made afresh each time the window is shown or restored.
     setMask(MainWindowGeometry::clientRegion());
 }
 
-void frmMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyShape();
 }
 
-void frmMain::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         applyShape();
 }
 
-void frmMain::centre()
+void MainWindow::centre()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -194,11 +196,11 @@ void frmMain::centre()
     move(frame.topLeft());
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program: every other window goes too, hidden ones included.
     // Nothing is asked; the program keeps no record of unsaved changes.
-    m_timTimer.stop();
+    m_availabilityTimer.stop();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         // The splash closes itself when its time is up; the program ends then.

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "app/Module.h"
+#include "app/AppContext.h"
 #include "support/MemoryLists.h"
 #include "support/ScriptedUserInteraction.h"
 
 #include <QTemporaryDir>
 
-// A module of its own for one test, with scripted answers and in-memory lists.
-struct TestModule
+// A program context of its own for one test, with scripted answers and in-memory lists.
+struct TestContext
 {
     ScriptedUserInteraction interaction;
-    MemoryConfigItemList lstConfig;
-    MemoryFolderList lstSetup;
-    Module module;
+    MemoryConfigItemList items;
+    MemoryFolderList configFolders;
+    AppContext context;
 
-    TestModule()
+    TestContext()
     {
-        module.interaction = &interaction;
-        module.lstConfig = &lstConfig;
-        module.lstSetup = &lstSetup;
+        context.interaction = &interaction;
+        context.items = &items;
+        context.configFolders = &configFolders;
     }
 };
 

@@ -11,23 +11,26 @@
 class ConfigListWidget;
 class FolderListWidget;
 class PictureArea;
-struct Module;
+struct AppContext;
 
 // The main window: a skinned window cut to the shape of its picture, with the item list, the folder
 // list and a picture area for every command. Every command starts here, from a click or a released
 // shortcut key.
-class frmMain : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmMain(Module &module, QWidget *parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    ConfigListWidget *lstConfig() const { return m_lstConfig; }
-    FolderListWidget *lstSetup() const { return m_lstSetup; }
+    // The setup's items.
+    ConfigListWidget *itemList() const { return m_itemList; }
+    // The setup's configuration folders.
+    FolderListWidget *folderList() const { return m_folderList; }
     PictureArea *pictureArea(MainCommand command) const;
-    QTimer *timTimer() { return &m_timTimer; }
+    // Keeps the commands' availability in step with the lists.
+    QTimer *availabilityTimer() { return &m_availabilityTimer; }
 
     // Runs a command unless it is unavailable; returns whether it ran.
     bool runCommand(MainCommand command);
@@ -54,11 +57,11 @@ private:
     void applyShape();
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
-    Module &m_module;
-    ConfigListWidget *m_lstConfig;
-    FolderListWidget *m_lstSetup;
+    AppContext &m_context;
+    ConfigListWidget *m_itemList;
+    FolderListWidget *m_folderList;
     std::map<MainCommand, PictureArea *> m_areas;
-    QTimer m_timTimer;
+    QTimer m_availabilityTimer;
     QPixmap m_background;
     // The modifiers held when each key still down went down.
     std::map<int, Qt::KeyboardModifiers> m_modifiersAtPress;

@@ -10,13 +10,15 @@ class UserInteraction;
 // What the program shares between its commands: the program state, the item buffer, the main
 // window's two lists and the way to talk to the user. The running program has one (instance());
 // tests make their own.
-struct Module
+struct AppContext
 {
     ProgramState state;
     ItemBuffer buffer;
     UserInteraction *interaction = nullptr;
-    ConfigItemList *lstConfig = nullptr;
-    FolderList *lstSetup = nullptr;
+    // The setup's items, one row each.
+    ConfigItemList *items = nullptr;
+    // The setup's configuration folders.
+    FolderList *configFolders = nullptr;
 
-    static Module &instance();
+    static AppContext &instance();
 };

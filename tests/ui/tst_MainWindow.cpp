@@ -1,10 +1,10 @@
-#include "app/Module.h"
-#include "support/TestModule.h"
+#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
+#include "ui/MainWindow.h"
 #include "ui/MainWindowGeometry.h"
 #include "ui/PictureArea.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,15 +22,15 @@ class TestMainWindow : public QObject
 private:
     IsolatedSettings *m_settings = nullptr;
     ScriptedUserInteraction m_interaction;
-    Module m_module;
-    std::unique_ptr<frmMain> m_window;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_window;
 
     // Every command available: a row, and a selected folder.
     void makeEverythingAvailable()
     {
-        m_window->lstConfig()->insertAtTop({makeItem("Key binding", "x", "y")});
-        m_window->lstSetup()->append(QStringLiteral("baseq2"));
-        m_window->lstSetup()->setCurrentRow(0);
+        m_window->itemList()->insertAtTop({makeItem("Key binding", "x", "y")});
+        m_window->folderList()->append(QStringLiteral("baseq2"));
+        m_window->folderList()->setCurrentRow(0);
         m_window->updateAvailability();
     }
 
@@ -47,14 +47,14 @@ private Q_SLOTS:
     {
         qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
-        m_module.interaction = &m_interaction;
+        m_context.interaction = &m_interaction;
     }
     void cleanupTestCase() { delete m_settings; }
     void init()
     {
         m_interaction.reset();
-        m_module.state.CurrentSetupPath = AddBackslashForTest();
-        m_window = std::make_unique<frmMain>(m_module);
+        m_context.state.setupPath = unsavedSetupPath();
+        m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void closingClosesEveryWindow();
 
 private:
-    static QString AddBackslashForTest() { return QStringLiteral("/opt/kelvantrix/"); }
+    static QString unsavedSetupPath() { return QStringLiteral("/opt/kelvantrix/"); }
 };
 
 void TestMainWindow::windowLayout()
@@ -93,7 +93,7 @@ void TestMainWindow::windowLayout()
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
 
-    ConfigListWidget *list = m_window->lstConfig();
+    ConfigListWidget *list = m_window->itemList();
     QCOMPARE(list->objectName(), QStringLiteral("lstConfig"));
     QCOMPARE(list->geometry(), QRect(188, 292, 373, 163));
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("Type"));
@@ -105,11 +105,16 @@ void TestMainWindow::windowLayout()
     QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 192, 0));
     QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::black));
     QVERIFY(!list->isSorted());
-    QCOMPARE(m_window->lstSetup()->geometry(), QRect(212, 164, 364, 69));
-    QCOMPARE(m_window->lstSetup()->palette().color(QPalette::Text), QColor(0, 192, 0));
-    QCOMPARE(m_window->timTimer()->interval(), 100);
-    QVERIFY(m_window->timTimer()->isActive());
-    QCOMPARE(m_module.lstConfig, static_cast<ConfigItemList *>(list));
+    QCOMPARE(m_window->folderList()->geometry(), QRect(212, 164, 364, 69));
+    QCOMPARE(m_window->folderList()->palette().color(QPalette::Text), QColor(0, 192, 0));
+    QCOMPARE(m_window->availabilityTimer()->interval(), 100);
+    QVERIFY(m_window->availabilityTimer()->isActive());
+    QCOMPARE(m_context.items, static_cast<ConfigItemList *>(list));
+    QCOMPARE(m_context.configFolders, static_cast<FolderList *>(m_window->folderList()));
+    // The names the old forms gave the window and its controls stay as their object names.
+    QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(m_window->folderList()->objectName(), QStringLiteral("lstSetup"));
+    QCOMPARE(m_window->availabilityTimer()->objectName(), QStringLiteral("timTimer"));
 }
 
 void TestMainWindow::pictureAreas_data()
@@ -254,7 +259,7 @@ void TestMainWindow::shortcuts()
     QFETCH(int, command);
 
     makeEverythingAvailable();
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     // Nothing happens while the key is down.
     QTest::keyPress(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spy.size(), 0);
@@ -269,17 +274,17 @@ void TestMainWindow::shortcuts()
 void TestMainWindow::shortcutsReachTheWindowThroughItsControls()
 {
     makeEverythingAvailable();
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
-    m_window->lstConfig()->setFocus();
-    QTest::keyRelease(m_window->lstConfig(), Qt::Key_E);
-    QTest::keyRelease(m_window->lstSetup(), Qt::Key_X);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
+    m_window->itemList()->setFocus();
+    QTest::keyRelease(m_window->itemList(), Qt::Key_E);
+    QTest::keyRelease(m_window->folderList(), Qt::Key_X);
     QCOMPARE(started(spy), (QList<MainCommand>{MainCommand::EditItem, MainCommand::Export}));
 }
 
 void TestMainWindow::keyRunsOnceOnRelease()
 {
     makeEverythingAvailable();
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     // A held key sends repeated press and release pairs marked as repeats.
     for (int i = 0; i < 5; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
@@ -295,7 +300,7 @@ void TestMainWindow::keyRunsOnceOnRelease()
 void TestMainWindow::modifierReleasedFirst()
 {
     makeEverythingAvailable();
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     // Ctrl, Shift and S go down; Ctrl comes up a moment before S.
     QTest::keyPress(m_window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyRelease(m_window.get(), Qt::Key_Control, Qt::ShiftModifier);
@@ -315,7 +320,7 @@ void TestMainWindow::unavailableCommandsRefuse()
     }
     QCOMPARE(m_window->pictureArea(MainCommand::AddItem)->cursor().shape(), Qt::ArrowCursor);
 
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_U, Qt::Key_R})
         QTest::keyRelease(m_window.get(), key);
     QTest::keyRelease(m_window.get(), Qt::Key_Minus, Qt::KeypadModifier);
@@ -337,20 +342,20 @@ void TestMainWindow::availabilityFollowsLists()
     QTRY_VERIFY(!update->isAvailable());
 
     // The timer brings the pointers in step with the lists.
-    m_window->lstSetup()->append(QStringLiteral("baseq2"));
+    m_window->folderList()->append(QStringLiteral("baseq2"));
     QTRY_VERIFY(update->isAvailable());
     QVERIFY(!removeFolder->isAvailable());
-    m_window->lstSetup()->setCurrentRow(0);
+    m_window->folderList()->setCurrentRow(0);
     QTRY_VERIFY(removeFolder->isAvailable());
 
     QVERIFY(!edit->isAvailable());
-    m_window->lstConfig()->insertAtTop({makeItem("Comment", "", "x")});
+    m_window->itemList()->insertAtTop({makeItem("Comment", "", "x")});
     QTRY_VERIFY(edit->isAvailable());
     QVERIFY(m_window->pictureArea(MainCommand::RemoveItem)->isAvailable());
     QVERIFY(m_window->pictureArea(MainCommand::Export)->isAvailable());
 
-    m_window->lstConfig()->removeAll();
-    m_window->lstSetup()->removeAll();
+    m_window->itemList()->removeAll();
+    m_window->folderList()->removeAll();
     QTRY_VERIFY(!edit->isAvailable());
     QTRY_VERIFY(!update->isAvailable());
     QVERIFY(!removeFolder->isAvailable());
@@ -358,7 +363,7 @@ void TestMainWindow::availabilityFollowsLists()
 
 void TestMainWindow::clickRunsCommand()
 {
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     QTest::mouseClick(m_window->pictureArea(MainCommand::Options), Qt::LeftButton);
     QTest::mouseClick(m_window->pictureArea(MainCommand::Help), Qt::RightButton);
     QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Options});
@@ -366,9 +371,9 @@ void TestMainWindow::clickRunsCommand()
 
 void TestMainWindow::columnClickSortsAscending()
 {
-    ConfigListWidget *list = m_window->lstConfig();
-    list->insertAtTop(
-        {makeItem("Quake setting", "b", "2"), makeItem("Comment", "", "3"), makeItem("Key binding", "a", "1")});
+    ConfigListWidget *list = m_window->itemList();
+    list->insertAtTop({makeItem("Quake setting", "b", "2"), makeItem("Comment", "", "3"),
+                       makeItem("Key binding", "a", "1")});
     QHeaderView *header = list->header();
     const QPoint typeHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
 
@@ -388,7 +393,7 @@ void TestMainWindow::columnClickSortsAscending()
 
 void TestMainWindow::sortingStaysOnForNewRows()
 {
-    ConfigListWidget *list = m_window->lstConfig();
+    ConfigListWidget *list = m_window->itemList();
     list->insertAtTop({makeItem("Key binding", "m", "")});
     list->setSortColumn(2);
     list->insertAtTop({makeItem("Key binding", "z", ""), makeItem("Key binding", "a", "")});
@@ -406,10 +411,10 @@ void TestMainWindow::sortingStaysOnForNewRows()
 
 void TestMainWindow::doubleClickEditsSelectedRow()
 {
-    ConfigListWidget *list = m_window->lstConfig();
+    ConfigListWidget *list = m_window->itemList();
     list->insertAtTop({makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")});
     m_window->updateAvailability();
-    QSignalSpy spy(m_window.get(), &frmMain::commandStarted);
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
 
     list->clearSelection();
     Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
@@ -436,8 +441,8 @@ void TestMainWindow::closingClosesEveryWindow()
     QTRY_VERIFY(hidden.isNull());
     QTRY_VERIFY(shown.isNull());
     QCOMPARE(m_interaction.asked().size(), 0);
-    QVERIFY(!m_window->timTimer()->isActive());
+    QVERIFY(!m_window->availabilityTimer()->isActive());
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_frmMain.moc"
+#include "tst_MainWindow.moc"

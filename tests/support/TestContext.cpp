@@ -1,4 +1,6 @@
-#include "support/TestModule.h"
+#include "support/TestContext.h"
+
+#include "app/ApplicationNames.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,8 +20,8 @@ IsolatedSettings::~IsolatedSettings()
 
 void IsolatedSettings::wipe()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
-                       QStringLiteral("Kelvantrix"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
+                       ApplicationNames::application);
     QVERIFY2(settings.fileName().startsWith(m_dir.path()), "settings must live in the test's folder");
     settings.clear();
     settings.sync();
@@ -27,8 +29,8 @@ void IsolatedSettings::wipe()
 
 QStringList IsolatedSettings::storedKeys() const
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
-                       QStringLiteral("Kelvantrix"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
+                       ApplicationNames::application);
     return settings.allKeys();
 }
 

@@ -1,0 +1,7 @@
+#include "app/AppContext.h"
+
+AppContext &AppContext::instance()
+{
+    static AppContext context;
+    return context;
+}

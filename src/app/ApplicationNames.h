@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLatin1String>
+
+// The names the program is known by in the per-user settings store.
+class ApplicationNames
+{
+public:
+    static constexpr QLatin1String organisation{"Kelvantrix"};
+    static constexpr QLatin1String application{"Kelvantrix"};
+    // The one section of the store the options live in.
+    static constexpr QLatin1String settingsSection{"Setup"};
+};

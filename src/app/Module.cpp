@@ -1,7 +1,0 @@
-#include "app/Module.h"
-
-Module &Module::instance()
-{
-    static Module module;
-    return module;
-}
