@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "ui/ApplicationStartup.h"
 
 #include <QApplication>
@@ -11,8 +12,11 @@ int main(int argc, char *argv[])
     // Without a display Qt would abort with a long message; say it in one sentence instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("Kelvantrix needs a graphical desktop: no display was found (DISPLAY is not set).\n",
-                   stderr);
+        const QCoreApplication application(argc, argv);
+        Translations::install();
+        const QString message = QCoreApplication::translate(
+            "main", "Kelvantrix needs a graphical desktop: no display was found (DISPLAY is not set).");
+        std::fprintf(stderr, "%s\n", qPrintable(message));
         return EXIT_FAILURE;
     }
 #endif

@@ -1,8 +1,11 @@
 #include "app/ItemType.h"
 
+#include <QCoreApplication>
+
 namespace {
-const std::array<const char *, ItemType::Count> Names = {"Key binding", "Quake setting", "Command alias",
-                                                         "Comment"};
+const std::array<const char *, ItemType::Count> Names = {
+    QT_TRANSLATE_NOOP("ItemType", "Key binding"), QT_TRANSLATE_NOOP("ItemType", "Quake setting"),
+    QT_TRANSLATE_NOOP("ItemType", "Command alias"), QT_TRANSLATE_NOOP("ItemType", "Comment")};
 }
 
 QString ItemType::name(int index)
@@ -23,4 +26,12 @@ int ItemType::index(const QString &typeName)
             return i;
     }
     return -1;
+}
+
+QString ItemType::displayName(const QString &typeName)
+{
+    const int i = index(typeName);
+    if (i < 0)
+        return typeName;
+    return QCoreApplication::translate("ItemType", Names[std::size_t(i)]);
 }

@@ -19,4 +19,7 @@ public:
     static QString name(int index);
     // The index of a type name (exact, case-sensitive), or -1.
     static int index(const QString &typeName);
+    // The type name as the user reads it, in the user's language. The type name itself is what files
+    // and lists hold; a text that is none of the four comes back as it is.
+    static QString displayName(const QString &typeName);
 };

@@ -1,35 +1,38 @@
 #include "formats/FailureKind.h"
 
+#include <QCoreApplication>
+
 FailureInfo failureInfo(FailureKind kind)
 {
     // The classic numbers where the failure has one, numbers of our own above 1000 otherwise.
     switch (kind) {
     case FailureKind::FileNotFound:
-        return {53, QStringLiteral("File not found")};
+        return {53, QCoreApplication::translate("FailureKind", "File not found")};
     case FailureKind::PathNotFound:
-        return {76, QStringLiteral("Path not found")};
+        return {76, QCoreApplication::translate("FailureKind", "Path not found")};
     case FailureKind::PermissionDenied:
-        return {70, QStringLiteral("Permission denied")};
+        return {70, QCoreApplication::translate("FailureKind", "Permission denied")};
     case FailureKind::FileAccess:
-        return {75, QStringLiteral("Path/File access error")};
+        return {75, QCoreApplication::translate("FailureKind", "Path/File access error")};
     case FailureKind::FileNotOpen:
-        return {52, QStringLiteral("Bad file name or number")};
+        return {52, QCoreApplication::translate("FailureKind", "Bad file name or number")};
     case FailureKind::DeviceIO:
-        return {57, QStringLiteral("Device I/O error")};
+        return {57, QCoreApplication::translate("FailureKind", "Device I/O error")};
     case FailureKind::TypeMismatch:
-        return {13, QStringLiteral("Type mismatch")};
+        return {13, QCoreApplication::translate("FailureKind", "Type mismatch")};
     case FailureKind::Overflow:
-        return {6, QStringLiteral("Overflow")};
+        return {6, QCoreApplication::translate("FailureKind", "Overflow")};
     case FailureKind::InvalidArgument:
-        return {5, QStringLiteral("Invalid procedure call or argument")};
+        return {5, QCoreApplication::translate("FailureKind", "Invalid procedure call or argument")};
     case FailureKind::TooManyLines:
-        return {1001, QStringLiteral("The file has more than 32768 lines")};
+        return {1001, QCoreApplication::translate("FailureKind", "The file has more than 32768 lines")};
     case FailureKind::LineTooLong:
-        return {1002, QStringLiteral("A line is longer than 32767 characters")};
+        return {1002, QCoreApplication::translate("FailureKind", "A line is longer than 32767 characters")};
     case FailureKind::TooManyItems:
-        return {1003, QStringLiteral("The setup holds more than 32767 items")};
+        return {1003, QCoreApplication::translate("FailureKind", "The setup holds more than 32767 items")};
     case FailureKind::ReplaceFailed:
-        return {1004, QStringLiteral("The written file could not replace the old one")};
+        return {1004,
+                QCoreApplication::translate("FailureKind", "The written file could not replace the old one")};
     }
     Q_UNREACHABLE();
 }

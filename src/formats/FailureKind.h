@@ -3,7 +3,7 @@
 #include <QString>
 
 // Every way a step of the configuration file reader or writer can fail. Each kind has one fixed
-// number and description, shown in the error box; the table is in FailureKind.cpp.
+// number and description (in the user's language), shown in the error box; the table is in FailureKind.cpp.
 enum class FailureKind {
     FileNotFound,     // no such file or folder
     PathNotFound,     // the folder of a file to write does not exist

@@ -4,6 +4,7 @@
 #include "app/ApplicationNames.h"
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
+#include "app/Translations.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
@@ -22,6 +23,8 @@ void ApplicationStartup::start()
     QApplication::setApplicationName(ApplicationNames::application);
     QApplication::setOrganizationName(ApplicationNames::organisation);
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
+    // Before the first window, so every text comes out in the user's language.
+    Translations::install();
 
     // The main window lives until the program ends; closing it ends the event loop.
     static std::unique_ptr<MainWindow> mainWindow;

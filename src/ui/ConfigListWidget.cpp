@@ -1,5 +1,6 @@
 #include "ui/ConfigListWidget.h"
 
+#include "app/ItemType.h"
 #include "ui/ListColours.h"
 
 #include <QHeaderView>
@@ -8,8 +9,7 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
-    setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Item/ definition"),
-                     QStringLiteral("Configuration/ definition")});
+    setHeaderLabels({tr("Type"), tr("Item/ definition"), tr("Configuration/ definition")});
     // Widths of 1764, 2293 and 6350 twips at 15 twips a pixel.
     setColumnWidth(0, 118);
     setColumnWidth(1, 153);
@@ -33,7 +33,10 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
-    auto *row = new QTreeWidgetItem(QStringList{item.typeName, item.item, item.configuration});
+    // The row shows the type in the user's language and keeps the type name itself beside it.
+    auto *row =
+        new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
+    row->setData(0, TypeNameRole, item.typeName);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
 }
@@ -47,7 +50,7 @@ ConfigItem ConfigListWidget::row(int r) const
 {
     const QTreeWidgetItem *row = topLevelItem(r - 1);
     Q_ASSERT(row);
-    return {row->text(0), row->text(1), row->text(2)};
+    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2)};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)

@@ -25,6 +25,9 @@ public:
     void setSortingOff() override;
     bool isSorted() const override;
 
+    // Where a row keeps its type name; column 1 shows it in the user's language.
+    static constexpr int TypeNameRole = Qt::UserRole;
+
     // A row as the list shows it.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
 };

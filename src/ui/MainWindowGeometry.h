@@ -19,8 +19,8 @@ public:
     {
         const char *name;    // control name, e.g. "cmdNew"
         QRect rect;          // client coordinates
-        const char *tooltip; // empty for none
-        const char *caption; // drawn on the skin
+        const char *tooltip; // empty for none; translated in the context "MainWindow"
+        const char *caption; // drawn on the skin; translated in the context "MainWindow"
         MainCommand command;
     };
 

@@ -1,5 +1,6 @@
 #include "ui/MainWindowSkin.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -317,7 +318,7 @@ QRect plateRect(const PictureArea &area)
 // The largest caption size, up to a limit, at which the caption fits the width.
 qreal fittedCaptionSize(const char *caption, qreal width, qreal limit)
 {
-    const QString text = QString::fromUtf8(caption);
+    const QString text = QCoreApplication::translate("MainWindow", caption);
     qreal size = limit;
     while (size > 7 && QFontMetricsF(skinFont(size)).horizontalAdvance(text) > width - 2 * CaptionPadding)
         size -= 1;
@@ -353,7 +354,7 @@ void paintRivet(QPainter &painter, const QPointF &centre, qreal radius)
 
 void paintCaption(QPainter &painter, const PictureArea &area, const QRectF &face, PlateLook look)
 {
-    const QString caption = QString::fromUtf8(area.caption);
+    const QString caption = QCoreApplication::translate("MainWindow", area.caption);
     if (caption.isEmpty())
         return;
     const QFont font = captionFont(area);

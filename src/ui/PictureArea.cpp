@@ -1,5 +1,6 @@
 #include "ui/PictureArea.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,7 +10,7 @@ PictureArea::PictureArea(const MainWindowGeometry::PictureArea &area, QWidget *p
     setObjectName(QLatin1String(area.name));
     setGeometry(area.rect);
     if (*area.tooltip)
-        setToolTip(QLatin1String(area.tooltip));
+        setToolTip(QCoreApplication::translate("MainWindow", area.tooltip));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
 }

@@ -37,6 +37,9 @@ void TestSmoke::saysWhenThereIsNoDisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    // The sentence is checked in English, whatever the language of the desktop running the tests.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KELVANTRIX_EXECUTABLE), {});
     QVERIFY(program.waitForFinished(10000));
