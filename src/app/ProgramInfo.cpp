@@ -10,12 +10,13 @@ QString ProgramInfo::name()
 
 QString ProgramInfo::slogan()
 {
-    return tr("Every bind in its place");
+    // The slogan has one home, the caption, so that both always say the same in every language.
+    return mainWindowTitle().section(QStringLiteral(" - "), 1);
 }
 
 QString ProgramInfo::mainWindowTitle()
 {
-    return name() + QStringLiteral(" - ") + slogan();
+    return QCoreApplication::translate("MainWindow", "Kelvantrix - Every bind in its place");
 }
 
 QString ProgramInfo::versionLabel()

@@ -12,9 +12,10 @@ class ProgramInfo
 public:
     // The application title, "Kelvantrix".
     static QString name();
-    static QString slogan();
-    // "Kelvantrix - " and the slogan.
+    // The main window's caption: the name, a dash and the slogan.
     static QString mainWindowTitle();
+    // The caption's part after the dash.
+    static QString slogan();
     // "Version 1.2.3ß": the version record's numbers and a sharp s.
     static QString versionLabel();
     static QString versionLabel(int major, int minor, int revision);
