@@ -26,6 +26,20 @@
         <source>Configuration/ definition</source>
         <translation>Konfiguration/ Definition</translation>
     </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>No items yet.
+Press Keypad + or click Add item to add one,
+I to import items from a game&apos;s .cfg file,
+or Ctrl+O to open a saved setup.</source>
+        <translation>Noch keine Einträge.
+Ziffernblock + oder „Eintrag neu“ legt einen an,
+I importiert Einträge aus einer .cfg-Datei des Spiels,
+Strg+O öffnet ein gespeichertes Setup.</translation>
+    </message>
 </context>
 <context>
     <name>FailureKind</name>
@@ -80,6 +94,17 @@
     <message>
         <source>The written file could not replace the old one</source>
         <translation>Die geschriebene Datei konnte die alte nicht ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderListWidget</name>
+    <message>
+        <source>Configuration folders</source>
+        <translation>Konfigurationsordner</translation>
+    </message>
+    <message>
+        <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A or the Add folder button.</source>
+        <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A oder „Ordner neu“ hinzu.</translation>
     </message>
 </context>
 <context>
@@ -144,16 +169,8 @@
         <translation>Konfigurationsordner hinzufügen...</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
         <source>Remove selected configuration folder...</source>
         <translation>Ausgewählten Konfigurationsordner entfernen...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Update autoexec.cfg in setup folders...</source>
@@ -182,10 +199,6 @@
     <message>
         <source>Edit the currently selected configuration item...</source>
         <translation>Ausgewählten Konfigurationseintrag bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Ändern</translation>
     </message>
     <message>
         <source>Export items to a Quake .cfg file...</source>
@@ -222,6 +235,26 @@
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner neu</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Eintrag neu</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Eintrag ändern</translation>
     </message>
 </context>
 <context>

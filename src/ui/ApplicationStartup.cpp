@@ -22,6 +22,8 @@ void ApplicationStartup::start()
     context.interaction = &interaction;
     QApplication::setApplicationName(ApplicationNames::application);
     QApplication::setOrganizationName(ApplicationNames::organisation);
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(ApplicationNames::desktopEntry);
     QApplication::setWindowIcon(MainWindowSkin::windowIcon());
     // Before the first window, so every text comes out in the user's language.
     Translations::install();

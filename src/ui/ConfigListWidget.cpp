@@ -1,9 +1,18 @@
 #include "ui/ConfigListWidget.h"
 
 #include "app/ItemType.h"
+#include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+// Room a cell leaves around its text.
+constexpr int TextMargin = 12;
+
+} // namespace
 
 ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 {
@@ -14,6 +23,7 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
     setColumnWidth(0, 118);
     setColumnWidth(1, 153);
     setColumnWidth(2, 423);
+    setAccessibleName(tr("Items"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -29,6 +39,67 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
 
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { setSortColumn(section + 1); });
+
+    // Many rows arrive in one go (an opened setup, an import): fit the columns once afterwards.
+    m_fitLater.setSingleShot(true);
+    m_fitLater.setInterval(0);
+    connect(&m_fitLater, &QTimer::timeout, this, &ConfigListWidget::fitScrollBar);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ConfigListWidget::rowsChanged);
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { m_fitLater.start(); });
+    rowsChanged();
+}
+
+ConfigListWidget::~ConfigListWidget()
+{
+    // The base class empties the model as it goes, after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+QString ConfigListWidget::emptyHint()
+{
+    return tr("No items yet.\n"
+              "Press Keypad + or click Add item to add one,\n"
+              "I to import items from a game's .cfg file,\n"
+              "or Ctrl+O to open a saved setup.");
+}
+
+void ConfigListWidget::rowsChanged()
+{
+    EmptyListHint::describe(this, emptyHint(), rowCount() == 0);
+    m_fitLater.start();
+}
+
+void ConfigListWidget::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (rowCount() == 0)
+        EmptyListHint::paint(this, emptyHint());
+}
+
+void ConfigListWidget::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    m_fitLater.start();
+}
+
+void ConfigListWidget::fitScrollBar()
+{
+    // The columns keep their widths; the scroll bar is offered only when some text reaches past what
+    // the list shows of its column.
+    const QFontMetrics metrics(font());
+    const int shownOfLast = viewport()->width() - columnWidth(0) - columnWidth(1);
+    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin, shownOfLast - TextMargin};
+    bool fits = true;
+    for (int i = 0, rows = topLevelItemCount(); i < rows && fits; ++i) {
+        const QTreeWidgetItem *row = topLevelItem(i);
+        for (int column = 0; column < 3 && fits; ++column)
+            fits = metrics.horizontalAdvance(row->text(column)) <= limits[column];
+    }
+    if (fits)
+        horizontalScrollBar()->setValue(0);
+    setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)

@@ -2,6 +2,7 @@
 
 #include "app/ConfigItemList.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 
 // The item list: the setup's items as rows of a list in report view, green on black, with the columns
@@ -13,6 +14,7 @@ class ConfigListWidget : public QTreeWidget, public ConfigItemList
 
 public:
     explicit ConfigListWidget(QWidget *parent = nullptr);
+    ~ConfigListWidget() override;
 
     int rowCount() const override;
     ConfigItem row(int r) const override;
@@ -30,4 +32,17 @@ public:
 
     // A row as the list shows it.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
+    // What the empty list says about where to begin.
+    static QString emptyHint();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rowsChanged();
+    // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
+    void fitScrollBar();
+
+    QTimer m_fitLater;
 };

@@ -1,5 +1,6 @@
 #include "ui/FolderListWidget.h"
 
+#include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 
 FolderListWidget::FolderListWidget(QWidget *parent) : QListWidget(parent)
@@ -8,6 +9,35 @@ FolderListWidget::FolderListWidget(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     ListColours::apply(this);
+    setAccessibleName(tr("Configuration folders"));
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &FolderListWidget::entriesChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &FolderListWidget::entriesChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, &FolderListWidget::entriesChanged);
+    entriesChanged();
+}
+
+FolderListWidget::~FolderListWidget()
+{
+    // The base class empties the model as it goes, after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+QString FolderListWidget::emptyHint()
+{
+    return tr("Update (U) writes autoexec.cfg into every folder listed here. "
+              "Add a game or mod folder with A or the Add folder button.");
+}
+
+void FolderListWidget::entriesChanged()
+{
+    EmptyListHint::describe(this, emptyHint(), count() == 0);
+}
+
+void FolderListWidget::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() == 0)
+        EmptyListHint::paint(this, emptyHint());
 }
 
 int FolderListWidget::count() const

@@ -11,6 +11,7 @@ class FolderListWidget : public QListWidget, public FolderList
 
 public:
     explicit FolderListWidget(QWidget *parent = nullptr);
+    ~FolderListWidget() override;
 
     int count() const override;
     QString entry(int j) const override;
@@ -18,4 +19,13 @@ public:
     void remove(int j) override;
     void removeAll() override;
     int selectedIndex() const override;
+
+    // What the empty list says about what it is for.
+    static QString emptyHint();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void entriesChanged();
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
@@ -315,26 +316,90 @@ QRect plateRect(const PictureArea &area)
     return visible.isEmpty() ? area.rect : visible;
 }
 
-// The largest caption size, up to a limit, at which the caption fits the width.
-qreal fittedCaptionSize(const char *caption, qreal width, qreal limit)
+QString captionText(const PictureArea &area)
 {
-    const QString text = QCoreApplication::translate("MainWindow", caption);
+    return QCoreApplication::translate("MainWindow", area.caption);
+}
+
+// How a caption is set on its button: one line, or two lines broken at a space when one line would
+// have to shrink below a readable size ("Remove folder" on the narrow folder buttons).
+struct CaptionLayout
+{
+    QStringList lines;
+    qreal size = 0;
+};
+
+constexpr qreal SmallestOneLineCaption = 12.0;
+constexpr qreal SmallestCaption = 7.0;
+
+qreal captionLimit(const PictureArea &area)
+{
+    return std::min(15.0, area.rect.height() * 0.37);
+}
+
+// The largest size, up to a limit, at which every line fits the width.
+qreal fittedCaptionSize(const QStringList &lines, qreal width, qreal limit)
+{
     qreal size = limit;
-    while (size > 7 && QFontMetricsF(skinFont(size)).horizontalAdvance(text) > width - 2 * CaptionPadding)
+    const auto widest = [&lines](qreal at) {
+        const QFontMetricsF metrics(skinFont(at));
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    while (size > SmallestCaption && widest(size) > width - 2 * CaptionPadding)
         size -= 1;
     return size;
 }
 
-// Buttons of the same width share one caption size, so that a row of them reads evenly.
-QFont captionFont(const PictureArea &area)
+// The lines a caption takes on its own, and the size they would have.
+CaptionLayout measureCaptionLayout(const PictureArea &area, const QString &text)
 {
-    const qreal limit = std::min(15.0, area.rect.height() * 0.37);
-    qreal size = limit;
-    for (const PictureArea &other : MainWindowGeometry::pictureAreas()) {
-        if (other.rect.width() == area.rect.width())
-            size = std::min(size, fittedCaptionSize(other.caption, plateRect(other).width() - 2, limit));
+    const qreal width = plateRect(area).width() - 2;
+    const qreal limit = captionLimit(area);
+    CaptionLayout oneLine{{text}, fittedCaptionSize({text}, width, limit)};
+    if (oneLine.size >= SmallestOneLineCaption || !text.contains(u' '))
+        return oneLine;
+    // Break at the space nearest the middle, so the two lines are about as long.
+    qsizetype best = -1;
+    for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1)) {
+        if (best < 0 || std::abs(at - text.size() / 2) < std::abs(best - text.size() / 2))
+            best = at;
     }
-    return skinFont(size);
+    const QStringList lines{text.left(best), text.mid(best + 1)};
+    // Two lines and the gap between them have to fit the plate's height as well.
+    const qreal twoLineLimit = std::min(limit, (plateRect(area).height() - 12) / 2.3);
+    CaptionLayout twoLines{lines, fittedCaptionSize(lines, width, twoLineLimit)};
+    return twoLines.size > oneLine.size ? twoLines : oneLine;
+}
+
+// Measuring takes a few font metrics for every size tried: remember what was found for each button
+// and text (the text changes with the language).
+CaptionLayout naturalCaptionLayout(const PictureArea &area)
+{
+    static QHash<QString, CaptionLayout> known;
+    const QString text = captionText(area);
+    const QString key = QLatin1String(area.name) + u'\n' + text;
+    auto found = known.constFind(key);
+    if (found == known.constEnd())
+        found = known.insert(key, measureCaptionLayout(area, text));
+    return *found;
+}
+
+// Buttons of the same width whose captions take as many lines share one caption size, so that a row
+// of them reads evenly.
+CaptionLayout captionLayout(const PictureArea &area)
+{
+    CaptionLayout layout = naturalCaptionLayout(area);
+    for (const PictureArea &other : MainWindowGeometry::pictureAreas()) {
+        if (other.rect.width() != area.rect.width() || &other == &area)
+            continue;
+        const CaptionLayout theirs = naturalCaptionLayout(other);
+        if (theirs.lines.size() == layout.lines.size())
+            layout.size = std::min(layout.size, theirs.size);
+    }
+    return layout;
 }
 
 enum class PlateLook { Raised, Lit, Sunken };
@@ -354,41 +419,46 @@ void paintRivet(QPainter &painter, const QPointF &centre, qreal radius)
 
 void paintCaption(QPainter &painter, const PictureArea &area, const QRectF &face, PlateLook look)
 {
-    const QString caption = QCoreApplication::translate("MainWindow", area.caption);
-    if (caption.isEmpty())
+    const CaptionLayout layout = captionLayout(area);
+    if (layout.lines.constFirst().isEmpty())
         return;
-    const QFont font = captionFont(area);
+    const QFont font = skinFont(layout.size);
     const QFontMetricsF metrics(font);
-    QPointF baseline(face.center().x() - metrics.horizontalAdvance(caption) / 2,
-                     face.center().y() + metrics.capHeight() / 2);
-    if (look == PlateLook::Sunken)
-        baseline += QPointF(1, 1);
-
+    const qreal lineStep = metrics.capHeight() * 1.75;
+    const qreal blockHeight = metrics.capHeight() + lineStep * (layout.lines.size() - 1);
     painter.setFont(font);
-    if (look != PlateLook::Raised) {
-        QPainterPath glyphs;
-        glyphs.addText(baseline, font, caption);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(withAlpha(Amber, look == PlateLook::Lit ? 70 : 45), 3.2, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(glyphs);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const QString &line = layout.lines.at(i);
+        QPointF baseline(face.center().x() - metrics.horizontalAdvance(line) / 2,
+                         face.center().y() - blockHeight / 2 + metrics.capHeight() + lineStep * qreal(i));
+        if (look == PlateLook::Sunken)
+            baseline += QPointF(1, 1);
+
+        if (look != PlateLook::Raised) {
+            QPainterPath glyphs;
+            glyphs.addText(baseline, font, line);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(withAlpha(Amber, look == PlateLook::Lit ? 70 : 45), 3.2, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(glyphs);
+        }
+        painter.setPen(QColor(0, 0, 0, 150));
+        painter.drawText(baseline + QPointF(0, 1.6), line);
+        painter.setPen(QColor(0, 0, 0, 220));
+        painter.drawText(baseline + QPointF(1, 1), line);
+        switch (look) {
+        case PlateLook::Raised:
+            painter.setPen(CaptionColor);
+            break;
+        case PlateLook::Lit:
+            painter.setPen(CaptionHoverColor);
+            break;
+        case PlateLook::Sunken:
+            painter.setPen(CaptionPressedColor);
+            break;
+        }
+        painter.drawText(baseline, line);
     }
-    painter.setPen(QColor(0, 0, 0, 150));
-    painter.drawText(baseline + QPointF(0, 1.6), caption);
-    painter.setPen(QColor(0, 0, 0, 220));
-    painter.drawText(baseline + QPointF(1, 1), caption);
-    switch (look) {
-    case PlateLook::Raised:
-        painter.setPen(CaptionColor);
-        break;
-    case PlateLook::Lit:
-        painter.setPen(CaptionHoverColor);
-        break;
-    case PlateLook::Sunken:
-        painter.setPen(CaptionPressedColor);
-        break;
-    }
-    painter.drawText(baseline, caption);
 }
 
 // One command button: a steel plate seated in a dark slot, with rivets and its caption. Everything

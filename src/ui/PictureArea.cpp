@@ -1,5 +1,8 @@
 #include "ui/PictureArea.h"
 
+#include "ui/PictureAreaAccessible.h"
+
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,17 @@ PictureArea::PictureArea(const MainWindowGeometry::PictureArea &area, QWidget *p
         setToolTip(QCoreApplication::translate("MainWindow", area.tooltip));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
+    PictureAreaAccessible::install();
+}
+
+QString PictureArea::caption() const
+{
+    return QCoreApplication::translate("MainWindow", m_area.caption);
+}
+
+void PictureArea::press()
+{
+    Q_EMIT clicked();
 }
 
 void PictureArea::setAvailable(bool available)
@@ -21,6 +35,12 @@ void PictureArea::setAvailable(bool available)
         return;
     setCursor(available ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool PictureArea::isAvailable() const

@@ -15,6 +15,10 @@ public:
     PictureArea(const MainWindowGeometry::PictureArea &area, QWidget *parent);
 
     MainCommand command() const { return m_area.command; }
+    // The caption drawn on the skin, in the user's language.
+    QString caption() const;
+    // As a click: what an assistive technology does to press the button.
+    void press();
     void setAvailable(bool available);
     // The pointer is the record of availability.
     bool isAvailable() const;

@@ -1,0 +1,355 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+
+// Installs the build into a temporary prefix, as a packager does, and checks that a player gets a runnable
+// program with its files beside it, a desktop entry the desktop can show, and help pages whose every link
+// and picture is there.
+class TestInstallTree : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void programFindsItsFilesBesideItself();
+    void commandLineLinkStartsTheProgram();
+    void desktopEntryNamesTheProgramAndItsIcons();
+    void metainfoDescribesTheDesktopEntry();
+    void helpPagesAreWellFormedAndComplete();
+    void setsFileListsNamesWithDescriptions();
+
+private:
+    QString installed(const QString &relativePath) const { return m_prefix.filePath(relativePath); }
+    // Runs a checking tool when the machine has it; returns false when it does not.
+    bool runTool(const QString &tool, const QStringList &arguments);
+
+    QTemporaryDir m_prefix;
+    QString m_programDir;
+};
+
+static const QString AppId = QStringLiteral("org.kelvantrix.Kelvantrix");
+
+bool TestInstallTree::runTool(const QString &tool, const QStringList &arguments)
+{
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty())
+        return false;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("%s did not finish", qPrintable(tool));
+    const QByteArray said = process.readAll();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s %s failed:\n%s", qPrintable(tool), qPrintable(arguments.join(u' ')), said.constData());
+    return true;
+}
+
+void TestInstallTree::initTestCase()
+{
+    QVERIFY(m_prefix.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(KELVANTRIX_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(KELVANTRIX_BINARY_DIR),
+                   QStringLiteral("--prefix"), m_prefix.path()});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    m_programDir = installed(QStringLiteral("lib/kelvantrix"));
+}
+
+void TestInstallTree::programFindsItsFilesBesideItself()
+{
+    // The program looks only in its own folder, so that is where both must be found, links followed.
+    const QFileInfo program(m_programDir + QStringLiteral("/kelvantrix"));
+    QVERIFY(program.isFile());
+    QVERIFY(program.isExecutable());
+    const QFileInfo sets(m_programDir + QStringLiteral("/sets"));
+    QVERIFY(sets.exists());
+    QVERIFY(QFileInfo(sets.canonicalFilePath()).isFile());
+    QVERIFY(QFileInfo(m_programDir + QStringLiteral("/help/index.htm")).isFile());
+    // Links inside the tree are relative, so the tree works wherever the prefix is copied to.
+    for (const char *link : {"sets", "help"}) {
+        const std::filesystem::path path =
+            QFile::encodeName(m_programDir + u'/' + QLatin1String(link)).toStdString();
+        if (std::filesystem::is_symlink(path))
+            QVERIFY2(std::filesystem::read_symlink(path).is_relative(), link);
+    }
+}
+
+void TestInstallTree::commandLineLinkStartsTheProgram()
+{
+    const QFileInfo command(installed(QStringLiteral("bin/kelvantrix")));
+    QVERIFY(command.exists());
+    QCOMPARE(command.canonicalFilePath(),
+             QFileInfo(m_programDir + QStringLiteral("/kelvantrix")).canonicalFilePath());
+
+    // Started through the link, the installed program gets through its start and waits for the player.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(command.filePath(), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY(!program.waitForFinished(1500));
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestInstallTree::desktopEntryNamesTheProgramAndItsIcons()
+{
+    const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(AppId));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> entry;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            entry.insert(line.left(equals), line.mid(equals + 1));
+    }
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    // The command the entry runs is the one installed in bin.
+    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("kelvantrix"));
+    QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/kelvantrix"))));
+
+    // Its icon in every size a desktop asks for, and the scalable one.
+    const QString icon = entry.value(QStringLiteral("Icon"));
+    QCOMPARE(icon, AppId);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString png =
+            installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(icon));
+        QImage image(png);
+        QVERIFY2(!image.isNull(), qPrintable(png));
+        QCOMPARE(image.size(), QSize(size, size));
+    }
+    QVERIFY(
+        QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
+
+    if (!runTool(QStringLiteral("desktop-file-validate"), {path}))
+        qInfo("desktop-file-validate is not installed; the entry was checked by hand only");
+}
+
+void TestInstallTree::metainfoDescribesTheDesktopEntry()
+{
+    const QString path = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString id;
+    QString launchable;
+    QString license;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"id")
+            id = xml.readElementText();
+        else if (xml.name() == u"launchable")
+            launchable = xml.readElementText();
+        else if (xml.name() == u"project_license")
+            license = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(id, AppId);
+    QCOMPARE(launchable, AppId + QStringLiteral(".desktop"));
+    QCOMPARE(license, QStringLiteral("MIT"));
+
+    if (!runTool(QStringLiteral("appstreamcli"),
+                 {QStringLiteral("validate"), QStringLiteral("--no-net"), path}))
+        qInfo("appstreamcli is not installed; the metainfo was checked by hand only");
+}
+
+void TestInstallTree::helpPagesAreWellFormedAndComplete()
+{
+    const QDir help(installed(QStringLiteral("share/kelvantrix/help")));
+    QVERIFY(help.exists(QStringLiteral("index.htm")));
+
+    struct Page
+    {
+        QSet<QString> ids;
+        QStringList links; // href and src values, as written
+    };
+    QHash<QString, Page> pages;
+    QSet<QString> files;
+    QDirIterator it(help.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(help.relativeFilePath(path));
+        if (!path.endsWith(QStringLiteral(".htm")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The pages are written so that an XML parser reads them too (every element closed), which lets
+        // this test find every link without an HTML parser.
+        QByteArray text = file.readAll();
+        QVERIFY2(text.startsWith("<!DOCTYPE html>\n"), qPrintable(path));
+        text.remove(0, text.indexOf('\n') + 1);
+        QXmlStreamReader xml(text);
+        Page page;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.hasAttribute(QLatin1String("id")))
+                page.ids.insert(attributes.value(QLatin1String("id")).toString());
+            for (const char *name : {"href", "src"}) {
+                if (attributes.hasAttribute(QLatin1String(name)))
+                    page.links.append(attributes.value(QLatin1String(name)).toString());
+            }
+            if (xml.name() == u"img")
+                QVERIFY2(attributes.hasAttribute(QLatin1String("alt")), qPrintable(path));
+        }
+        QVERIFY2(
+            !xml.hasError(),
+            qPrintable(
+                QStringLiteral("%1 line %2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString())));
+        pages.insert(help.relativeFilePath(path), page);
+    }
+
+    // Every link and picture is there, no page reaches outside the folder, and every page and picture is
+    // used: the help works from a disk without a network and carries nothing stale.
+    QSet<QString> used{QStringLiteral("index.htm")};
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        for (const QString &link : page->links) {
+            const QUrl url(link);
+            QVERIFY2(url.scheme().isEmpty() && url.host().isEmpty(), qPrintable(page.key() + u' ' + link));
+            const QString target = url.path().isEmpty()
+                                       ? page.key()
+                                       : QDir::cleanPath(QFileInfo(page.key()).path() + u'/' + url.path());
+            QVERIFY2(files.contains(target), qPrintable(page.key() + QStringLiteral(" links to ") + link));
+            used.insert(target);
+            if (url.hasFragment()) {
+                QVERIFY2(pages.contains(target), qPrintable(link));
+                QVERIFY2(pages.value(target).ids.contains(url.fragment()),
+                         qPrintable(page.key() + QStringLiteral(" links to the missing anchor ") + link));
+            }
+        }
+    }
+    QCOMPARE(used, files);
+}
+
+void TestInstallTree::setsFileListsNamesWithDescriptions()
+{
+    QFile file(installed(QStringLiteral("share/kelvantrix/sets")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Plain ASCII reads the same in every code page the program or an editor may use.
+    for (const char byte : bytes)
+        QVERIFY2(byte == '\r' || byte == '\n' || (byte >= ' ' && byte <= '~'), "not plain ASCII");
+    QVERIFY(bytes.endsWith("\r\n"));
+
+    QStringList names;
+    const QRegularExpression entry(
+        QStringLiteral("^([A-Za-z0-9_+]+) (\\S.*\\S) \\[(Q1|QW|Q2|Q3)( (QW|Q2|Q3))*\\]$"));
+    for (const QByteArray &line : bytes.chopped(1).split('\n')) {
+        QVERIFY2(line.endsWith('\r'), line.constData());
+        const QRegularExpressionMatch match = entry.match(QString::fromLatin1(line.chopped(1)));
+        QVERIFY2(match.hasMatch(), line.constData());
+        QVERIFY2(!names.contains(match.captured(1)), line.constData());
+        names.append(match.captured(1));
+    }
+
+    // The Quake II settings come first, in the order the file has always had them.
+    const QStringList quake2 = {"adr0",
+                                "adr1",
+                                "adr2",
+                                "adr3",
+                                "adr4",
+                                "adr5",
+                                "adr6",
+                                "adr7",
+                                "adr8",
+                                "allow_download_maps",
+                                "allow_download_models",
+                                "allow_download_players",
+                                "allow_download_sounds",
+                                "allow_download",
+                                "cl_footsteps",
+                                "cl_lights",
+                                "cl_maxfps",
+                                "cd_nocd",
+                                "cl_particles",
+                                "cl_run",
+                                "cl_stereo_separation",
+                                "cl_vwep",
+                                "crosshair",
+                                "fov",
+                                "freelook",
+                                "gender",
+                                "gender_auto",
+                                "gl_3dlabs_broken",
+                                "gl_dynamic",
+                                "gl_driver",
+                                "gl_ext_compiled_vertex_array",
+                                "gl_ext_gamma",
+                                "gl_ext_multitexture",
+                                "gl_ext_palettedtexture",
+                                "gl_ext_pointparameters",
+                                "gl_ext_swapinterval",
+                                "gl_finish",
+                                "gl_flashblend",
+                                "gl_mode",
+                                "gl_modulate",
+                                "gl_particle_att_a",
+                                "gl_particle_att_b",
+                                "gl_particle_att_c",
+                                "gl_particle_max_size",
+                                "gl_particle_min_size",
+                                "gl_particle_size",
+                                "gl_polyblend",
+                                "g_select_empty",
+                                "gl_shadows",
+                                "gl_swapinterval",
+                                "gl_texturealphamode",
+                                "gl_texturemode",
+                                "gl_texturesolidmode",
+                                "gl_vertex_arrays",
+                                "hand",
+                                "hostname",
+                                "intensity",
+                                "in_joystick",
+                                "in_mouse",
+                                "lookspring",
+                                "lookstrafe",
+                                "m_pitch",
+                                "msg",
+                                "name",
+                                "password",
+                                "rate",
+                                "s_khz",
+                                "s_loadas8bit",
+                                "s_mixahead",
+                                "s_primary",
+                                "s_volume",
+                                "sensitivity",
+                                "skin",
+                                "sv_reconnect_limit",
+                                "sw_stipplealpha",
+                                "vid_fullscreen",
+                                "vid_gamma",
+                                "vid_ref",
+                                "vid_xpos",
+                                "vid_ypos",
+                                "viewsize",
+                                "win_noalttab"};
+    QCOMPARE(quake2.size(), 82);
+    QCOMPARE(names.mid(0, 82), quake2);
+    // Then the other games' own settings.
+    QVERIFY(names.size() > 82 + 100);
+}
+
+QTEST_GUILESS_MAIN(TestInstallTree)
+#include "tst_InstallTree.moc"
