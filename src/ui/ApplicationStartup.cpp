@@ -8,12 +8,11 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/QtUserInteraction.h"
+#include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"
 
 #include <QApplication>
 #include <QDir>
-
-#include <memory>
 
 void ApplicationStartup::start()
 {
@@ -30,7 +29,6 @@ void ApplicationStartup::start()
 
     // The main window lives until the program ends; closing it ends the event loop.
     static std::unique_ptr<MainWindow> mainWindow;
-    mainWindow = std::make_unique<MainWindow>(context);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
     new TerminationWatcher(
         [] {
@@ -38,13 +36,33 @@ void ApplicationStartup::start()
                 mainWindow->close();
         },
         qApp);
+    mainWindow = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow;
+}
+
+ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
+{
+    Windows windows;
+    auto *splash = new SplashWindow;
+    windows.splash = splash;
+    splash->show();
+    splash->centre();
     QApplication::processEvents();
 
-    context.state.setupPath =
-        PathHelpers::withTrailingSeparator(QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    windows.mainWindow = std::make_unique<MainWindow>(context);
+    QApplication::processEvents();
+
+    // The item editor belongs here, made hidden now so that a missing "sets" file is reported before
+    // the main window shows.
+    QApplication::processEvents();
+
+    context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
 
-    mainWindow->show();
-    mainWindow->centre();
+    windows.mainWindow->show();
+    windows.mainWindow->centre();
     QApplication::processEvents();
+
+    if (windows.splash)
+        windows.splash->armClosingTimer();
+    return windows;
 }

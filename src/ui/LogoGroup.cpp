@@ -1,11 +1,12 @@
 #include "ui/LogoGroup.h"
 
 #include "app/ProgramInfo.h"
-#include "ui/DialogPictures.h"
 #include "ui/LogoFonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 
@@ -17,6 +18,18 @@ constexpr int PictureSize = 18;
 constexpr int PictureGap = 2;
 // The frame: a one-pixel border around two rows of two pictures.
 constexpr int FrameSize = 2 * PictureSize + 3 * PictureGap + 2;
+
+// A picture of the program at the given height, smoothly scaled for the screen's pixel ratio.
+QPixmap picture(const char *name, int height, qreal dpr)
+{
+    const QImage image(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+    if (image.isNull())
+        return {};
+    const int pixels = qRound(height * dpr);
+    QPixmap scaled = QPixmap::fromImage(image.scaledToHeight(pixels, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
+}
 
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
@@ -33,17 +46,21 @@ QLabel *makeLabel(const QString &text, const QFont &font, const QColor &colour, 
 LogoGroup::LogoGroup(VersionPlace place, int width, QWidget *parent) : QWidget(parent)
 {
     const qreal dpr = qApp->devicePixelRatio();
-    for (int i = 0; i < int(m_pictures.size()); ++i)
-        m_pictures[size_t(i)] = DialogPictures::itemType(i, PictureSize, dpr);
+    // One picture per item type, in the order of the types.
+    const std::array<const char *, 4> types = {"type-binding", "type-setting", "type-alias", "type-comment"};
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        m_pictures[i] = picture(types[i], PictureSize, dpr);
 
     // The K and "elvantrix" stand on one baseline and read as the program's name.
     const QFont nameFont = LogoFonts::name();
     const QFontMetrics nameMetrics(nameFont);
     const int baseline = Margin + nameMetrics.ascent();
-    const int letterHeight = nameMetrics.ascent() + 2;
-    m_letter = DialogPictures::letterK(letterHeight, dpr);
-    m_letterPosition = QPoint(textLeft(), baseline - letterHeight + 1);
-    const int nameLeft = m_letterPosition.x() + int(m_letter.deviceIndependentSize().width()) + 1;
+    // The letter picture has a little room around its K: a bit taller than the capitals, reaching just
+    // below the baseline.
+    const int letterHeight = nameMetrics.ascent() + 8;
+    m_letter = picture("logo-k", letterHeight, dpr);
+    m_letterPosition = QPoint(textLeft() - 3, baseline - letterHeight + 4);
+    const int nameLeft = m_letterPosition.x() + int(m_letter.deviceIndependentSize().width()) - 4;
 
     m_name = makeLabel(tr("elvantrix"), nameFont, LogoFonts::NameColour, this);
     m_name->setObjectName(QStringLiteral("lblName"));
@@ -61,6 +78,12 @@ LogoGroup::LogoGroup(VersionPlace place, int width, QWidget *parent) : QWidget(p
     m_version = makeLabel(ProgramInfo::versionLabel(), smallFont, LogoFonts::VersionColour, this);
     m_version->setObjectName(QStringLiteral("lblVersion"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Pure blue on black is hard to read: a soft light-blue halo lifts it without changing its colour.
+    auto *halo = new QGraphicsDropShadowEffect(m_version);
+    halo->setOffset(0, 0);
+    halo->setBlurRadius(7);
+    halo->setColor(QColor(110, 160, 255));
+    m_version->setGraphicsEffect(halo);
     const int versionTop =
         place == VersionPlace::BelowSlogan ? sloganTop + smallMetrics.height() + 1 : sloganTop;
     const int versionWidth = smallMetrics.horizontalAdvance(m_version->text()) + 4;

@@ -2,7 +2,6 @@
 
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
-#include "ui/DialogPictures.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,12 +28,11 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     versionRow->setSpacing(0);
     const std::array<const char *, QuakeVersion::count> captions = {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"),
                                                   QT_TR_NOOP("Quake3")};
-    const qreal dpr = qApp->devicePixelRatio();
     for (int i = 0; i < QuakeVersion::count; ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
         button->setText(tr(captions[size_t(i)]));
-        button->setIcon(QIcon(DialogPictures::gameVersion(i, 32, dpr)));
+        button->setIcon(QIcon(QStringLiteral(":/pictures/version-quake%1.png").arg(i + 1)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
