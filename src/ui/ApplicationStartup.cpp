@@ -6,7 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
 #include "ui/MainWindow.h"
-#include "ui/MainWindowSkin.h"
+#include "ui/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"
@@ -23,7 +23,7 @@ void ApplicationStartup::start()
     QApplication::setOrganizationName(ApplicationNames::organisation);
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(ApplicationNames::desktopEntry);
-    QApplication::setWindowIcon(MainWindowSkin::windowIcon());
+    QApplication::setWindowIcon(PrerenderedSkin::windowIcon());
     // Before the first window, so every text comes out in the user's language.
     Translations::install();
 

@@ -10,6 +10,7 @@
 #include "ui/MainWindowGeometry.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/PictureArea.h"
+#include "ui/PrerenderedSkin.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     // The slogan is shared with the logo of the splash and about windows.
     setWindowTitle(ProgramInfo::mainWindowTitle());
-    setWindowIcon(MainWindowSkin::windowIcon());
+    setWindowIcon(PrerenderedSkin::windowIcon());
     setFixedSize(MainWindowGeometry::clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -161,7 +162,7 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
-        m_background = MainWindowSkin::background(ratio);
+        m_background = PrerenderedSkin::background(ratio);
     QPainter painter(this);
     painter.fillRect(rect(), QColor(12, 12, 14));
     painter.drawPixmap(0, 0, m_background);
