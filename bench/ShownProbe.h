@@ -4,7 +4,8 @@
 #include <QString>
 
 // Watches for the first paint of the window with the given object name and, once that paint is done,
-// writes "shown" to standard output and quits: the moment a user sees the window.
+// writes "shown" and the processor time used so far (ms) to standard output and quits: the moment a
+// user sees the window.
 class ShownProbe : public QObject
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "ui/MainWindowSkin.h"
 #include "ui/SkinResources.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,19 +16,13 @@
 
 namespace {
 
-bool save(const QImage &image, const QString &path)
+// Written only when it changed, so that an unchanged skin does not rebuild the program.
+bool save(const QByteArray &bytes, const QString &path)
 {
-    // Written only when it changed, so that an unchanged skin does not rebuild the program.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
-            return false;
-    }
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
+    existing.close();
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
@@ -64,7 +57,7 @@ int main(int argc, char *argv[])
             painted.insert(SkinResources::captionKey());
             for (const int ratio : {1, 2}) {
                 const QString name = SkinResources::background(ratio).mid(SkinResources::prefix().size());
-                if (!save(MainWindowSkin::background(ratio).toImage(), out.filePath(name)))
+                if (!save(SkinResources::pixels(MainWindowSkin::background(ratio).toImage()), out.filePath(name)))
                     return 1;
                 files << name;
             }
@@ -75,7 +68,7 @@ int main(int argc, char *argv[])
     const QIcon icon = MainWindowSkin::windowIcon();
     for (const int size : SkinResources::iconSizes()) {
         const QString name = SkinResources::icon(size).mid(SkinResources::prefix().size());
-        if (!save(icon.pixmap(size).toImage(), out.filePath(name)))
+        if (!save(SkinResources::pixels(icon.pixmap(size).toImage()), out.filePath(name)))
             return 1;
         files << name;
     }
@@ -84,10 +77,5 @@ int main(int argc, char *argv[])
     for (const QString &name : files)
         qrc += "    <file>" + name.toUtf8() + "</file>\n";
     qrc += "  </qresource>\n</RCC>\n";
-    QFile existing(out.filePath(QStringLiteral("prerendered_skin.qrc")));
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == qrc)
-        return 0;
-    existing.close();
-    QSaveFile list(out.filePath(QStringLiteral("prerendered_skin.qrc")));
-    return list.open(QIODevice::WriteOnly) && list.write(qrc) == qrc.size() && list.commit() ? 0 : 1;
+    return save(qrc, out.filePath(QStringLiteral("prerendered_skin.qrc"))) ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 #include "ui/MainWindowSkin.h"
 #include "ui/SkinResources.h"
 
-#include <QFile>
 #include <QImage>
 
 // The build's pictures are a resource of this static library, which has to be registered by hand.
@@ -23,7 +22,8 @@ QPixmap PrerenderedSkin::background(qreal devicePixelRatio)
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (ratio <= 2.0) {
         // The 1x picture for plain screens, the 2x picture scaled down for everything up to twice as dense.
-        QImage image(SkinResources::background(qFuzzyCompare(ratio, 1.0) ? 1 : 2));
+        const int built = qFuzzyCompare(ratio, 1.0) ? 1 : 2;
+        QImage image = SkinResources::load(SkinResources::background(built), MainWindowGeometry::clientSize() * built);
         if (!image.isNull()) {
             const QSize pixels = (QSizeF(MainWindowGeometry::clientSize()) * ratio).toSize();
             if (image.size() != pixels)
@@ -38,10 +38,12 @@ QPixmap PrerenderedSkin::background(qreal devicePixelRatio)
 QIcon PrerenderedSkin::windowIcon()
 {
     registerPictures();
-    if (!QFile::exists(SkinResources::icon(SkinResources::iconSizes().constFirst())))
-        return MainWindowSkin::windowIcon();
     QIcon icon;
-    for (const int size : SkinResources::iconSizes())
-        icon.addFile(SkinResources::icon(size), QSize(size, size));
+    for (const int size : SkinResources::iconSizes()) {
+        const QImage image = SkinResources::load(SkinResources::icon(size), QSize(size, size));
+        if (image.isNull())
+            return MainWindowSkin::windowIcon();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }

@@ -13,6 +13,6 @@ class PrerenderedSkin
 public:
     // The background at the given pixel ratio, as MainWindowSkin::background() paints it.
     static QPixmap background(qreal devicePixelRatio);
-    // The program icon, as MainWindowSkin::windowIcon() paints it; each size loads when first used.
+    // The program icon, as MainWindowSkin::windowIcon() paints it.
     static QIcon windowIcon();
 };
