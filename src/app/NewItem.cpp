@@ -2,20 +2,19 @@
 
 #include "app/ItemType.h"
 
-std::optional<ConfigItem> NewItem::ofType(int typeIndex)
+ConfigItem NewItem::ofType(int type)
 {
-    switch (typeIndex) {
+    switch (type) {
     case ItemType::KeyBinding:
-        // ESCAPE is the game's own key name and stays as it is in every language.
-        return ConfigItem{ItemType::name(typeIndex), QStringLiteral("ESCAPE"), tr("say HI")};
+        return {ItemType::name(type), QStringLiteral("ESCAPE"), QStringLiteral("say HI")};
     case ItemType::QuakeSetting:
-        return ConfigItem{ItemType::name(typeIndex), tr("setting"), tr("value")};
+        return {ItemType::name(type), QStringLiteral("setting"), QStringLiteral("value")};
     case ItemType::CommandAlias:
-        return ConfigItem{ItemType::name(typeIndex), tr("alias"), tr("command")};
+        return {ItemType::name(type), QStringLiteral("alias"), QStringLiteral("command")};
     case ItemType::Comment:
-        // A new comment keeps its text in the configuration column.
-        return ConfigItem{ItemType::name(typeIndex), QString(), tr("comment")};
+        // A new comment's text stands in the third column; the editor writes comments into the second.
+        return {ItemType::name(type), QString(), QStringLiteral("comment")};
     default:
-        return std::nullopt;
+        return {};
     }
 }

@@ -2,17 +2,10 @@
 
 #include "app/ConfigItem.h"
 
-#include <QCoreApplication>
-
-#include <optional>
-
-// The item a new row starts with, by the default item type: a key binding of ESCAPE, or a setting,
-// an alias or a comment with placeholder texts the user then overwrites.
+// The item Add item (and a new setup) starts with, one for each item type.
 class NewItem
 {
-    Q_DECLARE_TR_FUNCTIONS(NewItem)
-
 public:
-    // Nothing for a type index out of range.
-    static std::optional<ConfigItem> ofType(int typeIndex);
+    // The first item of an item type; an empty item for a type out of range.
+    static ConfigItem ofType(int type);
 };

@@ -10,14 +10,14 @@ class ConfigItemList;
 class FolderList;
 struct ProgramState;
 
-// Starting a setup from scratch: the chosen game and folders, no items but a first one of the default
-// type, and no configuration folders. The path of the setup document stays as it was.
+// Starting a setup from scratch: the chosen game and folders, no items and no configuration folders.
+// The path of the setup document stays as it was. The new setup's first item is then added as Add item
+// adds one, on the top row of the empty list.
 class NewSetup
 {
 public:
-    // Sets all three game folders and the Quake version, empties both lists, switches sorting off,
-    // then puts the first item on row 1 and selects it. Returns whether there is a first item (none
-    // for a default item type out of range).
-    static bool start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
+    // Sets all three game folders and the Quake version, empties both lists and switches sorting off,
+    // so that the first item lands on row 1.
+    static void start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
                       const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion);
 };

@@ -5,6 +5,7 @@
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
+#include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
@@ -13,6 +14,11 @@
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+// Set when the program is told to end before its main window is up.
+bool endingRequested = false;
+} // namespace
 
 void ApplicationStartup::start()
 {
@@ -32,6 +38,7 @@ void ApplicationStartup::start()
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
     new TerminationWatcher(
         [] {
+            endingRequested = true;
             if (mainWindow)
                 mainWindow->close();
         },
@@ -49,17 +56,28 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     QApplication::processEvents();
 
     windows.mainWindow = std::make_unique<MainWindow>(context);
+    MainWindow &mainWindow = *windows.mainWindow;
     QApplication::processEvents();
 
-    // The item editor belongs here, made hidden now so that a missing "sets" file is reported before
-    // the main window shows.
+    // The item editor is made once, hidden, and reads the known setting names beside the program; a
+    // missing "sets" file is reported now, before the main window shows.
+    auto *itemEditor = new ItemEditor(mainWindow.itemList(), *context.interaction, &mainWindow);
+    mainWindow.setItemEditor(itemEditor);
+    itemEditor->loadSettingNames(programFolder);
     QApplication::processEvents();
+    // Told to end while its message was up: the main window never shows.
+    if (endingRequested) {
+        if (windows.splash)
+            windows.splash->close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return windows;
+    }
 
     context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
 
-    windows.mainWindow->show();
-    windows.mainWindow->centre();
+    mainWindow.show();
+    mainWindow.centre();
     QApplication::processEvents();
 
     if (windows.splash)

@@ -112,6 +112,20 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
     return row;
 }
 
+bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, const QString &text)
+{
+    QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
+    if (!item)
+        return false;
+    if (column == 1) {
+        item->setData(0, TypeNameRole, text);
+        item->setText(0, ItemType::displayName(text));
+    } else {
+        item->setText(column - 1, text);
+    }
+    return true;
+}
+
 int ConfigListWidget::rowCount() const
 {
     return topLevelItemCount();

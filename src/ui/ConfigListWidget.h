@@ -32,6 +32,9 @@ public:
 
     // A row as the list shows it.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
+    // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
+    // false when that row is gone. While the list is sorted the row may move; the index follows it.
+    bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
     // What the empty list says about where to begin.
     static QString emptyHint();
 

@@ -26,9 +26,10 @@ void DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
         delete dialog;
         return;
     }
-    if (NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
-                        dialog->quakeVersion()))
-        mainWindow.editSelectedItem();
+    NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
+                    dialog->quakeVersion());
+    // The first item, selected and open in the item editor: what Add item does on an empty list.
+    mainWindow.addItem();
 }
 
 void DialogCommands::addFolder(AppContext &context, QWidget *owner)

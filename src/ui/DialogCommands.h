@@ -9,7 +9,7 @@ struct AppContext;
 class DialogCommands
 {
 public:
-    // Shows the new-setup dialog; on OK starts the new setup and opens the editor on its first item.
+    // Shows the new-setup dialog; on OK starts the new setup and opens the item editor on its first item.
     // The dialog is kept, hidden, after OK and made afresh after Cancel.
     static void newSetup(AppContext &context, MainWindow &mainWindow);
     // Shows the add-folder dialog; on OK appends its text to the configuration folders.

@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
+#include "app/NewItem.h"
 #include "app/ProgramInfo.h"
 #include "app/ShortcutTable.h"
 #include "formats/SetupFile.h"
 #include "ui/DialogCommands.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
+#include "ui/ItemEditor.h"
 #include "ui/MainWindowGeometry.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/PictureArea.h"
@@ -93,6 +95,15 @@ bool MainWindow::runCommand(MainCommand command)
     case MainCommand::SaveAsSetup:
         SetupFile::saveAs(m_context);
         break;
+    case MainCommand::AddItem:
+        addItem();
+        break;
+    case MainCommand::EditItem:
+        editItem();
+        break;
+    case MainCommand::RemoveItem:
+        removeItem();
+        break;
     case MainCommand::New:
         DialogCommands::newSetup(m_context, *this);
         break;
@@ -121,10 +132,37 @@ bool MainWindow::runCommand(MainCommand command)
     return true;
 }
 
-void MainWindow::editSelectedItem()
+void MainWindow::addItem()
 {
-    updateAvailability();
-    runCommand(MainCommand::EditItem);
+    const ConfigItem item = NewItem::ofType(m_context.state.defaultItemType);
+    if (!item.isEmpty()) {
+        QTreeWidgetItem *row = ConfigListWidget::makeRow(item);
+        m_itemList->insertTopLevelItem(0, row);
+        m_itemList->selectRow(m_itemList->indexOfTopLevelItem(row) + 1);
+    } else {
+        // A default type out of range adds nothing and opens the top row, where there is one.
+        m_itemList->selectRow(1);
+    }
+    // The list may have been empty until now; the timer would notice only later.
+    pictureArea(MainCommand::EditItem)->setAvailable(true);
+    editItem();
+}
+
+void MainWindow::editItem()
+{
+    if (!pictureArea(MainCommand::EditItem)->isAvailable() || !m_itemEditor)
+        return;
+    if (m_itemEditor->loadSelectedRow())
+        m_itemEditor->present();
+}
+
+void MainWindow::removeItem()
+{
+    if (!pictureArea(MainCommand::RemoveItem)->isAvailable())
+        return;
+    const int selected = m_itemList->selectedRow();
+    if (selected > 0)
+        m_itemList->removeRow(selected);
 }
 
 void MainWindow::keyUp(int key, Qt::KeyboardModifiers modifiers)

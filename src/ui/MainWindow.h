@@ -10,6 +10,7 @@
 
 class ConfigListWidget;
 class FolderListWidget;
+class ItemEditor;
 class PictureArea;
 struct AppContext;
 
@@ -34,13 +35,22 @@ public:
 
     // Runs a command unless it is unavailable; returns whether it ran.
     bool runCommand(MainCommand command);
-    // Opens the item editor on the selected row, as Edit item does, without waiting for the next
-    // availability tick: for commands that have just put a row into the list and selected it.
-    void editSelectedItem();
     // Brings the availability of the five commands that can be unavailable in step with the lists.
     void updateAvailability();
     // Centres the window on its screen.
     void centre();
+
+    // The item editor that Add item and Edit item open; made once at start-up.
+    void setItemEditor(ItemEditor *editor) { m_itemEditor = editor; }
+    ItemEditor *itemEditor() const { return m_itemEditor; }
+    // Add item: a new row of the default item type at the top of the list (at its sorted place while
+    // the list is sorted), selected and open in the item editor. A new setup starts the same way.
+    void addItem();
+    // Edit item: loads the selected row into the item editor and shows it, or brings it to the front.
+    // Does nothing while the command is unavailable or no row is selected.
+    void editItem();
+    // Remove item: removes the selected row without asking.
+    void removeItem();
 
 Q_SIGNALS:
     // A command has started (after its availability was checked).
@@ -58,6 +68,7 @@ private:
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
     AppContext &m_context;
+    ItemEditor *m_itemEditor = nullptr;
     ConfigListWidget *m_itemList;
     FolderListWidget *m_folderList;
     std::map<MainCommand, PictureArea *> m_areas;

@@ -15,8 +15,6 @@ private:
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    void firstItem_data();
-    void firstItem();
     void replacesTheSetup();
     void subFolders();
     void offeredByVersion_data();
@@ -24,52 +22,6 @@ private Q_SLOTS:
     void removeSelected_data();
     void removeSelected();
 };
-
-void TestNewSetup::firstItem_data()
-{
-    QTest::addColumn<int>("settingType");
-    QTest::addColumn<bool>("hasItem");
-    QTest::addColumn<QString>("typeName");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("configuration");
-    QTest::newRow("key binding") << 0 << true << "Key binding"
-                                 << "ESCAPE"
-                                 << "say HI";
-    QTest::newRow("setting") << 1 << true << "Quake setting"
-                             << "setting"
-                             << "value";
-    QTest::newRow("alias") << 2 << true << "Command alias"
-                           << "alias"
-                           << "command";
-    QTest::newRow("comment") << 3 << true << "Comment" << ""
-                             << "comment";
-    QTest::newRow("out of range") << 4 << false << ""
-                                  << ""
-                                  << "";
-    QTest::newRow("negative") << -1 << false << ""
-                              << ""
-                              << "";
-}
-
-void TestNewSetup::firstItem()
-{
-    QFETCH(int, settingType);
-    QFETCH(bool, hasItem);
-    TestContext test;
-    test.context.state.defaultItemType = settingType;
-    test.items.insertAtTop({makeItem("Comment", "old", "")});
-
-    QCOMPARE(NewSetup::start(test.context.state, test.items, test.configFolders, {"/q1", "/q2", "/q3"}, 1), hasItem);
-    if (!hasItem) {
-        QCOMPARE(test.items.rowCount(), 0);
-        return;
-    }
-    QFETCH(QString, typeName);
-    QFETCH(QString, item);
-    QFETCH(QString, configuration);
-    QCOMPARE(test.items.rows(), QList<ConfigItem>({ConfigItem{typeName, item, configuration}}));
-    QCOMPARE(test.items.selectedRow(), 1);
-}
 
 void TestNewSetup::replacesTheSetup()
 {
@@ -83,12 +35,12 @@ void TestNewSetup::replacesTheSetup()
     test.configFolders.append(QStringLiteral("baseq2"));
     test.configFolders.append(QStringLiteral("ctf"));
 
-    QVERIFY(NewSetup::start(state, test.items, test.configFolders, {"/new/q1", "", "/new/q3/"}, 2));
+    NewSetup::start(state, test.items, test.configFolders, {"/new/q1", "", "/new/q3/"}, 2);
     QCOMPARE(state.quakeVersion, 2);
     QCOMPARE(state.gameFolders[0], QStringLiteral("/new/q1"));
     QCOMPARE(state.gameFolders[1], QString());
     QCOMPARE(state.gameFolders[2], QStringLiteral("/new/q3/"));
-    QCOMPARE(test.items.rowCount(), 1);
+    QCOMPARE(test.items.rowCount(), 0);
     QVERIFY(!test.items.isSorted());
     QCOMPARE(test.configFolders.count(), 0);
     // Not saved: the document path stays, and the buffer is not touched.

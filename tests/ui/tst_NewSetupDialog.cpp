@@ -2,6 +2,7 @@
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
+#include "ui/ItemEditor.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/PictureArea.h"
 #include "ui/MainWindow.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
         m_context.state.gameFolders[2] = QStringLiteral("/games/q3");
         m_context.state.quakeVersion = 1;
         m_window = std::make_unique<MainWindow>(m_context);
+        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_window.get()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -132,6 +134,7 @@ void TestNewSetupDialog::firstItemByType_data()
     QTest::newRow("setting") << 1 << QStringList{"Quake setting", "setting", "value"};
     QTest::newRow("alias") << 2 << QStringList{"Command alias", "alias", "command"};
     QTest::newRow("comment") << 3 << QStringList{"Comment", "", "comment"};
+    QTest::newRow("out of range") << 4 << QStringList();
 }
 
 void TestNewSetupDialog::firstItemByType()
@@ -144,22 +147,31 @@ void TestNewSetupDialog::firstItemByType()
     items->setSortColumn(2);
     m_window->folderList()->append(QStringLiteral("baseq2"));
     m_window->updateAvailability();
-    QSignalSpy started(m_window.get(), &MainWindow::commandStarted);
 
     m_interaction.answerModal(
         drive([](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
     QVERIFY(m_window->runCommand(MainCommand::New));
 
-    QCOMPARE(items->rowCount(), 1);
-    QCOMPARE(items->row(1), (ConfigItem{row.at(0), row.at(1), row.at(2)}));
-    QCOMPARE(items->selectedRow(), 1);
     QVERIFY(!items->isSorted());
     QCOMPARE(m_window->folderList()->count(), 0);
-    // The editor is opened on the new row through Edit item, which the new row made available at once.
-    QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
-    QCOMPARE(started.size(), 2);
-    QCOMPARE(started.at(1).at(0).value<MainCommand>(), MainCommand::EditItem);
     QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/mine.kx"));
+    ItemEditor *editor = m_window->itemEditor();
+    if (row.isEmpty()) {
+        // A default type out of range gives no first item, and the editor has nothing to open.
+        QCOMPARE(items->rowCount(), 0);
+        QVERIFY(!editor->isVisible());
+        return;
+    }
+    const ConfigItem first{row.at(0), row.at(1), row.at(2)};
+    QCOMPARE(items->rowCount(), 1);
+    QCOMPARE(items->row(1), first);
+    QCOMPARE(items->selectedRow(), 1);
+    // The editor is open on the new row, and Edit item is available at once.
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->itemType(), settingType);
+    QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
+    QCOMPARE(editor->currentItem().typeName, first.typeName);
+    editor->hide();
 }
 
 void TestNewSetupDialog::foldersPerVersion()

@@ -1,0 +1,333 @@
+#include "ui/ItemEditor.h"
+
+#include "app/ItemType.h"
+#include "app/UserInteraction.h"
+#include "formats/Quoting.h"
+#include "formats/SetsFile.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/FontFitting.h"
+#include "ui/KeyChooser.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+// A caption in front of a field; its access key moves the focus to the field.
+QLabel *caption(const QString &text, int index, QWidget *parent, int left, int top, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lblCap%1").arg(index));
+    label->setGeometry(Twips::rect(left, top, 1320, 255));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit *field(const char *name, QWidget *panel, int top)
+{
+    auto *edit = new QLineEdit(panel);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(Twips::rect(1380, top, 5475, 315));
+    return edit;
+}
+
+QWidget *panel(const char *name, QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(Twips::rect(60, 420, 6855, 735));
+    // Opaque, so that the comment panel beneath does not show through.
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+} // namespace
+
+ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_list(list), m_interaction(interaction)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(tr("Edit item"));
+    setModal(false);
+    setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635));
+    // Laid out for a small dialog font: the system's family at 8.25 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
+    buildControls();
+    fitTypeCaptions();
+}
+
+void ItemEditor::buildControls()
+{
+    const char *const typeCaptions[] = {QT_TR_NOOP("Key &binding"), QT_TR_NOOP("Quake &setting"),
+                                        QT_TR_NOOP("Command &alias"), QT_TR_NOOP("Commen&t")};
+    const int typeLefts[] = {1500, 2700, 4080, 5520, 6990};
+    for (int i = 0; i < ItemType::Count; ++i) {
+        auto *option = new QRadioButton(tr(typeCaptions[i]), this);
+        option->setObjectName(QStringLiteral("optType%1").arg(i));
+        option->setGeometry(Twips::rect(typeLefts[i], 120, typeLefts[i + 1] - typeLefts[i] - 60, 255));
+        // Key binding is the type chosen at first, though no panel is shown before a row is loaded.
+        option->setChecked(i == ItemType::KeyBinding);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                showPanelOf(i);
+        });
+        m_types[std::size_t(i)] = option;
+    }
+    caption(tr("&Type:"), 3, this, 60, 120, m_types[0]);
+
+    // The comment panel is made first, so it lies beneath the other three.
+    QWidget *comment = panel("picComment", this);
+    comment->setAutoFillBackground(false);
+    m_comment = field("txtComment", comment, 0);
+    caption(tr("&Comment:"), 6, comment, 0, 60, m_comment);
+
+    QWidget *binding = panel("picBind", this);
+    m_chooseKey = new QPushButton(tr("Choose &key"), binding);
+    m_chooseKey->setObjectName(QStringLiteral("cmdKey"));
+    m_chooseKey->setGeometry(Twips::rect(1380, 60, 1035, 315));
+    m_chooseKey->setAutoDefault(false);
+    connect(m_chooseKey, &QPushButton::clicked, this, &ItemEditor::chooseKey);
+    m_keyName = new QLabel(QStringLiteral("ESCAPE"), binding);
+    m_keyName->setObjectName(QStringLiteral("lblKey"));
+    m_keyName->setTextFormat(Qt::PlainText);
+    m_keyName->setAlignment(Qt::AlignCenter);
+    m_keyName->setGeometry(Twips::rect(2640, 120, 4155, 255));
+    m_binding = field("txtBind", binding, 420);
+    caption(tr("&Definition:"), 2, binding, 0, 480, m_binding);
+
+    QWidget *setting = panel("picSetting", this);
+    m_setting = new QComboBox(setting);
+    m_setting->setObjectName(QStringLiteral("txtItem"));
+    m_setting->setEditable(true);
+    m_setting->setInsertPolicy(QComboBox::NoInsert);
+    // The list shows whole lines with their remarks; only a pick puts a name into the field.
+    m_setting->setCompleter(nullptr);
+    m_setting->setGeometry(Twips::rect(1380, 0, 5475, 315));
+    connect(m_setting, &QComboBox::activated, this, &ItemEditor::pickSettingName);
+    caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
+    m_value = field("txtConfig", setting, 420);
+    caption(tr("Configura&tion:"), 1, setting, 0, 480, m_value);
+
+    QWidget *alias = panel("picAlias", this);
+    m_alias = field("txtAlias", alias, 0);
+    caption(tr("Alia&s:"), 4, alias, 0, 60, m_alias);
+    m_aliasCommand = field("txtCommand", alias, 420);
+    caption(tr("Comman&d:"), 5, alias, 0, 480, m_aliasCommand);
+
+    m_panels = {binding, setting, alias, comment};
+    for (QWidget *covering : {binding, setting, alias})
+        covering->hide();
+
+    auto *ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(Twips::rect(1560, 1260, 1215, 315));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &ItemEditor::accept);
+    auto *apply = new QPushButton(tr("Appl&y"), this);
+    apply->setObjectName(QStringLiteral("cmdApply"));
+    apply->setGeometry(Twips::rect(2880, 1260, 1215, 315));
+    connect(apply, &QPushButton::clicked, this, &ItemEditor::apply);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(Twips::rect(4200, 1260, 1215, 315));
+    connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
+
+    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey,
+                                 m_binding,  m_setting,  m_value,    m_alias,    m_aliasCommand,
+                                 m_comment,  ok,         apply,      cancel};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Names carry no spaces; the five one-line fields select their text when the focus comes to them.
+    for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(),
+                                                             m_value, m_alias, m_aliasCommand})
+        watched->installEventFilter(this);
+}
+
+void ItemEditor::loadSettingNames(const QString &programFolder)
+{
+    m_setting->clear();
+    const SetsFile::Result sets = SetsFile::read(programFolder);
+    m_setting->addItems(sets.entries);
+    // The drop-down list is as wide as its longest line, remarks included, where the screen allows.
+    QAbstractItemView *list = m_setting->view();
+    list->setTextElideMode(Qt::ElideRight);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
+    m_setting->setCurrentIndex(-1);
+    m_setting->setEditText(QString());
+    if (sets.complete)
+        return;
+    QString folder = QDir::toNativeSeparators(programFolder);
+    while (folder.size() > 1 && folder.endsWith(QDir::separator()))
+        folder.chop(1);
+    m_interaction.message(
+        tr("SETS file not found!"),
+        tr("The sets file was not found in the program folder. You either copied the program itself or you "
+           "have erased it after installation. This is not critical, but it should be there, as it contains "
+           "the settings for Quake2 (quake1 and 3 settings are also included, but you will have to copy "
+           "those to the file yourself...; to ignore this message in the future, create a file named "
+           "\"sets\" and place it in the %1 folder)")
+            .arg(folder),
+        MessageIcon::Information, MessageButtons::Ok);
+}
+
+void ItemEditor::fitTypeCaptions()
+{
+    // The four type options stand at fixed places; where the system's font is wider than the one they
+    // were placed for, all four get the same smaller size.
+    const QList<QFont> fonts = FontFitting::candidates(font());
+    for (const QFont &captions : fonts) {
+        bool fits = true;
+        for (QRadioButton *option : m_types) {
+            option->setFont(captions);
+            fits = fits && option->sizeHint().width() <= option->width();
+        }
+        if (fits)
+            return;
+    }
+}
+
+bool ItemEditor::loadSelectedRow()
+{
+    const int r = m_list->selectedRow();
+    if (r <= 0)
+        return false;
+    const ConfigItem row = m_list->row(r);
+    // Every panel gets the row's texts, so a change of type keeps them.
+    m_keyName->setText(row.item);
+    m_binding->setText(row.configuration);
+    m_setting->setEditText(row.item);
+    m_value->setText(row.configuration);
+    m_alias->setText(row.item);
+    m_aliasCommand->setText(row.configuration);
+    m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
+    m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
+    // A type the editor does not know keeps the type and panel of the previous edit.
+    const int type = ItemType::index(row.typeName);
+    if (type >= 0)
+        setType(type);
+    QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
+    firstField[std::size_t(itemType())]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ItemEditor::present()
+{
+    if (isVisible())
+        raise();
+    else
+        show();
+    activateWindow();
+}
+
+void ItemEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred when first shown; afterwards it stays where the user put it.
+    if (!m_placed) {
+        WindowPlacement::centreOnScreen(this);
+        m_placed = true;
+    }
+}
+
+void ItemEditor::setType(int type)
+{
+    m_types[std::size_t(type)]->setChecked(true);
+    showPanelOf(type);
+}
+
+void ItemEditor::showPanelOf(int type)
+{
+    for (int i = 0; i < 3; ++i)
+        m_panels[std::size_t(i)]->setVisible(i == type);
+    // The comment panel stays beneath the others; while covered it takes no keys.
+    m_panels[3]->setEnabled(type == ItemType::Comment);
+}
+
+int ItemEditor::itemType() const
+{
+    for (int i = 0; i < ItemType::Count; ++i) {
+        if (m_types[std::size_t(i)]->isChecked())
+            return i;
+    }
+    return ItemType::Comment;
+}
+
+QString ItemEditor::keyName() const
+{
+    return m_keyName->text();
+}
+
+ConfigItem ItemEditor::currentItem() const
+{
+    const int type = itemType();
+    switch (type) {
+    case ItemType::KeyBinding:
+        return {ItemType::name(type), m_keyName->text(), m_binding->text()};
+    case ItemType::QuakeSetting:
+        return {ItemType::name(type), m_setting->currentText(), m_value->text()};
+    case ItemType::CommandAlias:
+        return {ItemType::name(type), m_alias->text(), m_aliasCommand->text()};
+    default:
+        return {ItemType::name(ItemType::Comment), m_comment->text(), QString()};
+    }
+}
+
+void ItemEditor::apply()
+{
+    const ConfigItem item = currentItem();
+    // Column by column; while the list is sorted the row may take another place after each.
+    if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
+        m_list->setCell(m_row, 3, item.configuration);
+}
+
+void ItemEditor::accept()
+{
+    apply();
+    QDialog::accept();
+}
+
+void ItemEditor::chooseKey()
+{
+    KeyChooser chooser(m_chosenKey, m_keyName->text(), this);
+    if (m_interaction.showModal(&chooser) == QDialog::Accepted)
+        m_keyName->setText(m_chosenKey);
+}
+
+void ItemEditor::pickSettingName(int index)
+{
+    if (index >= 0)
+        m_setting->setEditText(SetsFile::settingName(m_setting->itemText(index)));
+}
+
+bool ItemEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool nameField = watched == m_alias || watched == m_setting || watched == m_setting->lineEdit();
+    if (event->type() == QEvent::KeyPress && nameField &&
+        static_cast<QKeyEvent *>(event)->text() == QLatin1String(" "))
+        return true;
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // Coming back to the window or from the drop-down list is no new visit to the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QLineEdit *edit =
+                watched == m_setting ? m_setting->lineEdit() : qobject_cast<QLineEdit *>(watched);
+            if (edit)
+                edit->selectAll();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/ConfigItem.h"
+
+#include <QDialog>
+#include <QPersistentModelIndex>
+
+#include <array>
+
+class ConfigListWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class UserInteraction;
+
+// The item editor: the type and the two texts of one row of the item list, with a panel per item type.
+// It is made once, then only shown and hidden, and it is modeless: the user works on in the main window
+// while it is open.
+//
+// The editor keeps hold of the row it loaded. Apply and OK write into that row wherever sorting, new
+// rows or removals have moved it since, and write nothing when it was removed.
+class ItemEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent = nullptr);
+
+    // Fills the list of known setting names from the "sets" file in the folder. When the file cannot be
+    // read it says so and the editor works on with what it got.
+    void loadSettingNames(const QString &programFolder);
+    // Loads the selected row of the item list into all four panels and chooses the panel of its type,
+    // dropping whatever was not applied. False, with nothing changed, when no row is selected.
+    bool loadSelectedRow();
+    // Shows the editor beside the main window, or brings it to the front when it is open already.
+    void present();
+
+    // The type chosen in the editor, an item type index.
+    int itemType() const;
+    // The item the fields of the chosen type make, as Apply writes it.
+    ConfigItem currentItem() const;
+    // The key name shown for a key binding.
+    QString keyName() const;
+    // The key name chosen last in the key chooser; it lasts as long as the editor, across openings.
+    const QString &chosenKey() const { return m_chosenKey; }
+
+    // Writes the fields into the loaded row: the type, then the item, then the configuration.
+    void apply();
+    // Applies, then hides the editor.
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void fitTypeCaptions();
+    void setType(int type);
+    void showPanelOf(int type);
+    void chooseKey();
+    void pickSettingName(int index);
+
+    ConfigListWidget *m_list;
+    UserInteraction &m_interaction;
+    QPersistentModelIndex m_row;
+    QString m_chosenKey;
+    bool m_placed = false;
+
+    std::array<QRadioButton *, 4> m_types{};
+    std::array<QWidget *, 4> m_panels{};
+    QPushButton *m_chooseKey = nullptr;
+    QLabel *m_keyName = nullptr;
+    QLineEdit *m_binding = nullptr;
+    QComboBox *m_setting = nullptr;
+    QLineEdit *m_value = nullptr;
+    QLineEdit *m_alias = nullptr;
+    QLineEdit *m_aliasCommand = nullptr;
+    QLineEdit *m_comment = nullptr;
+};

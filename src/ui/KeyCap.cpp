@@ -1,0 +1,112 @@
+#include "ui/KeyCap.h"
+
+#include "ui/FontFitting.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+KeyCap::KeyCap(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setContentsMargins(1, 1, 1, 1);
+    applyColours();
+}
+
+void KeyCap::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    applyColours();
+}
+
+void KeyCap::applyColours()
+{
+    const QPalette system = QApplication::palette();
+    QPalette colours = palette();
+    const QColor background = system.color(m_highlighted ? QPalette::Highlight : QPalette::Button);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::Window, background);
+    const QColor text = system.color(m_highlighted ? QPalette::HighlightedText : QPalette::ButtonText);
+    colours.setColor(QPalette::Active, QPalette::WindowText, text);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    // A disabled key keeps the system's greyed text, also when the keyboard highlights it.
+    colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                     system.color(QPalette::Disabled, QPalette::ButtonText));
+    setPalette(colours);
+}
+
+void KeyCap::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColours();
+}
+
+void KeyCap::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void KeyCap::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release on the key, as with a button.
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked();
+}
+
+namespace {
+
+// The caption's words put into lines no wider than the width, breaking only at spaces; false when a
+// word alone is wider.
+bool wrapAtSpaces(const QString &caption, const QFontMetricsF &metrics, qreal width, QStringList &lines)
+{
+    lines.clear();
+    const QStringList words = caption.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            return false;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return true;
+}
+
+} // namespace
+
+QFont KeyCap::fittedFont(QStringList &lines) const
+{
+    const QRectF room = contentsRect();
+    const QList<QFont> fonts = FontFitting::candidates(font());
+    for (const QFont &font : fonts) {
+        const QFontMetricsF metrics(font, this);
+        if (wrapAtSpaces(text(), metrics, room.width() - 1, lines) &&
+            lines.size() * metrics.height() <= room.height() + 1)
+            return font;
+    }
+    wrapAtSpaces(text(), QFontMetricsF(fonts.last(), this), room.width(), lines);
+    return fonts.last();
+}
+
+void KeyCap::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStringList lines;
+    painter.setFont(fittedFont(lines));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), int(alignment()), lines.join(u'\n'));
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

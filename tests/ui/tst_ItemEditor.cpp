@@ -1,0 +1,622 @@
+#include "app/ItemType.h"
+#include "support/ScriptedUserInteraction.h"
+#include "support/TestContext.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/ItemEditor.h"
+#include "ui/KeyCap.h"
+#include "ui/KeyChooser.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ConfigItem)
+
+// The item editor against a real item list: loading a row, switching types, Apply, OK and Cancel, the
+// setting names of the sets file, and the key chooser behind "Choose key".
+class TestItemEditor : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedUserInteraction m_interaction;
+    std::unique_ptr<ConfigListWidget> m_list;
+    std::unique_ptr<ItemEditor> m_editor;
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        T *widget = m_editor->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit *edit(const char *name) const { return control<QLineEdit>(name); }
+    QComboBox *settingField() const { return control<QComboBox>("txtItem"); }
+    QRadioButton *typeOption(int type) const
+    {
+        return control<QRadioButton>(qPrintable(QStringLiteral("optType%1").arg(type)));
+    }
+    // The list holds these rows, top first, and row r is loaded into the editor.
+    void load(const QList<ConfigItem> &rows, int r)
+    {
+        m_list->removeAll();
+        m_list->insertAtTop(rows);
+        load(r);
+    }
+    void load(int r)
+    {
+        m_list->selectRow(r);
+        QVERIFY(m_editor->loadSelectedRow());
+    }
+    QList<ConfigItem> rows() const
+    {
+        QList<ConfigItem> all;
+        for (int r = 1; r <= m_list->rowCount(); ++r)
+            all.append(m_list->row(r));
+        return all;
+    }
+    int visiblePanel() const
+    {
+        const char *const names[] = {"picBind", "picSetting", "picAlias"};
+        for (int i = 0; i < 3; ++i) {
+            if (control(names[i])->isVisibleTo(m_editor.get()))
+                return i;
+        }
+        return ItemType::Comment;
+    }
+    void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    void showEditor()
+    {
+        m_editor->present();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_interaction.reset();
+        m_list = std::make_unique<ConfigListWidget>();
+        m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction);
+    }
+    void cleanup()
+    {
+        QCOMPARE(m_interaction.unexpected(), 0);
+        m_editor.reset();
+        m_list.reset();
+    }
+
+    void window();
+    void controls_data();
+    void controls();
+    void tabOrderAndAccessKeys();
+    void loadRow_data();
+    void loadRow();
+    void unknownTypeKeepsPanel();
+    void noSelectedRow();
+    void switchTypeAndApply_data();
+    void switchTypeAndApply();
+    void applyTwiceThenCancel();
+    void okWritesAndHides();
+    void editedRowRemoved();
+    void editedRowMoved();
+    void editedRowResorted();
+    void settingNames();
+    void missingSetsFile();
+    void pickingSettingName();
+    void spacesInNames();
+    void focusSelectsText();
+    void chooseKey();
+};
+
+void TestItemEditor::window()
+{
+    QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
+    // 6990 x 1635 twips.
+    QCOMPARE(m_editor->size(), QSize(466, 109));
+    QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
+    QVERIFY(!m_editor->isModal());
+    const Qt::WindowFlags flags = m_editor->windowFlags();
+    QVERIFY(
+        !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(control<QPushButton>("cmdOK")->isDefault());
+    QVERIFY(!control<QPushButton>("cmdKey")->autoDefault());
+
+    // Key binding is chosen at first; the comment panel is the one showing, beneath the other three.
+    QVERIFY(typeOption(0)->isChecked());
+    QCOMPARE(visiblePanel(), int(ItemType::Comment));
+    QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
+    const QObjectList stacking = m_editor->children();
+    for (const char *panel : {"picBind", "picSetting", "picAlias"})
+        QVERIFY(stacking.indexOf(control("picComment")) < stacking.indexOf(control(panel)));
+    QCOMPARE(control<QLabel>("lblKey")->text(), QStringLiteral("ESCAPE"));
+}
+
+void TestItemEditor::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place"); // width or height 0: not fixed
+
+    QTest::newRow("lblCap3") << "lblCap3"
+                             << "&Type:" << QRect(4, 8, 0, 0);
+    QTest::newRow("optType0") << "optType0"
+                              << "Key &binding" << QRect(100, 8, 0, 0);
+    QTest::newRow("optType1") << "optType1"
+                              << "Quake &setting" << QRect(180, 8, 0, 0);
+    QTest::newRow("optType2") << "optType2"
+                              << "Command &alias" << QRect(272, 8, 0, 0);
+    QTest::newRow("optType3") << "optType3"
+                              << "Commen&t" << QRect(368, 8, 0, 0);
+    for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 49);
+    QTest::newRow("cmdKey") << "cmdKey"
+                            << "Choose &key" << QRect(92, 4, 69, 21);
+    QTest::newRow("lblKey") << "lblKey"
+                            << "ESCAPE" << QRect(176, 8, 277, 0);
+    QTest::newRow("lblCap2") << "lblCap2"
+                             << "&Definition:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtBind") << "txtBind"
+                             << "" << QRect(92, 28, 365, 0);
+    QTest::newRow("lblCap0") << "lblCap0"
+                             << "&Item:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtItem") << "txtItem"
+                             << "" << QRect(92, 0, 365, 0);
+    QTest::newRow("lblCap1") << "lblCap1"
+                             << "Configura&tion:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtConfig") << "txtConfig"
+                               << "" << QRect(92, 28, 0, 0);
+    QTest::newRow("lblCap4") << "lblCap4"
+                             << "Alia&s:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtAlias") << "txtAlias"
+                              << "" << QRect(92, 0, 0, 0);
+    QTest::newRow("lblCap5") << "lblCap5"
+                             << "Comman&d:" << QRect(0, 32, 0, 0);
+    QTest::newRow("txtCommand") << "txtCommand"
+                                << "" << QRect(92, 28, 0, 0);
+    QTest::newRow("lblCap6") << "lblCap6"
+                             << "&Comment:" << QRect(0, 4, 0, 0);
+    QTest::newRow("txtComment") << "txtComment"
+                                << "" << QRect(92, 0, 0, 0);
+    QTest::newRow("cmdOK") << "cmdOK"
+                           << "&OK" << QRect(104, 84, 81, 21);
+    QTest::newRow("cmdApply") << "cmdApply"
+                              << "Appl&y" << QRect(192, 84, 81, 21);
+    QTest::newRow("cmdCancel") << "cmdCancel"
+                               << "&Cancel" << QRect(280, 84, 81, 21);
+}
+
+void TestItemEditor::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QWidget *widget = control(qPrintable(name));
+    QCOMPARE(widget->pos(), place.topLeft());
+    if (place.width() > 0)
+        QCOMPARE(widget->width(), place.width());
+    if (place.height() > 0)
+        QCOMPARE(widget->height(), place.height());
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        text = button->text();
+    QCOMPARE(text, caption);
+    // Every control lies inside the window or its panel.
+    QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
+}
+
+void TestItemEditor::tabOrderAndAccessKeys()
+{
+    // Each caption's access key leads to its field.
+    const struct
+    {
+        const char *label;
+        const char *buddy;
+    } buddies[] = {{"lblCap3", "optType0"},  {"lblCap2", "txtBind"},  {"lblCap0", "txtItem"},
+                   {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"}, {"lblCap5", "txtCommand"},
+                   {"lblCap6", "txtComment"}};
+    for (const auto &b : buddies)
+        QCOMPARE(control<QLabel>(b.label)->buddy(), control(b.buddy));
+
+    load({makeItem("Key binding", "F5", "say hi")}, 1);
+    showEditor();
+    // Tab walks the type options, the shown panel and the buttons; the hidden panels are skipped.
+    QCOMPARE(QApplication::focusWidget(), control("cmdKey"));
+    const char *const order[] = {"txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
+    for (const char *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
+    }
+
+    // Alt+S chooses Quake setting, Alt+I goes to its name, Alt+Y applies (a button pressed by its access
+    // key shows itself pressed for a moment first).
+    QTest::keyClick(m_editor.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
+    QCOMPARE(visiblePanel(), int(ItemType::QuakeSetting));
+    QTest::keyClick(m_editor.get(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), settingField());
+    QTest::keyClicks(settingField(), QStringLiteral("fov"));
+    QTest::keyClick(m_editor.get(), Qt::Key_Y, Qt::AltModifier);
+    QTRY_COMPARE(m_list->row(1), makeItem("Quake setting", "fov", "say hi"));
+    // Alt+B back to Key binding, Alt+D to its definition; Enter is OK.
+    QTest::keyClick(m_editor.get(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(visiblePanel(), int(ItemType::KeyBinding));
+    QTest::keyClick(m_editor.get(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), control("txtBind"));
+    QTest::keyClicks(control("txtBind"), QStringLiteral("+attack"));
+    QTest::keyClick(control("txtBind"), Qt::Key_Return);
+    QCOMPARE(m_list->row(1), makeItem("Key binding", "F5", "+attack"));
+    QVERIFY(!m_editor->isVisible());
+    // Escape is Cancel.
+    showEditor();
+    QTest::keyClicks(control("txtBind"), QStringLiteral("lost"));
+    QTest::keyClick(control("txtBind"), Qt::Key_Escape);
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_list->row(1), makeItem("Key binding", "F5", "+attack"));
+}
+
+void TestItemEditor::loadRow_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("comment");
+
+    QTest::newRow("key binding") << makeItem("Key binding", "ESCAPE", "say HI") << 0 << "ESCAPE say HI";
+    QTest::newRow("setting") << makeItem("Quake setting", "fov", "90") << 1 << "fov 90";
+    QTest::newRow("alias") << makeItem("Command alias", "zoom", "fov 30; sensitivity 2") << 2
+                           << "zoom fov 30; sensitivity 2";
+    QTest::newRow("comment") << makeItem("Comment", "a", "b c") << 3 << "a b c";
+    QTest::newRow("new comment: no leading space") << makeItem("Comment", "", "x") << 3 << "x";
+    QTest::newRow("outer spaces go, inner stay") << makeItem("Comment", " a ", " b ") << 3 << "a   b";
+    QTest::newRow("only spaces are trimmed") << makeItem("Comment", "\ta", "") << 3 << "\ta";
+}
+
+void TestItemEditor::loadRow()
+{
+    QFETCH(ConfigItem, row);
+    QFETCH(int, type);
+    QFETCH(QString, comment);
+    load({makeItem("Comment", "above", ""), row}, 2);
+    // Every panel holds the row's two texts, whatever its type.
+    QCOMPARE(control<QLabel>("lblKey")->text(), row.item);
+    QCOMPARE(edit("txtBind")->text(), row.configuration);
+    QCOMPARE(settingField()->currentText(), row.item);
+    QCOMPARE(edit("txtConfig")->text(), row.configuration);
+    QCOMPARE(edit("txtAlias")->text(), row.item);
+    QCOMPARE(edit("txtCommand")->text(), row.configuration);
+    QCOMPARE(edit("txtComment")->text(), comment);
+    QVERIFY(typeOption(type)->isChecked());
+    QCOMPARE(m_editor->itemType(), type);
+    QCOMPARE(visiblePanel(), type);
+    // The comment panel beneath takes keys only when it is the one showing.
+    QCOMPARE(control("picComment")->isEnabled(), type == ItemType::Comment);
+    QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
+}
+
+void TestItemEditor::unknownTypeKeepsPanel()
+{
+    load({makeItem("Command alias", "a", "b"), makeItem("Bogus", "x", "y")}, 1);
+    load(2);
+    // The option and panel of the previous edit stay, with the new row's texts in them.
+    QVERIFY(typeOption(ItemType::CommandAlias)->isChecked());
+    QCOMPARE(visiblePanel(), int(ItemType::CommandAlias));
+    QCOMPARE(edit("txtAlias")->text(), QStringLiteral("x"));
+    // Apply then writes that type's name.
+    m_editor->apply();
+    QCOMPARE(m_list->row(2), makeItem("Command alias", "x", "y"));
+    QCOMPARE(m_list->row(1), makeItem("Command alias", "a", "b"));
+}
+
+void TestItemEditor::noSelectedRow()
+{
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    m_list->clearSelection();
+    m_list->insertAtTop({makeItem("Key binding", "a", "b")});
+    m_list->clearSelection();
+    QVERIFY(!m_editor->loadSelectedRow());
+    QCOMPARE(edit("txtConfig")->text(), QStringLiteral("90"));
+    QVERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
+    // Apply still writes into the row loaded before.
+    m_editor->apply();
+    QCOMPARE(rows(), (QList{makeItem("Key binding", "a", "b"), makeItem("Quake setting", "fov", "90")}));
+}
+
+void TestItemEditor::switchTypeAndApply_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<int>("switchTo");
+    QTest::addColumn<ConfigItem>("written");
+
+    QTest::newRow("binding to setting")
+        << makeItem("Key binding", "ESCAPE", "say HI") << 1 << makeItem("Quake setting", "ESCAPE", "say HI");
+    QTest::newRow("binding to comment")
+        << makeItem("Key binding", "ESCAPE", "say HI") << 3 << makeItem("Comment", "ESCAPE say HI", "");
+    QTest::newRow("setting to binding")
+        << makeItem("Quake setting", "fov", "90") << 0 << makeItem("Key binding", "fov", "90");
+    QTest::newRow("alias to setting")
+        << makeItem("Command alias", "+zoom", "fov 30") << 1 << makeItem("Quake setting", "+zoom", "fov 30");
+    QTest::newRow("comment to alias")
+        << makeItem("Comment", "a", "b") << 2 << makeItem("Command alias", "a", "b");
+    QTest::newRow("comment stays comment")
+        << makeItem("Comment", "", "comment") << 3 << makeItem("Comment", "comment", "");
+    QTest::newRow("nothing trimmed or quoted") << makeItem("Quake setting", " name ", "\"Player\" ") << 1
+                                               << makeItem("Quake setting", " name ", "\"Player\" ");
+    QTest::newRow("empty texts") << makeItem("Command alias", "", "") << 2
+                                 << makeItem("Command alias", "", "");
+}
+
+void TestItemEditor::switchTypeAndApply()
+{
+    QFETCH(ConfigItem, row);
+    QFETCH(int, switchTo);
+    QFETCH(ConfigItem, written);
+    load({makeItem("Comment", "first", ""), row, makeItem("Comment", "last", "")}, 2);
+    showEditor();
+    QTest::mouseClick(typeOption(switchTo), Qt::LeftButton);
+    QCOMPARE(visiblePanel(), switchTo);
+    click("cmdApply");
+    QCOMPARE(rows(), (QList{makeItem("Comment", "first", ""), written, makeItem("Comment", "last", "")}));
+    QVERIFY(m_editor->isVisible());
+}
+
+void TestItemEditor::applyTwiceThenCancel()
+{
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    showEditor();
+    edit("txtConfig")->setText(QStringLiteral("100"));
+    click("cmdApply");
+    edit("txtConfig")->setText(QStringLiteral("110"));
+    click("cmdApply");
+    edit("txtConfig")->setText(QStringLiteral("120"));
+    click("cmdCancel");
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "fov", "110"));
+    // Hidden, the editor keeps its fields.
+    QCOMPARE(edit("txtConfig")->text(), QStringLiteral("120"));
+}
+
+void TestItemEditor::okWritesAndHides()
+{
+    load({makeItem("Comment", "", "comment")}, 1);
+    showEditor();
+    QCOMPARE(edit("txtComment")->text(), QStringLiteral("comment"));
+    click("cmdOK");
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_list->row(1), makeItem("Comment", "comment", ""));
+}
+
+void TestItemEditor::editedRowRemoved()
+{
+    const QList<ConfigItem> others = {makeItem("Comment", "one", ""), makeItem("Comment", "two", "")};
+    load(others + QList{makeItem("Quake setting", "fov", "90")}, 3);
+    showEditor();
+    edit("txtConfig")->setText(QStringLiteral("100"));
+    m_list->removeRow(3);
+    // Apply writes nothing, not even into the row that now stands at the old place, and stays open.
+    click("cmdApply");
+    QCOMPARE(rows(), others);
+    QVERIFY(m_editor->isVisible());
+    m_list->insertAtTop({makeItem("Comment", "new", "")});
+    // OK writes nothing and closes.
+    click("cmdOK");
+    QCOMPARE(rows(), QList{makeItem("Comment", "new", "")} + others);
+    QVERIFY(!m_editor->isVisible());
+
+    // The whole list emptied: the same.
+    load({makeItem("Key binding", "a", "b")}, 1);
+    m_list->removeAll();
+    m_editor->apply();
+    QCOMPARE(m_list->rowCount(), 0);
+}
+
+void TestItemEditor::editedRowMoved()
+{
+    load({makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")}, 2);
+    showEditor();
+    edit("txtBind")->setText(QStringLiteral("22"));
+    // New rows above the edited one move it down.
+    m_list->insertAtTop({makeItem("Comment", "x", ""), makeItem("Comment", "y", "")});
+    click("cmdApply");
+    QCOMPARE(rows(), (QList{makeItem("Comment", "x", ""), makeItem("Comment", "y", ""),
+                            makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "22")}));
+    // Rows removed above move it up.
+    m_list->removeRow(1);
+    m_list->removeRow(1);
+    edit("txtBind")->setText(QStringLiteral("23"));
+    click("cmdOK");
+    QCOMPARE(rows(), (QList{makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "23")}));
+}
+
+void TestItemEditor::editedRowResorted()
+{
+    load({makeItem("Quake setting", "b", "2"), makeItem("Quake setting", "c", "3"),
+          makeItem("Quake setting", "d", "4")},
+         3);
+    showEditor();
+    // Sorted by the item: the new name moves the row to the top as its second column is written, and
+    // the third column must follow it there.
+    m_list->setSortColumn(2);
+    settingField()->setEditText(QStringLiteral("a"));
+    edit("txtConfig")->setText(QStringLiteral("1"));
+    click("cmdApply");
+    QCOMPARE(rows(), (QList{makeItem("Quake setting", "a", "1"), makeItem("Quake setting", "b", "2"),
+                            makeItem("Quake setting", "c", "3")}));
+    // Sorted by the type, below a comment: the new type moves the row above the comment as the first
+    // column is written, and the other two columns follow.
+    m_list->setSortColumn(1);
+    m_list->insertAtTop({makeItem("Comment", "new", "")});
+    QCOMPARE(m_list->row(1), makeItem("Comment", "new", ""));
+    QTest::mouseClick(typeOption(ItemType::CommandAlias), Qt::LeftButton);
+    edit("txtAlias")->setText(QStringLiteral("z"));
+    click("cmdApply");
+    // The alias panel still holds the configuration the row was loaded with.
+    QCOMPARE(rows(), (QList{makeItem("Command alias", "z", "4"), makeItem("Comment", "new", ""),
+                            makeItem("Quake setting", "b", "2"), makeItem("Quake setting", "c", "3")}));
+}
+
+void TestItemEditor::settingNames()
+{
+    m_editor->loadSettingNames(QStringLiteral(KELVANTRIX_TEST_DATA "/sets"));
+    QCOMPARE(m_interaction.asked().size(), 0);
+    QStringList entries;
+    for (int i = 0; i < settingField()->count(); ++i)
+        entries.append(settingField()->itemText(i));
+    QCOMPARE(entries, (QStringList{"fov", "", "hand 2"}));
+    QCOMPARE(settingField()->currentText(), QString());
+
+    // An empty sets file gives an empty list and no message.
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(QStringLiteral("sets")), QByteArray());
+    m_editor->loadSettingNames(folder.path());
+    QCOMPARE(settingField()->count(), 0);
+    QCOMPARE(m_interaction.asked().size(), 0);
+}
+
+void TestItemEditor::missingSetsFile()
+{
+    QTemporaryDir folder;
+    const QString path = QDir::toNativeSeparators(folder.path());
+    m_interaction.answer(MessageAnswer::Ok);
+    m_editor->loadSettingNames(path + QDir::separator());
+    QCOMPARE(settingField()->count(), 0);
+    const QList<ScriptedUserInteraction::Asked> asked = m_interaction.messages();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, QStringLiteral("SETS file not found!"));
+    QCOMPARE(
+        asked[0].text,
+        QStringLiteral("The sets file was not found in the program folder. You either copied the program "
+                       "itself or you have erased it after installation. This is not critical, but it "
+                       "should be there, as it contains the settings for Quake2 (quake1 and 3 settings "
+                       "are also included, but you will have to copy those to the file yourself...; to "
+                       "ignore this message in the future, create a file named \"sets\" and place it in "
+                       "the ") +
+            path + QStringLiteral(" folder)"));
+    QCOMPARE(asked[0].icon, MessageIcon::Information);
+    QCOMPARE(asked[0].buttons, MessageButtons::Ok);
+    // The editor works on without the names.
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    settingField()->setEditText(QStringLiteral("gl_mode"));
+    m_editor->apply();
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "gl_mode", "90"));
+}
+
+void TestItemEditor::pickingSettingName()
+{
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(QStringLiteral("sets")), "fov\r\ncl_run 1\r\nhand 2 (left)\r\n");
+    m_editor->loadSettingNames(folder.path());
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    showEditor();
+    QComboBox *field = settingField();
+    // Picked from the drop-down list: the name alone, the list keeps the whole line.
+    field->showPopup();
+    QAbstractItemView *list = field->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(field->currentText(), QStringLiteral("cl_run"));
+    QCOMPARE(field->itemText(1), QStringLiteral("cl_run 1"));
+    // With the arrow keys from the field.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(field->currentText(), QStringLiteral("hand"));
+    click("cmdOK");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "hand", "90"));
+    QCOMPARE(field->count(), 3);
+}
+
+void TestItemEditor::spacesInNames()
+{
+    load({makeItem("Quake setting", "", ""), makeItem("Command alias", "", "")}, 1);
+    showEditor();
+    settingField()->setFocus();
+    QTest::keyClicks(settingField(), QStringLiteral("cl run"));
+    QCOMPARE(settingField()->currentText(), QStringLiteral("clrun"));
+    QTest::keyClicks(edit("txtConfig"), QStringLiteral("1 2"));
+    QCOMPARE(edit("txtConfig")->text(), QStringLiteral("1 2"));
+    click("cmdOK");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "clrun", "1 2"));
+    // Enter in the name field is OK and adds nothing to the list of names.
+    QCOMPARE(settingField()->count(), 0);
+
+    load(2);
+    showEditor();
+    QTest::keyClicks(edit("txtAlias"), QStringLiteral("+ zoom "));
+    QTest::keyClicks(edit("txtCommand"), QStringLiteral("fov 30"));
+    QCOMPARE(edit("txtAlias")->text(), QStringLiteral("+zoom"));
+    // The comment panel lies covered beneath: it takes no keys.
+    QTest::keyClicks(edit("txtComment"), QStringLiteral("x"));
+    QCOMPARE(edit("txtComment")->text(), QString());
+    click("cmdApply");
+    QCOMPARE(m_list->row(2), makeItem("Command alias", "+zoom", "fov 30"));
+}
+
+void TestItemEditor::focusSelectsText()
+{
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    showEditor();
+    for (const char *name : {"txtConfig", "txtItem"}) {
+        control("cmdApply")->setFocus(Qt::OtherFocusReason);
+        control(name)->setFocus(Qt::MouseFocusReason);
+        QLineEdit *field = name == QLatin1String("txtItem") ? settingField()->lineEdit() : edit(name);
+        QCOMPARE(field->selectedText(), field->text());
+    }
+    QTest::mouseClick(typeOption(ItemType::Comment), Qt::LeftButton);
+    control("cmdApply")->setFocus(Qt::OtherFocusReason);
+    edit("txtComment")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit("txtComment")->selectedText(), QString());
+}
+
+void TestItemEditor::chooseKey()
+{
+    load({makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Key binding", "1", "say one")}, 1);
+    showEditor();
+    // The chooser opens on the shown key; a click on F5 and on OK puts F5 there.
+    m_interaction.answerModal([](QDialog *dialog) {
+        auto *chooser = qobject_cast<KeyChooser *>(dialog);
+        if (!chooser || chooser->highlighted() != 0)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(chooser->keyCap(5), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
+        return chooser->result();
+    });
+    click("cmdKey");
+    QCOMPARE(m_editor->keyName(), QStringLiteral("F5"));
+    // F6 chosen, then Cancel: the key stays, the choice is kept for the next opening.
+    m_interaction.answerModal([](QDialog *dialog) {
+        auto *chooser = static_cast<KeyChooser *>(dialog);
+        QTest::mouseClick(chooser->keyCap(6), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<KeyCap *>("cmdCancel"), Qt::LeftButton);
+        return chooser->result();
+    });
+    QTest::keyClick(m_editor.get(), Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(m_interaction.pendingAnswers(), 0);
+    QCOMPARE(m_editor->keyName(), QStringLiteral("F5"));
+    QCOMPARE(m_editor->chosenKey(), QStringLiteral("F6"));
+    click("cmdApply");
+    QCOMPARE(m_list->row(1), makeItem("Key binding", "F5", "say HI"));
+
+    // Opening on a name the chooser does not preselect: OK at once hands back the key chosen last.
+    load(2);
+    m_interaction.answerModal([](QDialog *dialog) {
+        auto *chooser = static_cast<KeyChooser *>(dialog);
+        if (chooser->highlighted() != -1)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(chooser->findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
+        return chooser->result();
+    });
+    click("cmdKey");
+    QCOMPARE(m_editor->keyName(), QStringLiteral("F6"));
+    QCOMPARE(m_interaction.pendingAnswers(), 0);
+}
+
+QTEST_MAIN(TestItemEditor)
+#include "tst_ItemEditor.moc"

@@ -1,0 +1,363 @@
+#include "app/KeyTable.h"
+#include "ui/KeyCap.h"
+#include "ui/KeyChooser.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+// The key chooser on its own: its drawing of a keyboard and a mouse, and how a key is chosen.
+class TestKeyChooser : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void click(KeyChooser &chooser, int index)
+    {
+        QTest::mouseClick(chooser.keyCap(index), Qt::LeftButton);
+    }
+    // One key down and up, with the modifiers held the whole time (QTest would add presses of its own).
+    static void press(KeyChooser &chooser, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(chooser, QEvent::KeyPress, key, modifiers);
+        send(chooser, QEvent::KeyRelease, key, modifiers);
+    }
+    static void send(KeyChooser &chooser, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent event(type, key, modifiers);
+        QCoreApplication::sendEvent(&chooser, &event);
+    }
+    static void verifyHighlight(const KeyChooser &chooser, int highlighted);
+
+private Q_SLOTS:
+    void window();
+    void keys_data();
+    void keys();
+    void everyKeyIsSpokenAndTakesNoFocus();
+    void preselection_data();
+    void preselection();
+    void highlightColours();
+    void chosenKeyAcrossOpenings();
+    void enterAndEscapeChooseTheirKeys();
+    void keyboardSelects_data();
+    void keyboardSelects();
+    void keyReleasedLastDecides();
+    void clicks();
+    void okAndCancel();
+};
+
+void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
+{
+    QCOMPARE(chooser.highlighted(), highlighted);
+    for (int i = 0; i < KeyTable::LabelCount; ++i)
+        QVERIFY2(chooser.keyCap(i)->isHighlighted() == (i == highlighted), qPrintable(QString::number(i)));
+}
+
+void TestKeyChooser::window()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    QCOMPARE(chooser.objectName(), QStringLiteral("frmKey"));
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose key"));
+    // 11055 x 3195 twips.
+    QCOMPARE(chooser.size(), QSize(737, 213));
+    QCOMPARE(chooser.minimumSize(), chooser.maximumSize());
+    QVERIFY(chooser.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(chooser.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QRect place;
+    } others[] = {
+        {"cmdOK", "OK", {632, 148, 81, 17}},      {"cmdCancel", "Cancel", {632, 176, 81, 17}},
+        {"lblCap3", "Mouse", {188, 136, 77, 13}}, {"lblCap0", "\u25cf", {628, 8, 11, 11}},
+        {"lblCap1", "\u25cf", {664, 8, 11, 11}},  {"lblCap2", "\u25cf", {700, 8, 11, 11}},
+    };
+    for (const auto &o : others) {
+        auto *label = chooser.findChild<QLabel *>(QLatin1String(o.name));
+        QVERIFY2(label, o.name);
+        QCOMPARE(label->text(), QString::fromUtf8(o.text));
+        QCOMPARE(label->geometry(), o.place);
+    }
+    QCOMPARE(chooser.findChild<QLabel *>("lblCap0")->palette().color(QPalette::WindowText),
+             QColor(0, 255, 0));
+    QCOMPARE(chooser.findChild<QLabel *>("lblCap1")->palette().color(QPalette::WindowText),
+             QColor(64, 64, 64));
+}
+
+void TestKeyChooser::keys_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("enabled");
+
+    // Places in pixels, from the twips of the design at 15 to the pixel.
+    QTest::newRow("Esc") << 0 << "Esc" << QRect(12, 4, 29, 17) << true;
+    QTest::newRow("F12") << 12 << "F12" << QRect(440, 4, 29, 17) << true;
+    QTest::newRow("~") << 13 << "~" << QRect(4, 28, 29, 17) << true;
+    QTest::newRow("backspace") << 26 << "<--" << QRect(420, 28, 61, 17) << true;
+    QTest::newRow("Tab") << 33 << "Tab" << QRect(4, 48, 37, 17) << true;
+    QTest::newRow("CapsLck") << 44 << "CapsLck" << QRect(4, 68, 49, 17) << true;
+    QTest::newRow("left Shift") << 54 << QStringLiteral("\u21e7") << QRect(4, 88, 29, 17) << true;
+    QTest::newRow("blank") << 63 << " " << QRect(292, 88, 29, 17) << true;
+    QTest::newRow("Return /enter") << 69 << "Return /enter" << QRect(428, 48, 53, 37) << true;
+    QTest::newRow("right Shift") << 72 << QStringLiteral("\u21e7") << QRect(388, 88, 93, 17) << true;
+    QTest::newRow("Space") << 75 << "---Space---" << QRect(120, 108, 213, 17) << true;
+    QTest::newRow("AltGr") << 76 << "AltGr" << QRect(336, 108, 41, 17) << true;
+    QTest::newRow("up") << 78 << QStringLiteral("\u25b2") << QRect(532, 88, 29, 17) << true;
+    QTest::newRow("left") << 80 << QStringLiteral("\u25c0") << QRect(500, 108, 29, 17) << true;
+    QTest::newRow("PrtScr") << 82 << "PrtScr" << QRect(492, 4, 33, 17) << false;
+    QTest::newRow("ScrLck") << 83 << "ScrLck" << QRect(528, 4, 37, 17) << false;
+    QTest::newRow("Break") << 84 << "Break" << QRect(568, 4, 37, 17) << true;
+    QTest::newRow("Num") << 85 << "Num" << QRect(608, 28, 29, 17) << false;
+    QTest::newRow("keypad -") << 88 << "-" << QRect(704, 28, 29, 17) << false;
+    QTest::newRow("keypad +") << 92 << "+" << QRect(704, 48, 29, 37) << false;
+    QTest::newRow("keypad Enter") << 99 << "Enter" << QRect(704, 88, 29, 37) << true;
+    QTest::newRow("keypad 0") << 100 << "0" << QRect(608, 108, 61, 17) << true;
+    QTest::newRow("Left") << 102 << "Left" << QRect(156, 172, 45, 17) << true;
+    QTest::newRow("Wheel up") << 105 << "Wheel up" << QRect(192, 152, 69, 17) << true;
+    QTest::newRow("Wheel down") << 106 << "Wheel down" << QRect(192, 192, 69, 17) << true;
+}
+
+void TestKeyChooser::keys()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(bool, enabled);
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    KeyCap *key = chooser.findChild<KeyCap *>(QStringLiteral("cmdKey%1").arg(index));
+    QCOMPARE(key, chooser.keyCap(index));
+    QCOMPARE(key->text(), caption);
+    QCOMPARE(key->geometry(), place);
+    QCOMPARE(key->isEnabled(), enabled);
+    QCOMPARE(bool(key->alignment() & Qt::AlignRight), index == 69);
+}
+
+void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2);
+    for (QWidget *child : chooser.findChildren<QWidget *>()) {
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child),
+                 qPrintable(child->objectName()));
+    }
+    QCOMPARE(chooser.keyCap(73)->accessibleName(), QStringLiteral("Left Ctrl"));
+    QCOMPARE(chooser.keyCap(77)->accessibleName(), QStringLiteral("Right Ctrl"));
+    QCOMPARE(chooser.keyCap(79)->accessibleName(), QStringLiteral("Down arrow"));
+    QCOMPARE(chooser.keyCap(89)->accessibleName(), QStringLiteral("Keypad 7"));
+    QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME"));
+    // The fonts the keys are drawn in.
+    QCOMPARE(chooser.keyCap(13)->font().family(),
+             QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(chooser.keyCap(26)->font().pointSizeF(), 9.0);
+    QVERIFY(chooser.keyCap(48)->font().underline());
+    QVERIFY(chooser.keyCap(51)->font().underline());
+    QVERIFY(!chooser.keyCap(49)->font().underline());
+    QCOMPARE(chooser.keyCap(54)->font().pointSizeF(), 9.75);
+}
+
+void TestKeyChooser::preselection_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("ESCAPE") << "ESCAPE" << 0 << "ESCAPE";
+    QTest::newRow("escape") << "escape" << 0 << "ESCAPE";
+    QTest::newRow("A gives a") << "A" << 45 << "a";
+    QTest::newRow("MOUSE2: Right") << "MOUSE2" << 104 << "MOUSE2";
+    QTest::newRow("MOUSE3: Middle") << "MOUSE3" << 103 << "MOUSE3";
+    QTest::newRow("ALT: the left Alt") << "ALT" << 74 << "ALT";
+    QTest::newRow("1: none, the choice stays") << "1" << -1 << "before";
+    QTest::newRow("HOME: none, the choice stays") << "HOME" << -1 << "before";
+}
+
+void TestKeyChooser::preselection()
+{
+    QFETCH(QString, keyName);
+    QFETCH(int, highlighted);
+    QFETCH(QString, chosen);
+    QString chosenKey = QStringLiteral("before");
+    KeyChooser chooser(chosenKey, keyName);
+    verifyHighlight(chooser, highlighted);
+    QCOMPARE(chosenKey, chosen);
+}
+
+void TestKeyChooser::highlightColours()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QStringLiteral("F1"));
+    const QPalette system = QApplication::palette();
+    QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
+    QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText),
+             system.color(QPalette::HighlightedText));
+    QCOMPARE(chooser.keyCap(2)->palette().color(QPalette::Window), system.color(QPalette::Button));
+    QCOMPARE(chooser.keyCap(2)->palette().color(QPalette::WindowText), system.color(QPalette::ButtonText));
+    click(chooser, 2);
+    QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Button));
+    QCOMPARE(chooser.keyCap(2)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
+}
+
+void TestKeyChooser::chosenKeyAcrossOpenings()
+{
+    QString chosen;
+    {
+        // No key chosen yet in this run: OK at once hands back the empty name.
+        KeyChooser chooser(chosen, QStringLiteral("END"));
+        verifyHighlight(chooser, -1);
+        QCOMPARE(chooser.chosenKey(), QString());
+        press(chooser, Qt::Key_F5);
+        verifyHighlight(chooser, 5);
+        chooser.reject();
+    }
+    QCOMPARE(chosen, QStringLiteral("F5"));
+    {
+        // A choice made before Cancel is still the choice at the next opening.
+        KeyChooser chooser(chosen, QStringLiteral("1"));
+        verifyHighlight(chooser, -1);
+        QCOMPARE(chooser.chosenKey(), QStringLiteral("F5"));
+        // Keypad minus highlights its disabled key and empties the choice.
+        press(chooser, Qt::Key_Minus, Qt::KeypadModifier);
+        verifyHighlight(chooser, 88);
+        QCOMPARE(chooser.chosenKey(), QString());
+    }
+    QCOMPARE(chosen, QString());
+}
+
+void TestKeyChooser::enterAndEscapeChooseTheirKeys()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    press(chooser, Qt::Key_Return);
+    verifyHighlight(chooser, 69);
+    QVERIFY(chooser.isVisible());
+    press(chooser, Qt::Key_Escape);
+    verifyHighlight(chooser, 0);
+    QCOMPARE(chosen, QStringLiteral("ESCAPE"));
+    QVERIFY(chooser.isVisible());
+    QCOMPARE(chooser.result(), 0);
+    // Tab moves no focus: it chooses Tab.
+    press(chooser, Qt::Key_Tab);
+    verifyHighlight(chooser, 33);
+}
+
+void TestKeyChooser::keyboardSelects_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("chosen");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("a") << int(Qt::Key_A) << none << 45 << "a";
+    QTest::newRow("Shift+a") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 45 << "a";
+    QTest::newRow("F5") << int(Qt::Key_F5) << none << 5 << "F5";
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 89
+                              << "KP_HOME";
+    QTest::newRow("7") << int(Qt::Key_7) << none << 20 << "7";
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 28 << "HOME";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 99
+                                  << "KP_ENTER";
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "";
+    QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 84 << "PAUSE";
+    QTest::newRow("Alt: nothing") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << -1
+                                  << "before";
+    QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "before";
+}
+
+void TestKeyChooser::keyboardSelects()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, highlighted);
+    QFETCH(QString, chosen);
+    QString chosenKey = QStringLiteral("before");
+    KeyChooser chooser(chosenKey, QString());
+    press(chooser, Qt::Key(key), modifiers);
+    verifyHighlight(chooser, highlighted);
+    QCOMPARE(chosenKey, chosen);
+}
+
+void TestKeyChooser::keyReleasedLastDecides()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    send(chooser, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    send(chooser, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(chooser.highlighted(), -1); // a key press chooses nothing
+    send(chooser, QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(chosen, QStringLiteral("a"));
+    send(chooser, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    verifyHighlight(chooser, 54);
+    QCOMPARE(chosen, QStringLiteral("SHIFT"));
+}
+
+void TestKeyChooser::clicks()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QStringLiteral("ALT"));
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    verifyHighlight(chooser, 74);
+    click(chooser, 76); // AltGr
+    verifyHighlight(chooser, 76);
+    QCOMPARE(chosen, QStringLiteral("ALT"));
+    click(chooser, 13);
+    QCOMPARE(chosen, QStringLiteral("\u00b4"));
+    click(chooser, 63); // the blank key hands back the empty name
+    verifyHighlight(chooser, 63);
+    QCOMPARE(chosen, QString());
+    click(chooser, 104);
+    click(chooser, 104); // again: stays chosen
+    verifyHighlight(chooser, 104);
+    QCOMPARE(chosen, QStringLiteral("MOUSE2"));
+    click(chooser, 82); // disabled: nothing
+    click(chooser, 92);
+    verifyHighlight(chooser, 104);
+    // A press that leaves the key before the button comes up is no click.
+    QTest::mousePress(chooser.keyCap(5), Qt::LeftButton);
+    QTest::mouseRelease(chooser.keyCap(5), Qt::LeftButton, {}, QPoint(-5, -5));
+    verifyHighlight(chooser, 104);
+}
+
+void TestKeyChooser::okAndCancel()
+{
+    QString chosen;
+    {
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        chooser.show();
+        QTest::mouseClick(chooser.findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QVERIFY(!chooser.isVisible());
+    }
+    {
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        chooser.show();
+        QTest::mouseClick(chooser.findChild<KeyCap *>("cmdCancel"), Qt::LeftButton);
+        QCOMPARE(chooser.result(), int(QDialog::Rejected));
+        QVERIFY(!chooser.isVisible());
+    }
+    {
+        // The close box cancels.
+        KeyChooser chooser(chosen, QString());
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        chooser.setResult(QDialog::Accepted);
+        QVERIFY(chooser.close());
+        QCOMPARE(chooser.result(), int(QDialog::Rejected));
+    }
+}
+
+QTEST_MAIN(TestKeyChooser)
+#include "tst_KeyChooser.moc"

@@ -1,0 +1,167 @@
+#include "support/TestContext.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/ItemEditor.h"
+#include "ui/KeyCap.h"
+#include "ui/KeyChooser.h"
+#include "ui/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+// Set in the copy of this test that runs inside its own X server.
+constexpr const char *UnderXvfb = "KELVANTRIX_TEST_UNDER_XVFB";
+
+bool haveTools()
+{
+    for (const char *tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Sends input through the X server, as a keyboard and a mouse would.
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+} // namespace
+
+// Real key presses on a real X keyboard (Xvfb's US layout) reach the key chooser as the physical keys
+// they are: the X key codes, the keypad with Num Lock off and on, Shift held over a digit.
+class TestRealKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void physicalKeys();
+    void chooserFromTheEditor();
+};
+
+void TestRealKeys::initTestCase()
+{
+    if (!qEnvironmentVariableIsSet(UnderXvfb))
+        QSKIP("needs Xvfb and xdotool (apt-get install xvfb xauth xdotool)");
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void TestRealKeys::physicalKeys()
+{
+    QString chosen;
+    KeyChooser chooser(chosen, QString());
+    chooser.show();
+    chooser.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chooser));
+
+    const struct
+    {
+        const char *keys; // xdotool's words
+        int highlighted;
+        const char *chosen;
+    } steps[] = {
+        {"key a", 45, "a"},
+        {"key F5", 5, "F5"},
+        {"key KP_7", 89, "KP_HOME"}, // Num Lock is off: the key sends KP_Home
+        {"key Return", 69, "ENTER"},
+        {"key Escape", 0, "ESCAPE"},
+        {"key KP_Enter", 99, "KP_ENTER"},
+        {"key Home", 28, "HOME"},
+        {"key bracketleft", 65, "["},
+        {"key KP_Subtract", 88, ""},
+        {"keydown Shift_L key 1", 14, "1"}, // Shift held: "!" on the 1 key
+        {"keyup Shift_L", 54, "SHIFT"},     // the key released last decides
+        {"key Control_R", 73, "CTRL"},
+        {"key Num_Lock", 85, ""},
+        {"key KP_7", 89, "KP_HOME"}, // Num Lock on: the key sends KP_7
+        {"key KP_0", 100, "KP_INS"},
+        {"key Num_Lock", 85, ""},
+        {"key minus", 85, ""}, // the main minus chooses nothing
+    };
+    for (const auto &step : steps) {
+        QVERIFY2(xdotool(QString::fromLatin1(step.keys).split(u' ')), step.keys);
+        QTRY_COMPARE_WITH_TIMEOUT(chooser.highlighted(), step.highlighted, 5000);
+        QCOMPARE(chosen, QString::fromUtf8(step.chosen));
+    }
+    // Neither Enter nor Escape closed it.
+    QVERIFY(chooser.isVisible());
+}
+
+void TestRealKeys::chooserFromTheEditor()
+{
+    // The editor's access key opens the chooser, modal as in the program; a key is pressed, OK clicked.
+    QtUserInteraction interaction;
+    ConfigListWidget list;
+    list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI")});
+    list.selectRow(1);
+    ItemEditor editor(&list, interaction);
+    QVERIFY(editor.loadSelectedRow());
+    editor.present();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+
+    // Runs inside the chooser's own event loop once it is up.
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(50);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto *chooser = qobject_cast<KeyChooser *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isActiveWindow() || driven)
+            return;
+        driven = true;
+        driver.stop();
+        QCOMPARE(chooser->highlighted(), 0);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F7")}));
+        QTRY_COMPARE_WITH_TIMEOUT(chooser->highlighted(), 7, 5000);
+        const KeyCap *ok = chooser->findChild<KeyCap *>(QStringLiteral("cmdOK"));
+        const QPoint centre = ok->mapToGlobal(ok->rect().center());
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                         QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!chooser->isVisible(), 5000);
+    });
+    driver.start();
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+k")}));
+    QTRY_VERIFY_WITH_TIMEOUT(driven, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.keyName(), QStringLiteral("F7"), 5000);
+    // There is no window manager here to give the editor back the focus.
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+o")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isVisible(), 5000);
+    QCOMPARE(list.row(1), makeItem("Key binding", "F7", "say HI"));
+}
+
+int main(int argc, char **argv)
+{
+    // Runs itself again inside a private X server of its own when the tools are there, never on the
+    // user's display. Without them the tests say why they skip.
+    if (!qEnvironmentVariableIsSet(UnderXvfb) && haveTools()) {
+        std::vector<char *> command = {const_cast<char *>("xvfb-run"),
+                                       const_cast<char *>("-a"),
+                                       const_cast<char *>("-s"),
+                                       const_cast<char *>("-screen 0 1280x1024x24 -nolisten tcp"),
+                                       const_cast<char *>("env"),
+                                       const_cast<char *>("KELVANTRIX_TEST_UNDER_XVFB=1"),
+                                       const_cast<char *>("QT_QPA_PLATFORM=xcb")};
+        for (int i = 0; i < argc; ++i)
+            command.push_back(argv[i]);
+        command.push_back(nullptr);
+        execvp(command[0], command.data());
+        perror("xvfb-run");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    TestRealKeys test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_RealKeys.moc"
