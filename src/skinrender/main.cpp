@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QSet>
@@ -41,6 +42,11 @@ int main(int argc, char *argv[])
         return 1;
 
     QStringList files;
+    // Without any font the captions would be missing from the pictures: build none, and the program
+    // paints its skin when it starts, with the fonts of the machine it runs on.
+    const bool fonts = !QFontDatabase::families().isEmpty();
+    if (!fonts)
+        std::fputs("kelvantrix_skin_render: no fonts found; the skin is painted at start-up instead\n", stderr);
     // English, the language of the sources, then every translation built into the program.
     QStringList translations = {QString()};
     translations += QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("kelvantrix_*.qm")});
@@ -53,7 +59,7 @@ int main(int argc, char *argv[])
             QCoreApplication::installTranslator(&translator);
         }
         // Languages with the same captions share one picture.
-        if (!painted.contains(SkinResources::captionKey())) {
+        if (fonts && !painted.contains(SkinResources::captionKey())) {
             painted.insert(SkinResources::captionKey());
             for (const int ratio : {1, 2}) {
                 const QString name = SkinResources::background(ratio).mid(SkinResources::prefix().size());
