@@ -33,9 +33,14 @@ void ApplicationStartup::start()
     // Before the first window, so every text comes out in the user's language.
     Translations::install();
 
-    // The main window lives until the program ends; closing it ends the event loop.
-    static std::unique_ptr<MainWindow> mainWindow;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
+    // The main window lives until the program ends; closing it ends the event loop. It is deleted when
+    // the loop ends, never by a static destructor: when the display goes away the platform ends the
+    // process with exit(), and a window torn down then would crash on the way out.
+    static MainWindow *mainWindow = nullptr;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        delete mainWindow;
+        mainWindow = nullptr;
+    });
     new TerminationWatcher(
         [] {
             endingRequested = true;
@@ -43,7 +48,8 @@ void ApplicationStartup::start()
                 mainWindow->close();
         },
         qApp);
-    mainWindow = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow;
+    mainWindow =
+        showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow.release();
 }
 
 ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
