@@ -7,7 +7,7 @@
 class QDialog;
 class QWidget;
 
-enum class MessageIcon { Error, Question, Information };
+enum class MessageIcon { None, Error, Question, Information };
 enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
 enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
 

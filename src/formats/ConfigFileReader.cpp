@@ -3,6 +3,8 @@
 #include "app/ItemBuffer.h"
 #include "app/ItemType.h"
 #include "app/UserInteraction.h"
+#include "formats/ConfigSyntax.h"
+#include "formats/GameCommands.h"
 #include "formats/LineSource.h"
 #include "formats/Quoting.h"
 #include "formats/StepRunner.h"
@@ -24,6 +26,18 @@ int search(QStringView t, QChar w, int s)
     return int(t.indexOf(w, s - 1)) + 1;
 }
 
+// The first space or tab of t at position s or later; 0 when none or s lies beyond the end.
+int searchGap(QStringView t, int s)
+{
+    if (s < 1 || s > t.size())
+        return 0;
+    for (qsizetype i = s - 1; i < t.size(); ++i) {
+        if (ConfigSyntax::isGap(t[i]))
+            return int(i) + 1;
+    }
+    return 0;
+}
+
 // At most k characters of t from position s on; fails for s below 1 or k below 0.
 Failure cut(QStringView t, int s, int k, QStringView &result)
 {
@@ -38,49 +52,66 @@ QStringView last(QStringView t, int k)
     return k >= t.size() ? t : t.last(k);
 }
 
-// A decimal integer of the 16-bit range.
+// A decimal integer of the 16-bit range: digits, with a minus sign in front when negative, and the
+// spaces around them that the trim removes. Anything else (a tab, a NUL, a plus sign) is no number.
 Failure number(QStringView t, int &result)
 {
-    const QStringView digits = Quoting::trimSpaces(t);
-    bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok, 10);
-    if (!ok) {
-        // A long run of digits is a number all the same, only too big.
-        bool allDigits = !digits.isEmpty();
-        for (qsizetype i = (digits.startsWith(u'-') ? 1 : 0); i < digits.size(); ++i)
-            allDigits = allDigits && digits.at(i).isDigit();
-        return allDigits && digits != u"-" ? FailureKind::Overflow : FailureKind::TypeMismatch;
+    const QStringView text = Quoting::trimSpaces(t);
+    const QStringView digits = text.startsWith(u'-') ? text.sliced(1) : text;
+    if (digits.isEmpty())
+        return FailureKind::TypeMismatch;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return FailureKind::TypeMismatch;
     }
-    if (value < -32768 || value > 32767)
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < -32768 || value > 32767)
         return FailureKind::Overflow;
     result = int(value);
     return std::nullopt;
 }
 
-// Whether the setup marker stands anywhere in the line; most lines hold no slash at all.
-bool containsMarker(QStringView t)
+// Whether a line is a setup header: the first line of the file, beginning with the marker and its
+// separator. Only such a line gives no item; a comment that mentions the program is a comment.
+bool isSetupHeader(QStringView t, qsizetype lineIndex)
 {
-    for (qsizetype at = t.indexOf(u'/'); at >= 0; at = t.indexOf(u'/', at + 1)) {
-        if (t.sliced(at).startsWith(SetupHeader::marker))
-            return true;
-    }
-    return false;
+    return lineIndex == 0 && t.startsWith(SetupHeader::marker) &&
+           t.sliced(SetupHeader::marker.size()).startsWith(u';');
 }
 
-// Whether t begins with the lower-case word in any letter case. Folding ASCII letters is enough:
-// no other character of the code page lowers to one of them.
-bool startsWithNoCase(QStringView t, QLatin1String word)
+// The text without surrounding gaps (spaces and tabs) and double quotes.
+QString unquote(QStringView text)
 {
-    if (t.size() < word.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        char16_t c = t[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(word[i].unicode()))
-            return false;
-    }
-    return true;
+    QStringView s = ConfigSyntax::trimGaps(text);
+    while (!s.isEmpty() && s.front() == u'"')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u'"')
+        s.chop(1);
+    return ConfigSyntax::trimGaps(s).toString();
+}
+
+// The configuration of an item from the rest of its line. A trailing "//" comment stays the player's
+// note after the value: the configuration is the value, its closing quote and the note, so that the
+// line is written back with the same command and the same note.
+QString configurationOf(QStringView rest)
+{
+    const qsizetype comment = ConfigSyntax::trailingComment(rest);
+    if (comment < 0)
+        return unquote(rest);
+    qsizetype valueEnd = comment;
+    while (valueEnd > 0 && ConfigSyntax::isGap(rest[valueEnd - 1]))
+        --valueEnd;
+    const QStringView value = ConfigSyntax::trimGaps(rest.first(valueEnd));
+    const QStringView note = rest.sliced(valueEnd);
+    if (unquote(value).isEmpty())
+        return QStringLiteral("\"\"") + note.toString();
+    // The writer opens the value with a quote unless it begins with one.
+    if (value.startsWith(u'"') && !value.sliced(1).startsWith(u'"'))
+        return value.sliced(1).toString() + note.toString();
+    if (value.startsWith(u'"'))
+        return value.toString() + note.toString();
+    return value.toString() + u'"' + note.toString();
 }
 
 class Reader
@@ -119,8 +150,12 @@ private:
                 return false;
         }
         m_result.itemsByLine.reserve(qsizetype(m_lines.size()));
-        for (const QStringView line : m_lines) {
-            if (!readItem(line, m_result.itemsByLine.emplace_back()))
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            const QStringView line = m_lines[i];
+            // In a setup file, line 0 is the header, read above.
+            const bool header = i == 0 && mode == ConfigFileReader::Mode::SetupFile;
+            ConfigItem &entry = m_result.itemsByLine.emplace_back();
+            if (!header && !isSetupHeader(line, qsizetype(i)) && !readItem(line, entry))
                 return false;
         }
         return true;
@@ -221,43 +256,39 @@ private:
 
     bool readItem(QStringView l, ConfigItem &entry)
     {
-        if (containsMarker(l))
-            return true;
-
-        // The word gap: a is the last space of the first run of spaces, b the next space after it.
-        int a = search(l, u' ', 1);
-        int b = search(l, u' ', a + 1);
+        // The word gap: a is the last gap character (space or tab) of the first run of them, b the next
+        // gap character after that run.
+        int a = searchGap(l, 1);
+        int b = searchGap(l, a + 1);
         while (a > 0 && b == a + 1) {
             a = b;
-            b = search(l, u' ', a + 1);
+            b = searchGap(l, a + 1);
         }
         const int length = int(l.size());
 
         const auto keyword = [&](int type) {
             entry.typeName = ItemType::name(type);
             QStringView item;
-            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = Quoting::unquote(item); }))
+            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = unquote(item); }))
                 return false;
-            entry.configuration = Quoting::unquote(last(l, length - b));
+            entry.configuration = configurationOf(last(l, length - b));
             return true;
         };
 
-        if (startsWithNoCase(l, QLatin1String("bind")))
-            return keyword(ItemType::KeyBinding);
-        if (startsWithNoCase(l, QLatin1String("set")))
-            return keyword(ItemType::QuakeSetting);
-        if (startsWithNoCase(l, QLatin1String("alias")))
-            return keyword(ItemType::CommandAlias);
+        // A first word that begins like bind, set or alias makes a keyword line, unless it is a
+        // console command that merely begins so.
+        if (const int type = ConfigSyntax::keywordType(l); type >= 0)
+            return keyword(type);
         if (l.startsWith(u'/')) {
             entry.typeName = ItemType::name(ItemType::Comment);
             entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
             return true;
         }
-        if (Quoting::trimSpaces(l).isEmpty())
+        if (ConfigSyntax::trimGaps(l).isEmpty())
             return true;
         entry.typeName = ItemType::name(ItemType::QuakeSetting);
-        entry.item = Quoting::unquote(l.first(a));
-        entry.configuration = Quoting::unquote(last(l, length - a));
+        entry.item = unquote(l.first(a));
+        entry.configuration = configurationOf(last(l, length - a));
         return true;
     }
 

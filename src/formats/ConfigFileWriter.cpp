@@ -4,10 +4,13 @@
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
-#include "formats/Quoting.h"
+#include "formats/GameCommands.h"
+#include "formats/GameLine.h"
+#include "formats/LineSource.h"
 #include "formats/StepRunner.h"
 
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -16,117 +19,163 @@
 
 namespace {
 
-// One written line, piece by piece: lead, item, gap, then the configuration between the quotes it needs.
-struct LinePieces
+// The bytes of all lines and where each ends, CR LF included.
+struct EncodedLines
 {
-    QStringView lead;
-    QStringView item;
-    QStringView gap;
-    Quoting::QuoteMarks quotes = {false, false};
-    QStringView configuration;
+    QByteArray bytes;
+    std::vector<qsizetype> ends;
+
+    qsizetype start(std::size_t line) const { return line == 0 ? 0 : ends[line - 1]; }
+    // The length of a line without its line end.
+    qsizetype length(std::size_t line) const { return ends[line] - start(line) - 2; }
+
+    void append(QStringView text)
+    {
+        Cp1252::encodeInto(text, bytes);
+        endLine();
+    }
+    // The pieces go straight into the bytes: the writer's way for most lines.
+    void append(const GameLine::PlainLine &line)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + line.lead.size() + line.item.size() + line.value.size() + 5);
+        char *out = bytes.data() + start;
+        qsizetype n = Cp1252::encodeTo(line.lead, out);
+        n += Cp1252::encodeTo(line.item, out + n);
+        out[n++] = ' ';
+        out[n++] = '"';
+        n += Cp1252::encodeTo(line.value, out + n);
+        out[n++] = '"';
+        out[n++] = '\r';
+        out[n++] = '\n';
+        bytes.truncate(start + n);
+        ends.push_back(bytes.size());
+    }
+    void endLine()
+    {
+        bytes.append("\r\n", 2);
+        ends.push_back(bytes.size());
+    }
+    // The same lines without those left out.
+    QByteArray without(const std::vector<std::size_t> &leftOut) const
+    {
+        QByteArray kept = bytes;
+        for (auto it = leftOut.rbegin(); it != leftOut.rend(); ++it)
+            kept.remove(start(*it), ends[*it] - start(*it));
+        return kept;
+    }
 };
 
-LinePieces linePieces(const ConfigItem &entry)
+// The names of the aliases the items define: in the games that have aliases, a Quake setting of
+// that name is a command.
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, int quakeVersion)
 {
-    const QStringView gap = u" ";
-    const Quoting::QuoteMarks quotes = Quoting::quoteMarks(entry.configuration);
-    switch (ItemType::index(entry.typeName)) {
-    case ItemType::Comment:
-        // Nothing of a comment is quoted.
-        return {u"//", entry.item, gap, {false, false}, entry.configuration};
-    case ItemType::KeyBinding:
-        return {u"bind ", entry.item, gap, quotes, entry.configuration};
-    case ItemType::QuakeSetting:
-        // A setting without a name is a bare console command such as unbindall or +mlook, which
-        // the games only accept as it stands; it reads back as the same item.
-        if (entry.item.isEmpty())
-            return {{}, {}, {}, {false, false}, entry.configuration};
-        return {u"set ", entry.item, gap, quotes, entry.configuration};
-    case ItemType::CommandAlias:
-        return {u"alias ", entry.item, gap, quotes, entry.configuration};
-    default:
-        return {{}, entry.item, gap, quotes, entry.configuration};
+    QSet<QString> names;
+    if (!GameCommands::hasAliasCommand(quakeVersion))
+        return names;
+    for (int i = 1; i <= count; ++i) {
+        if (ItemType::index(buffer[i].typeName) == ItemType::CommandAlias)
+            names.insert(buffer[i].item.toLower());
     }
-}
-
-template <typename Append> void joinPieces(const LinePieces &line, Append &&append)
-{
-    static const QString quote = QStringLiteral("\"");
-    append(line.lead);
-    append(line.item);
-    append(line.gap);
-    if (line.quotes.front)
-        append(quote);
-    append(line.configuration);
-    if (line.quotes.back)
-        append(quote);
+    return names;
 }
 
 } // namespace
 
-// All three games read these lines alike, so the game does not change them yet.
-QString ConfigFileWriter::line(const ConfigItem &entry, [[maybe_unused]] int quakeVersion)
+QString ConfigFileWriter::line(const ConfigItem &entry, int quakeVersion)
 {
-    QString line;
-    joinPieces(linePieces(entry), [&](QStringView piece) { line.append(piece); });
-    return line;
+    return GameLine(quakeVersion).line(entry);
 }
 
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                             const QString &header, [[maybe_unused]] int quakeVersion)
+                             const QString &header, int quakeVersion)
 {
     const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    StepRunner steps(interaction, StepRunner::Direction::Writing, path);
 
-    // Every line is built before the file is touched: the bytes of all lines, and where each ends.
-    QByteArray bytes;
+    // Every line is built before the file is touched.
+    EncodedLines lines;
     qsizetype estimate = header.size() + 2;
     for (int i = 1; i <= count; ++i)
         estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
-    bytes.reserve(estimate);
-    std::vector<qsizetype> lineEnds;
-    lineEnds.reserve(std::size_t(std::max(count + 1, 0)));
-    const auto endLine = [&] {
-        bytes.append("\r\n", 2);
-        lineEnds.push_back(bytes.size());
-    };
-    if (count >= 0) {
-        Cp1252::encodeInto(header, bytes);
-        endLine();
-    }
+    lines.bytes.reserve(estimate);
+    lines.ends.reserve(std::size_t(std::max(count + 1, 0)));
+    if (count >= 0)
+        lines.append(header);
+    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
     for (int i = 1; i <= count; ++i) {
-        joinPieces(linePieces(buffer[i]), [&](QStringView piece) { Cp1252::encodeInto(piece, bytes); });
-        endLine();
+        if (const auto plain = game.plainLine(buffer[i]))
+            lines.append(*plain);
+        else
+            lines.append(game.line(buffer[i]));
     }
 
-    StepRunner steps(interaction, StepRunner::Direction::Writing, path);
-    auto file = std::make_unique<QSaveFile>(path);
+    // A line longer than the reader takes would make a file that cannot be opened again: such a line
+    // is refused before the file is touched (Ignore leaves it out).
+    std::vector<std::size_t> leftOut;
+    for (std::size_t k = 0; k < lines.ends.size(); ++k) {
+        if (lines.length(k) <= LineSource::LongestLine)
+            continue;
+        steps.setLine(int(k));
+        const StepRunner::Outcome fits =
+            steps.run([]() -> StepRunner::Failure { return FailureKind::LineTooLongToWrite; });
+        if (fits == StepRunner::Outcome::Aborted)
+            return false;
+        leftOut.push_back(k);
+    }
+    steps.setLine(-1);
+    const QByteArray bytes = leftOut.empty() ? lines.bytes : lines.without(leftOut);
 
-    const StepRunner::Outcome opened = steps.run([&]() -> StepRunner::Failure {
+    const auto openFile = [&path] {
+        auto file = std::make_unique<QSaveFile>(path);
+        // A writable file in a folder that takes no new file is written in place.
+        file->setDirectWriteFallback(true);
+        return file;
+    };
+    auto file = openFile();
+    const auto open = [&]() -> StepRunner::Failure {
         if (!file->open(QIODevice::WriteOnly))
             return openFailureKind(*file, path);
         return std::nullopt;
-    });
+    };
+    const StepRunner::Outcome opened = steps.run(open);
     if (opened == StepRunner::Outcome::Aborted)
         return false;
 
-    // Lines whose write was skipped, so that a retried replace writes again exactly what was written.
+    // The bytes go in one block. Only when that fails are they written again line by line, so that
+    // the line that fails gets its box.
     std::vector<std::pair<qsizetype, qsizetype>> skipped;
-    qsizetype start = 0;
-    for (const qsizetype end : lineEnds) {
-        const char *line = bytes.constData() + start;
-        const qsizetype size = end - start;
-        start = end;
-        const StepRunner::Outcome wrote = steps.run([&]() -> StepRunner::Failure {
-            if (!file->isOpen())
-                return FailureKind::FileNotOpen;
-            if (file->write(line, size) != size)
-                return FailureKind::DeviceIO;
-            return std::nullopt;
-        });
-        if (wrote == StepRunner::Outcome::Aborted)
-            return false; // the old file stays as it was
-        if (wrote == StepRunner::Outcome::Skipped)
-            skipped.emplace_back(line - bytes.constData(), size);
+    if (opened != StepRunner::Outcome::Done || file->write(bytes) != bytes.size()) {
+        if (opened == StepRunner::Outcome::Done) {
+            file->cancelWriting();
+            file = openFile();
+            if (steps.run(open) == StepRunner::Outcome::Aborted)
+                return false;
+        }
+        EncodedLines kept;
+        kept.bytes = bytes;
+        for (std::size_t k = 0, dropped = 0; k < lines.ends.size(); ++k) {
+            if (dropped < leftOut.size() && leftOut[dropped] == k) {
+                ++dropped;
+                continue;
+            }
+            kept.ends.push_back((kept.ends.empty() ? 0 : kept.ends.back()) + lines.length(k) + 2);
+        }
+        for (std::size_t k = 0; k < kept.ends.size(); ++k) {
+            const char *line = bytes.constData() + kept.start(k);
+            const qsizetype size = kept.ends[k] - kept.start(k);
+            const StepRunner::Outcome wrote = steps.run([&]() -> StepRunner::Failure {
+                if (!file->isOpen())
+                    return FailureKind::FileNotOpen;
+                if (file->write(line, size) != size)
+                    return FailureKind::DeviceIO;
+                return std::nullopt;
+            });
+            if (wrote == StepRunner::Outcome::Aborted)
+                return false; // the old file stays as it was
+            if (wrote == StepRunner::Outcome::Skipped)
+                skipped.emplace_back(line - bytes.constData(), size);
+        }
     }
 
     // The old file is replaced only now, when every line is written.
@@ -138,7 +187,7 @@ bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buf
             QByteArray written = bytes;
             for (auto it = skipped.rbegin(); it != skipped.rend(); ++it)
                 written.remove(it->first, it->second);
-            file = std::make_unique<QSaveFile>(path);
+            file = openFile();
             if (!file->open(QIODevice::WriteOnly) || file->write(written) != written.size())
                 return FailureKind::ReplaceFailed;
         }

@@ -37,17 +37,24 @@ QString Cp1252::decode(const char *bytes, qsizetype length)
     return text;
 }
 
-void Cp1252::encodeInto(QStringView text, QByteArray &out)
+qsizetype Cp1252::encodeTo(QStringView text, char *dest)
 {
-    if (text.isEmpty())
-        return;
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char *dest = out.data() + start;
     const char16_t *chars = text.utf16();
     const qsizetype size = text.size();
     qsizetype n = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    // Plain ASCII, the bulk of every config, eight characters at a time.
+    for (; i + 8 <= size; i += 8) {
+        char16_t any = 0;
+        for (int k = 0; k < 8; ++k)
+            any |= chars[i + k];
+        if (any >= 0x80)
+            break;
+        for (int k = 0; k < 8; ++k)
+            dest[n + k] = char(chars[i + k]);
+        n += 8;
+    }
+    for (; i < size; ++i) {
         const char16_t c = chars[i];
         if (c < 0x80) {
             dest[n++] = char(c);
@@ -58,7 +65,17 @@ void Cp1252::encodeInto(QStringView text, QByteArray &out)
             ++i;
         dest[n++] = encodeChar(c);
     }
-    if (n != size)
+    return n;
+}
+
+void Cp1252::encodeInto(QStringView text, QByteArray &out)
+{
+    if (text.isEmpty())
+        return;
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    const qsizetype n = encodeTo(text, out.data() + start);
+    if (n != text.size())
         out.truncate(start + n);
 }
 

@@ -14,5 +14,8 @@ public:
     static QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
     // Appends the encoded text to out.
     static void encodeInto(QStringView text, QByteArray &out);
+    // Encodes the text into dest, which has room for text.size() bytes; returns the bytes written
+    // (fewer where a pair of surrogates becomes one "?").
+    static qsizetype encodeTo(QStringView text, char *dest);
     static QByteArray encode(const QString &text);
 };

@@ -33,6 +33,9 @@ FailureInfo failureInfo(FailureKind kind)
     case FailureKind::ReplaceFailed:
         return {1004,
                 QCoreApplication::translate("FailureKind", "The written file could not replace the old one")};
+    case FailureKind::LineTooLongToWrite:
+        return {1005, QCoreApplication::translate("FailureKind",
+                                                  "A line to write is longer than 32767 characters")};
     }
     Q_UNREACHABLE();
 }

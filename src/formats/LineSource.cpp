@@ -9,79 +9,136 @@ LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
 
 std::optional<FailureKind> LineSource::open()
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return openFailureKind(m_file, m_path);
     return std::nullopt;
 }
 
-std::optional<FailureKind> LineSource::load()
+std::optional<FailureKind> LineSource::fill()
 {
-    if (m_loaded)
-        return std::nullopt;
     if (!m_file.isOpen())
         return FailureKind::FileNotOpen;
-    QByteArray data = m_file.readAll();
-    if (m_file.error() != QFileDevice::NoError) {
-        m_file.unsetError();
-        m_file.seek(0);
-        return FailureKind::DeviceIO;
+    while (m_position >= m_block.size() && !m_endOfFile) {
+        m_block.resize(BlockSize);
+        const qint64 got = m_file.read(m_block.data(), BlockSize);
+        if (got < 0) {
+            m_block.clear();
+            m_position = 0;
+            m_file.unsetError();
+            return FailureKind::DeviceIO;
+        }
+        m_block.truncate(got);
+        m_position = 0;
+        m_nextCr = m_nextLf = -1;
+        m_endOfFile = got == 0;
+        if (m_afterCr && got > 0) {
+            m_afterCr = false;
+            if (m_block.front() == '\n')
+                m_position = 1;
+        }
     }
-    m_text = Cp1252::decode(data);
-    m_data = std::move(data);
-    m_loaded = true;
     return std::nullopt;
 }
 
-std::optional<FailureKind> LineSource::testEnd(bool &atEnd)
+qsizetype LineSource::findLineEnd()
 {
-    if (const auto failure = load())
-        return failure;
-    atEnd = m_position >= m_text.size();
-    return std::nullopt;
+    const char *data = m_block.constData();
+    const qsizetype size = m_block.size();
+    const auto next = [&](qsizetype &cached, char wanted) {
+        if (cached == -2 || (cached >= 0 && cached >= m_position))
+            return;
+        const void *found = std::memchr(data + m_position, wanted, std::size_t(size - m_position));
+        // -2: none left in this block.
+        cached = found ? static_cast<const char *>(found) - data : -2;
+    };
+    next(m_nextCr, '\r');
+    next(m_nextLf, '\n');
+    if (m_nextCr < 0)
+        return m_nextLf < 0 ? -1 : m_nextLf;
+    if (m_nextLf < 0)
+        return m_nextCr;
+    return std::min(m_nextCr, m_nextLf);
 }
 
-void LineSource::findLine(qsizetype &end, qsizetype &next) const
+void LineSource::consumeLineEnd(qsizetype end)
 {
-    // Searched in the bytes, where the library's fast search works; positions are the same in the text.
-    const char *data = m_data.constData();
-    const qsizetype size = m_data.size();
-    const char *from = data + m_position;
-    const std::size_t rest = std::size_t(size - m_position);
-    const char *lf = static_cast<const char *>(std::memchr(from, '\n', rest));
-    const char *cr = static_cast<const char *>(std::memchr(from, '\r', lf ? std::size_t(lf - from) : rest));
-    const char *stop = cr ? cr : lf;
-    if (!stop) {
-        end = next = size;
+    m_position = end + 1;
+    if (m_block.at(end) != '\r')
         return;
+    if (m_position < m_block.size()) {
+        if (m_block.at(m_position) == '\n')
+            ++m_position;
+    } else {
+        m_afterCr = true;
     }
-    end = stop - data;
-    next = (cr && cr + 1 < data + size && cr[1] == '\n') ? end + 2 : end + 1;
+}
+
+std::optional<FailureKind> LineSource::testEnd(bool &atEndOfFile)
+{
+    if (const auto failure = fill())
+        return failure;
+    atEndOfFile = atEnd() && m_partial.isEmpty() && !m_tooLong;
+    return std::nullopt;
 }
 
 std::optional<FailureKind> LineSource::readLine(QStringView &line)
 {
-    if (const auto failure = load())
+    if (const auto failure = fill())
         return failure;
-    if (m_position >= m_text.size())
-        return FailureKind::DeviceIO; // reading past the end
-    qsizetype end = 0;
-    qsizetype next = 0;
-    findLine(end, next);
-    if (end - m_position > LongestLine)
+    if (m_tooLong)
         return FailureKind::LineTooLong;
-    line = QStringView(m_text).sliced(m_position, end - m_position);
-    m_position = next;
+    if (atEnd() && m_partial.isEmpty())
+        return FailureKind::DeviceIO; // reading past the end
+    for (;;) {
+        const qsizetype end = findLineEnd();
+        const qsizetype stop = end < 0 ? m_block.size() : end;
+        if (m_partial.size() + (stop - m_position) > LongestLine) {
+            // Not kept: the rest of it is read only to step over it.
+            m_tooLong = true;
+            m_partial.clear();
+            return FailureKind::LineTooLong;
+        }
+        if (end >= 0) {
+            const char *start = m_block.constData() + m_position;
+            if (m_partial.isEmpty()) {
+                m_lines.push_back(Cp1252::decode(start, end - m_position));
+            } else {
+                m_partial.append(start, end - m_position);
+                m_lines.push_back(Cp1252::decode(m_partial));
+                m_partial.clear();
+            }
+            consumeLineEnd(end);
+            break;
+        }
+        m_partial.append(m_block.constData() + m_position, m_block.size() - m_position);
+        m_position = m_block.size();
+        if (const auto failure = fill())
+            return failure; // what was gathered stays for the retry
+        if (atEnd()) {
+            // The last line needs no line end.
+            m_lines.push_back(Cp1252::decode(m_partial));
+            m_partial.clear();
+            break;
+        }
+    }
+    line = m_lines.back();
     return std::nullopt;
 }
 
 void LineSource::skipLine()
 {
-    if (!m_loaded || m_position >= m_text.size())
-        return;
-    qsizetype end = 0;
-    qsizetype next = 0;
-    findLine(end, next);
-    m_position = next;
+    m_partial.clear();
+    m_tooLong = false;
+    for (;;) {
+        if (fill() || atEnd())
+            return;
+        const qsizetype end = findLineEnd();
+        if (end >= 0) {
+            consumeLineEnd(end);
+            return;
+        }
+        m_position = m_block.size();
+    }
 }
 
 void LineSource::close()

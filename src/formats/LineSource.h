@@ -7,11 +7,16 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <optional>
 
 // A text file read line by line. A line ends at CR LF, at a lone CR or at a lone LF; the last line
 // needs no line end. Each operation returns the kind of its failure, or nothing on success.
-// The file is decoded as a whole; the lines are views into that text and live as long as the source.
+//
+// The file is read in blocks as the lines are asked for, and each line end is found in one pass
+// whatever the line ends are, so reading costs time and memory in proportion to the lines taken and
+// a reader can stop at its limits without reading the rest. A line handed out is a view into text the
+// source keeps: it lives as long as the source.
 class LineSource
 {
 public:
@@ -22,21 +27,37 @@ public:
     std::optional<FailureKind> open();
     // Sets atEnd to whether no further line is left.
     std::optional<FailureKind> testEnd(bool &atEnd);
-    // Reads the next line. A line that is too long is not consumed: skipLine() steps over it.
+    // Reads the next line. A line that is too long is not handed out, and its read fails again until
+    // skipLine() steps over it.
     std::optional<FailureKind> readLine(QStringView &line);
     // Steps over the next line after its read was skipped, where there is one to step over.
     void skipLine();
     void close();
 
 private:
-    std::optional<FailureKind> load();
-    // The end of the line that starts at m_position, and the start of the line after it.
-    void findLine(qsizetype &end, qsizetype &next) const;
+    static constexpr qsizetype BlockSize = 256 * 1024;
+
+    // Makes sure an unread byte is at hand unless the file is at its end.
+    std::optional<FailureKind> fill();
+    // The position of the first CR or LF at or after m_position in the block, or -1.
+    qsizetype findLineEnd();
+    // Steps over the line end at position end of the block (a LF of a CR LF may be in the next block).
+    void consumeLineEnd(qsizetype end);
+    bool atEnd() const { return m_position >= m_block.size() && m_endOfFile; }
 
     QString m_path;
     QFile m_file;
-    QByteArray m_data;
-    QString m_text; // the data decoded, one character for each byte
-    bool m_loaded = false;
+    QByteArray m_block;
     qsizetype m_position = 0;
+    bool m_endOfFile = false;
+    // Where the next CR and LF stand in the block, so that neither is searched for twice.
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
+    // A CR ended the last block: a LF at the start of the next one belongs to it.
+    bool m_afterCr = false;
+    // The start of a line that runs on into the next block.
+    QByteArray m_partial;
+    // The current line is longer than a line may be.
+    bool m_tooLong = false;
+    std::deque<QString> m_lines;
 };

@@ -98,11 +98,14 @@ void SetupFile::open(AppContext &context)
         return;
     }
 
-    // Not a setup, or the read was aborted: back to an empty setup with the stored options.
+    // Not a setup, or the read was aborted: back to an empty setup with the stored options. It counts
+    // as never saved, so that no Save writes the empty setup over the file that was open before; the
+    // next Save asks where, starting in the folder of the file just tried.
     context.items->removeAll();
     context.items->setSortingOff();
     context.configFolders->removeAll();
     SettingsStore::readOptions(context.state);
+    context.state.setupPath = folderPart(*path);
 }
 
 void SetupFile::saveAs(AppContext &context)

@@ -15,8 +15,10 @@ QString StepRunner::boxText(FailureKind kind) const
                                   "Kelvantrix caused error number %2: %3")
                              : tr("The following error occured while writing the data to file %1:\r\n\r\n"
                                   "Kelvantrix caused error number %2: %3");
+    const QString description =
+        m_line < 0 ? info.description : tr("%1 (line %2)").arg(info.description).arg(m_line + 1);
     // One pass over the text, so a path that holds "%2" stays as it is.
-    return text.arg(m_path, QString::number(info.number), info.description);
+    return text.arg(m_path, QString::number(info.number), description);
 }
 
 std::optional<StepRunner::Outcome> StepRunner::ask(FailureKind kind)

@@ -37,6 +37,9 @@ public:
     // The text of the box for a failure kind.
     QString boxText(FailureKind kind) const;
 
+    // The line the next steps are about, counted from 0, which the box then names; -1 for none.
+    void setLine(int line) { m_line = line; }
+
 private:
     // Shows the box. Retry gives no outcome (the step runs again), Ignore Skipped, Abort Aborted.
     std::optional<Outcome> ask(FailureKind kind);
@@ -44,4 +47,5 @@ private:
     UserInteraction &m_interaction;
     Direction m_direction;
     QString m_path;
+    int m_line = -1;
 };

@@ -7,14 +7,18 @@
 #include "app/Translations.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
-#include "ui/MainWindowSkin.h"
+#include "ui/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
+#include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"
 
 #include <QApplication>
 #include <QDir>
 
-#include <memory>
+namespace {
+// Set when the program is told to end before its main window is up.
+bool endingRequested = false;
+} // namespace
 
 void ApplicationStartup::start()
 {
@@ -25,40 +29,64 @@ void ApplicationStartup::start()
     QApplication::setOrganizationName(ApplicationNames::organisation);
     // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(ApplicationNames::desktopEntry);
-    QApplication::setWindowIcon(MainWindowSkin::windowIcon());
+    QApplication::setWindowIcon(PrerenderedSkin::windowIcon());
     // Before the first window, so every text comes out in the user's language.
     Translations::install();
 
-    // The main window lives until the program ends; closing it ends the event loop.
-    static std::unique_ptr<MainWindow> mainWindow;
-    mainWindow = std::make_unique<MainWindow>(context);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { mainWindow.reset(); });
-    static bool ending = false;
+    // The main window lives until the program ends; closing it ends the event loop. It is deleted when
+    // the loop ends, never by a static destructor: when the display goes away the platform ends the
+    // process with exit(), and a window torn down then would crash on the way out.
+    static MainWindow *mainWindow = nullptr;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        delete mainWindow;
+        mainWindow = nullptr;
+    });
     new TerminationWatcher(
         [] {
-            ending = true;
+            endingRequested = true;
             if (mainWindow)
                 mainWindow->close();
         },
         qApp);
+    mainWindow =
+        showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow.release();
+}
+
+ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
+{
+    Windows windows;
+    auto *splash = new SplashWindow;
+    windows.splash = splash;
+    splash->show();
+    splash->centre();
     QApplication::processEvents();
 
-    // The item editor is made once, hidden, and reads the known setting names beside the program.
-    auto *itemEditor = new ItemEditor(mainWindow->itemList(), interaction, mainWindow.get());
-    mainWindow->setItemEditor(itemEditor);
-    itemEditor->loadSettingNames(QApplication::applicationDirPath());
+    windows.mainWindow = std::make_unique<MainWindow>(context);
+    MainWindow &mainWindow = *windows.mainWindow;
+    QApplication::processEvents();
+
+    // The item editor is made once, hidden, and reads the known setting names beside the program; a
+    // missing "sets" file is reported now, before the main window shows.
+    auto *itemEditor = new ItemEditor(mainWindow.itemList(), *context.interaction, &mainWindow);
+    mainWindow.setItemEditor(itemEditor);
+    itemEditor->loadSettingNames(programFolder);
     QApplication::processEvents();
     // Told to end while its message was up: the main window never shows.
-    if (ending) {
+    if (endingRequested) {
+        if (windows.splash)
+            windows.splash->close();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return;
+        return windows;
     }
 
-    context.state.setupPath =
-        PathHelpers::withTrailingSeparator(QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
 
-    mainWindow->show();
-    mainWindow->centre();
+    mainWindow.show();
+    mainWindow.centre();
     QApplication::processEvents();
+
+    if (windows.splash)
+        windows.splash->armClosingTimer();
+    return windows;
 }

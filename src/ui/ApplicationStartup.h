@@ -1,10 +1,31 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class MainWindow;
+class SplashWindow;
+struct AppContext;
+
 // The start of the program.
 class ApplicationStartup
 {
 public:
-    // Puts the main window on the screen with the program state read from the settings store.
-    // Returns at once; the program then lives in the event loop.
+    // Puts the splash and then the main window on the screen, with the program state read from the
+    // settings store. Returns at once; the program then lives in the event loop.
     static void start();
+
+    struct Windows
+    {
+        std::unique_ptr<MainWindow> mainWindow;
+        // Closes itself 1.5 s after the main window is shown.
+        QPointer<SplashWindow> splash;
+    };
+    // The windows' part of the start, in this order: the splash shown, the main window made, the item
+    // editor made (it reads the "sets" file in the program folder), the setup path and the five options
+    // set, the main window shown, the splash's closing timer started. Pending events run after each
+    // of the first three steps and after the main window is shown.
+    static Windows showWindows(AppContext &context, const QString &programFolder);
 };

@@ -162,10 +162,9 @@ void ItemEditor::loadSettingNames(const QString &programFolder)
     m_setting->clear();
     const SetsFile::Result sets = SetsFile::read(programFolder);
     m_setting->addItems(sets.entries);
-    // The drop-down list is as wide as its longest line, remarks included, where the screen allows.
-    QAbstractItemView *list = m_setting->view();
-    list->setTextElideMode(Qt::ElideRight);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
+    // Measuring every line takes a while: it waits until the editor shows, which keeps it out of the
+    // program's start.
+    m_settingListFitted = false;
     m_setting->setCurrentIndex(-1);
     m_setting->setEditText(QString());
     if (sets.complete)
@@ -236,6 +235,13 @@ void ItemEditor::present()
 void ItemEditor::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_settingListFitted) {
+        // The drop-down list is as wide as its longest line, remarks included, where the screen allows.
+        QAbstractItemView *list = m_setting->view();
+        list->setTextElideMode(Qt::ElideRight);
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
+        m_settingListFitted = true;
+    }
     // Centred when first shown; afterwards it stays where the user put it.
     if (!m_placed) {
         WindowPlacement::centreOnScreen(this);

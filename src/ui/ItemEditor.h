@@ -68,6 +68,7 @@ private:
     QPersistentModelIndex m_row;
     QString m_chosenKey;
     bool m_placed = false;
+    bool m_settingListFitted = true;
 
     std::array<QRadioButton *, 4> m_types{};
     std::array<QWidget *, 4> m_panels{};

@@ -2,11 +2,13 @@
 
 #include "app/AppContext.h"
 #include "app/NewItem.h"
+#include "app/ProgramInfo.h"
 #include "app/ShortcutTable.h"
 #include "exchange/ExportCommand.h"
 #include "exchange/ImportCommand.h"
 #include "exchange/UpdateCommand.h"
 #include "formats/SetupFile.h"
+#include "ui/DialogCommands.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/FolderListWidget.h"
@@ -14,6 +16,7 @@
 #include "ui/MainWindowGeometry.h"
 #include "ui/MainWindowSkin.h"
 #include "ui/PictureArea.h"
+#include "ui/PrerenderedSkin.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,8 +30,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
       m_context(context), m_itemList(new ConfigListWidget(this)), m_folderList(new FolderListWidget(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(tr("Kelvantrix - Every bind in its place"));
-    setWindowIcon(MainWindowSkin::windowIcon());
+    // The slogan is shared with the logo of the splash and about windows.
+    setWindowTitle(ProgramInfo::mainWindowTitle());
+    setWindowIcon(PrerenderedSkin::windowIcon());
     setFixedSize(MainWindowGeometry::clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -117,6 +121,27 @@ bool MainWindow::runCommand(MainCommand command)
     case MainCommand::RemoveItem:
         removeItem();
         break;
+    case MainCommand::New:
+        DialogCommands::newSetup(m_context, *this);
+        break;
+    case MainCommand::AddFolder:
+        DialogCommands::addFolder(m_context, this);
+        break;
+    case MainCommand::RemoveFolder:
+        DialogCommands::removeFolder(m_context);
+        break;
+    case MainCommand::Options:
+        DialogCommands::options(m_context, this);
+        break;
+    case MainCommand::About:
+        DialogCommands::about(m_context, this);
+        break;
+    case MainCommand::Help:
+        DialogCommands::help(m_context, this);
+        break;
+    case MainCommand::Print:
+        DialogCommands::print(m_context, this);
+        break;
     default:
         // The remaining commands open windows of their own, which are wired here as they arrive.
         break;
@@ -192,7 +217,7 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio))
-        m_background = MainWindowSkin::background(ratio);
+        m_background = PrerenderedSkin::background(ratio);
     QPainter painter(this);
     painter.fillRect(rect(), QColor(12, 12, 14));
     painter.drawPixmap(0, 0, m_background);
@@ -234,7 +259,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_availabilityTimer.stop();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window != this && window->isWindow())
+        // The splash closes itself when its time is up; the program ends then.
+        if (window != this && window->isWindow() && window->windowType() != Qt::SplashScreen)
             window->close();
     }
     event->accept();

@@ -54,9 +54,10 @@ MessageAnswer QtUserInteraction::message(const QString &title, const QString &te
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIcon(icon == MessageIcon::Error      ? QMessageBox::Critical
-                : icon == MessageIcon::Question ? QMessageBox::Question
-                                                : QMessageBox::Information);
+    box.setIcon(icon == MessageIcon::Error         ? QMessageBox::Critical
+                : icon == MessageIcon::Question    ? QMessageBox::Question
+                : icon == MessageIcon::Information ? QMessageBox::Information
+                                                   : QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -218,10 +218,41 @@ void TestConfigReader::lineRules_data()
     QTest::newRow("two slashes") << QByteArray("//") << co << none << "";
     QTest::newRow("spaces") << QByteArray("    ") << QString() << none << "";
     QTest::newRow("empty") << QByteArray("") << QString() << none << "";
-    QTest::newRow("tab") << QByteArray("\t") << qs << ""
-                         << "\t";
+    // Tabs are word gaps like spaces, so a line of tabs and spaces is blank.
+    QTest::newRow("tab") << QByteArray("\t") << QString() << none << "";
+    QTest::newRow("tabs and spaces") << QByteArray(" \t \t") << QString() << none << "";
+    QTest::newRow("tab-aligned binding") << QByteArray("bind END\t\t\t\"centerview\"") << kb << "END"
+                                         << "centerview";
+    QTest::newRow("tab-aligned setting") << QByteArray("seta cg_fov\t\t\"110\"\t") << qs << "cg_fov"
+                                         << "110";
+    QTest::newRow("tab after a bare name") << QByteArray("cl_run\t1") << qs << "cl_run"
+                                           << "1";
+    // A trailing comment stays a note after the closed value.
+    QTest::newRow("note after a quoted value")
+        << QByteArray("bind \"y\" \"messagemode2\" // team") << kb << "y"
+        << "messagemode2\" // team";
+    QTest::newRow("note after a bare value")
+        << QByteArray("seta g_gametype 4   // 0:FFA") << qs << "g_gametype"
+        << "4\"   // 0:FFA";
+    QTest::newRow("note right after the quote") << QByteArray("bind 9 \"use Railgun\"// rail") << kb << "9"
+                                                << "use Railgun\"// rail";
+    QTest::newRow("note after a bare setting") << QByteArray("cl_run 1 // always") << qs << "cl_run"
+                                               << "1\" // always";
+    QTest::newRow("slashes inside quotes") << QByteArray("bind x \"say http://a // b\"") << kb << "x"
+                                           << "say http://a // b";
+    QTest::newRow("slashes inside a word") << QByteArray("connect http://host") << qs << "connect"
+                                           << "http://host";
+    // Commands that merely begin like a keyword are commands.
+    QTest::newRow("bindlist is a command") << QByteArray("bindlist") << qs << ""
+                                           << "bindlist";
+    QTest::newRow("setinfo is a command") << QByteArray("setinfo b_switch 8") << qs << "setinfo"
+                                          << "b_switch 8";
     QTest::newRow("magic word") << QByteArray("//Kelvantrix;1;a;b;c;0;") << QString() << none << "";
-    QTest::newRow("magic word inside") << QByteArray("echo //Kelvantrix rocks") << QString() << none << "";
+    // Only a real setup header is skipped: a comment or a value that mentions the program is kept.
+    QTest::newRow("magic word in a value") << QByteArray("say \"//Kelvantrix rocks\"") << qs << "say"
+                                           << "//Kelvantrix rocks";
+    QTest::newRow("comment on the program")
+        << QByteArray("//Kelvantrix rocks") << co << none << "Kelvantrix rocks";
     QTest::newRow("magic word needs case") << QByteArray("//kelvantrix") << co << none << "kelvantrix";
     QTest::newRow("code page") << QByteArray("say \"caf\xe9 \x80 5\"") << qs << "say"
                                << QString::fromUtf8("café € 5");
@@ -390,8 +421,8 @@ void TestConfigReader::itemWithoutSecondWord_data()
                             << "bind x";
     QTest::newRow("alias alone") << QByteArray("alias") << "Command alias"
                                  << "alias";
-    QTest::newRow("bindlist") << QByteArray("bindlist") << "Key binding"
-                              << "bindlist";
+    QTest::newRow("bindings") << QByteArray("bindings") << "Key binding"
+                              << "bindings";
 }
 
 void TestConfigReader::itemWithoutSecondWord()
@@ -447,6 +478,8 @@ void TestConfigReader::setupHeader_data()
                                       << QStringList{"a", "b", "c"} << QStringList{"/home/me/quake/id1"};
     QTest::newRow("negative count") << QByteArray("//Kelvantrix;0;a;b;c;-3;x;") << 0
                                     << QStringList{"a", "b", "c"} << QStringList{};
+    QTest::newRow("spaces around numbers")
+        << QByteArray("//Kelvantrix; 2 ;a;b;c; 1 ;x;") << 2 << QStringList{"a", "b", "c"} << QStringList{"x"};
 }
 
 void TestConfigReader::setupHeader()
@@ -496,6 +529,15 @@ void TestConfigReader::versionNotANumber_data()
     QTest::newRow("letters") << QByteArray("//Kelvantrix;two;q1;q2;q3;0;") << "13: Type mismatch";
     QTest::newRow("empty") << QByteArray("//Kelvantrix;;q1;q2;q3;0;") << "13: Type mismatch";
     QTest::newRow("too big") << QByteArray("//Kelvantrix;40000;q1;q2;q3;0;") << "6: Overflow";
+    QTest::newRow("NUL inside") << QByteArray("//Kelvantrix;5\x00"
+                                              "99999;q1;q2;q3;0;",
+                                              32)
+                                << "13: Type mismatch";
+    QTest::newRow("tab before") << QByteArray("//Kelvantrix;\t5;q1;q2;q3;0;") << "13: Type mismatch";
+    QTest::newRow("plus sign") << QByteArray("//Kelvantrix;+5;q1;q2;q3;0;") << "13: Type mismatch";
+    QTest::newRow("minus alone") << QByteArray("//Kelvantrix;-;q1;q2;q3;0;") << "13: Type mismatch";
+    QTest::newRow("long run of digits")
+        << QByteArray("//Kelvantrix;12345678901234567890123;q1;q2;q3;0;") << "6: Overflow";
 }
 
 void TestConfigReader::versionNotANumber()

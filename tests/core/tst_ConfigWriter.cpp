@@ -41,6 +41,7 @@ private Q_SLOTS:
     void ignoredOpenMakesEveryWriteFail();
     void ignoredReplaceKeepsOldFile();
     void missingFolder();
+    void tooLongLineLeftOut();
 };
 
 void TestConfigWriter::lines_data()
@@ -86,10 +87,11 @@ void TestConfigWriter::lines_data()
                                     << "x"
                                     << "\"say hi\""
                                     << "bind x \"say hi\"";
+    // The quotes of the line pair up, or Quake II would throw the line away.
     QTest::newRow("quote at the end") << "Key binding"
                                       << "x"
                                       << "say \"hi\""
-                                      << "bind x \"say \"hi\"";
+                                      << "bind x \"say \"hi\"\"";
     QTest::newRow("bare command") << "Quake setting"
                                   << ""
                                   << "unbindall"
@@ -293,6 +295,25 @@ void TestConfigWriter::missingFolder()
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestConfigWriter::tooLongLineLeftOut()
+{
+    // A line the reader could not take again is named in the writer's box; Ignore leaves it out.
+    TestContext t;
+    t.interaction.answer(MessageAnswer::Ignore);
+    ItemBuffer buffer;
+    buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("x"), QString(32760, u'y')};
+    buffer[3] = {QStringLiteral("Comment"), QString(), QStringLiteral("end")};
+    buffer.setItemCount(3);
+    const QString file = path(QStringLiteral("long.cfg"));
+    QVERIFY(
+        ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), QuakeVersion::Quake3));
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QVERIFY(t.interaction.messages()[0].text.endsWith(
+        QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line 3)")));
+    QCOMPARE(readBytes(file), QByteArray("//head\r\nbind a \"b\"\r\n// end\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigWriter)

@@ -259,7 +259,8 @@ void TestSetupFile::openQuakeConfigResets()
     QCOMPARE(int(m_context.state.defaultItemType), 3);
     QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/srv/q3"));
     QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
-    QCOMPARE(m_context.state.setupPath, last);
+    // The empty setup counts as never saved, so no Save writes it over the setup open before.
+    QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
 
 void TestSetupFile::abortedOpenResets_data()
@@ -299,7 +300,7 @@ void TestSetupFile::abortedOpenResets()
     QCOMPARE(folderList()->count(), 0);
     QCOMPARE(m_context.state.quakeVersion, 2);
     QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
-    QCOMPARE(m_context.state.setupPath, last);
+    QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
 
 void TestSetupFile::cancelChangesNothing()

@@ -1,0 +1,238 @@
+// Fuzz target of the configuration reader and writer. Each input is a file read in either mode with
+// any sequence of box answers; what was read is then written for one of the games and read again.
+//
+// Input: byte 0 chooses the mode (bit 0) and the game (bits 1 and 2); bytes 1 to 4 are the answers
+// to the reader's boxes, one byte each, used in turn (Abort, Retry, Ignore); the rest is the file.
+//
+// Checked, beyond what the sanitizers catch:
+// - the line written for an item runs, in its game, the one command of that item and nothing more,
+//   and a comment's line none (by the model of the games' consoles in the test support code);
+// - what is written reads back as the same items, written and read twice over. Two kinds of item may
+//   come back changed, as long as what comes back then comes back as itself:
+//   one whose line had to be changed to keep it to its one command, and one with quotes or gaps at
+//   either end of its name or value, which the reader strips as it always has (`"say hi"` typed with
+//   its quotes reads back as say hi), or with a quote inside its name.
+#include "app/ConfigItem.h"
+#include "app/ItemBuffer.h"
+#include "app/ItemType.h"
+#include "app/UserInteraction.h"
+#include "formats/ConfigFileReader.h"
+#include "formats/ConfigFileWriter.h"
+#include "formats/Cp1252.h"
+#include "formats/GameLine.h"
+#include "support/GameConsole.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Answers the boxes from the input. A failure that lasts would be retried for ever: after a few
+// retries in a row the answer is Abort.
+class FuzzInteraction : public UserInteraction
+{
+public:
+    explicit FuzzInteraction(QByteArray answers) : m_answers(std::move(answers)) {}
+
+    int boxes = 0;
+
+    MessageAnswer message(const QString &, const QString &, MessageIcon, MessageButtons buttons) override
+    {
+        ++boxes;
+        if (buttons != MessageButtons::AbortRetryIgnore)
+            return MessageAnswer::Ok;
+        if (m_answers.isEmpty())
+            return MessageAnswer::Abort;
+        const int choice = quint8(m_answers.at(m_next++ % m_answers.size())) % 3;
+        if (choice == 1 && ++m_retries > 3)
+            return MessageAnswer::Abort;
+        if (choice != 1)
+            m_retries = 0;
+        return choice == 0   ? MessageAnswer::Abort
+               : choice == 1 ? MessageAnswer::Retry
+                             : MessageAnswer::Ignore;
+    }
+    std::optional<QString> openFileName(const FileDialogSettings &) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileDialogSettings &) override { return std::nullopt; }
+    QString browseForFolder(QWidget *, const QString &) override { return {}; }
+    bool openDocument(const QString &) override { return false; }
+    int showModal(QDialog *) override { return 0; }
+
+private:
+    QByteArray m_answers;
+    qsizetype m_next = 0;
+    int m_retries = 0;
+};
+
+QTemporaryDir *workFolder = nullptr;
+ItemBuffer *buffer = nullptr;
+
+[[noreturn]] void fail(const char *what, const QString &detail)
+{
+    // Control characters shown as \xNN, so that the detail prints whole.
+    QString shown;
+    for (const QChar c : detail) {
+        if (c.unicode() < 0x20 && c != u'\n')
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    std::fprintf(stderr, "%s\n%s\n", what, shown.toUtf8().constData());
+    std::abort();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QList<ConfigItem> itemsOf(const ConfigFileReader::Result &result)
+{
+    QList<ConfigItem> items;
+    for (const ConfigItem &item : result.itemsByLine) {
+        if (!item.isEmpty())
+            items.append(item);
+    }
+    return items;
+}
+
+// Writes the items for the game; false when the writer refused them (a box was shown).
+bool write(const QList<ConfigItem> &items, int game, const QString &path, QByteArray &bytes)
+{
+    if (items.size() > ItemBuffer::LastPosition)
+        return false;
+    for (int i = 0; i < items.size(); ++i)
+        (*buffer)[i + 1] = items[i];
+    buffer->setItemCount(int(items.size()));
+    FuzzInteraction interaction{QByteArray(1, '\0')}; // Abort at any box
+    const bool written = ConfigFileWriter::write(interaction, *buffer, path, QString(), game);
+    for (int i = 0; i < items.size(); ++i)
+        (*buffer)[i + 1].clear();
+    if (!written || interaction.boxes > 0)
+        return false;
+    bytes = fileBytes(path);
+    return true;
+}
+
+QList<ConfigItem> readQuietly(const QString &path)
+{
+    FuzzInteraction interaction{QByteArray()};
+    const auto result = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
+    if (!result.isComplete() || interaction.boxes > 0)
+        fail("reading a written file showed a box", QString::fromLatin1(fileBytes(path)));
+    return itemsOf(result).mid(0);
+}
+
+QString describe(const ConfigItem &item)
+{
+    return QStringLiteral("[%1] [%2] [%3]").arg(item.typeName, item.item, item.configuration);
+}
+
+// Whether the item has what the reader strips from a name or value (quotes and gaps at either end),
+// or a name with a quote in it, which no game takes and which shifts the quotes of the value.
+bool hasStrippedEnds(const ConfigItem &item)
+{
+    if (item.item.contains(u'"'))
+        return true;
+    const auto stripped = [](const QString &text) {
+        if (text.isEmpty())
+            return false;
+        const auto end = [](QChar c) { return c == u'"' || c == u' ' || c == u'\t'; };
+        return end(text.front()) || end(text.back());
+    };
+    return stripped(item.item) || stripped(item.configuration);
+}
+
+// Whether the line runs no more than its item: one command, none for a comment. A nameless setting
+// written bare runs what it holds, as the player's own line did.
+void checkContained(const ConfigItem &item, const QString &line, int game)
+{
+    if (line.size() >= 1023 || line.contains(QChar(0)))
+        return; // past the games' line buffers, or the end of the text for the game
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool bare = ItemType::index(item.typeName) == ItemType::QuakeSetting && item.item.isEmpty() &&
+                      line == item.configuration;
+    if (bare)
+        return;
+    const auto commands = GameConsole::commands(line + u'\n', game);
+    if (commands.size() != (comment ? 0 : 1))
+        fail("a written line runs other than its item", describe(item) + u'\n' + line);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    workFolder = QDir(memory).exists() ? new QTemporaryDir(memory + QStringLiteral("/kelvantrix-fuzz-XXXXXX"))
+                                       : new QTemporaryDir;
+    buffer = new ItemBuffer;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 5)
+        return 0;
+    const auto mode = (data[0] & 1) ? ConfigFileReader::Mode::SetupFile : ConfigFileReader::Mode::QuakeConfig;
+    const int game = (data[0] >> 1 & 3) % 3;
+    const QByteArray answers(reinterpret_cast<const char *>(data + 1), 4);
+    const QByteArray file(reinterpret_cast<const char *>(data + 5), qsizetype(size - 5));
+
+    const QString input = workFolder->filePath(QStringLiteral("input.cfg"));
+    {
+        QFile out(input);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(file);
+    }
+    FuzzInteraction interaction(answers);
+    const QList<ConfigItem> read = itemsOf(ConfigFileReader::read(interaction, input, mode));
+
+    const QString first = workFolder->filePath(QStringLiteral("first.cfg"));
+    const QString second = workFolder->filePath(QStringLiteral("second.cfg"));
+    QByteArray written;
+    if (!write(read, game, first, written))
+        return 0;
+
+    // Line 0 is the (empty) header; line k + 1 is item k.
+    const QStringList lines = Cp1252::decode(written).split(QStringLiteral("\r\n"));
+    if (lines.size() != read.size() + 2)
+        fail("the written file has other lines than items", QString::fromLatin1(written));
+    for (int k = 0; k < read.size(); ++k)
+        checkContained(read[k], lines[k + 1], game);
+
+    // Written and read back twice: each time every item must come back as itself, but for the kinds
+    // the writer or the reader changes on the first trip.
+    QList<ConfigItem> before = read;
+    QByteArray bytes = written;
+    for (const QString &path : {first, second}) {
+        const QList<ConfigItem> after = readQuietly(path);
+        if (after.size() != before.size())
+            fail("the items did not read back", QString::fromLatin1(bytes));
+        QSet<QString> aliases;
+        for (const ConfigItem &item : before) {
+            if (ItemType::index(item.typeName) == ItemType::CommandAlias)
+                aliases.insert(item.item.toLower());
+        }
+        const GameLine lineFor(game, aliases);
+        const QStringList shown = Cp1252::decode(bytes).split(QStringLiteral("\r\n"));
+        for (int k = 0; k < before.size(); ++k) {
+            if (before[k] != after[k] && !lineFor.altersItem(before[k]) && !hasStrippedEnds(before[k]))
+                fail("an item did not read back as itself",
+                     describe(before[k]) + u'\n' + describe(after[k]) + u'\n' + shown[k + 1]);
+        }
+        if (path == second)
+            break;
+        if (!write(after, game, second, bytes))
+            fail("what was read back could not be written", QString::fromLatin1(written));
+        before = after;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "app/NewSetup.h"
+
+#include "app/ConfigItemList.h"
+#include "app/FolderList.h"
+#include "app/ProgramState.h"
+
+void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
+                     const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion)
+{
+    state.gameFolders = gameFolders;
+    items.removeAll();
+    items.setSortingOff();
+    configFolders.removeAll();
+    state.quakeVersion = quakeVersion;
+}

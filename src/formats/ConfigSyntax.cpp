@@ -1,0 +1,101 @@
+#include "formats/ConfigSyntax.h"
+
+#include "app/ItemType.h"
+#include "formats/GameCommands.h"
+
+#include <cstring>
+
+QStringView ConfigSyntax::trimGaps(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isGap(text[begin]))
+        ++begin;
+    while (end > begin && isGap(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
+{
+    bool inside = insideQuote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            inside = !inside;
+            continue;
+        }
+        if (inside || c != u'/' || i + 1 >= text.size() || text[i + 1] != u'/')
+            continue;
+        if (i == 0 || isGap(text[i - 1]) || text[i - 1] == u'"')
+            return i;
+    }
+    return -1;
+}
+
+QString ConfigSyntax::contained(const QString &line, bool closeQuote)
+{
+    QString result;
+    result.reserve(line.size() + 2);
+    bool inside = false;
+    for (QChar c : line) {
+        // A line break would end the line in the file and in the game: it becomes a gap.
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+        if (c == u';' && !inside) {
+            result.append(u'"');
+            inside = true;
+        }
+        if (c == u'"')
+            inside = !inside;
+        result.append(c);
+    }
+    if (inside && closeQuote)
+        result.append(u'"');
+    return result;
+}
+
+namespace {
+
+// Whether text begins with the lower-case ASCII word in any letter case.
+bool beginsNoCase(QStringView text, const char *word)
+{
+    qsizetype i = 0;
+    for (; word[i] != 0; ++i) {
+        if (i >= text.size())
+            return false;
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(word[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ConfigSyntax::keywordType(QStringView line)
+{
+    // Most lines begin with none of the three: told by their first letter.
+    if (line.isEmpty())
+        return -1;
+    const char16_t first = line.front().unicode() | 0x20;
+    if (first != u'b' && first != u's' && first != u'a')
+        return -1;
+    qsizetype end = 0;
+    while (end < line.size() && !isGap(line[end]))
+        ++end;
+    const QStringView word = line.first(end);
+    const int type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
+                     : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
+                     : beginsNoCase(word, "alias") ? ItemType::CommandAlias
+                                                   : -1;
+    if (type < 0)
+        return -1;
+    for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
+        if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
+            return type;
+    }
+    return GameCommands::isCommandOfAnyGame(word) ? -1 : type;
+}

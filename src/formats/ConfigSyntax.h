@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// What the reader and the writer agree on about the words of a configuration line, and what every
+// game does with a line: any run of spaces and tabs is a word gap; a double quote opens or closes a
+// quoted string (there is no escape for a quote inside one); a ";" outside quotes ends a command, even
+// inside a "//" comment; a "//" outside quotes where a word starts begins a comment to the end of the line.
+class ConfigSyntax
+{
+public:
+    static bool isGap(QChar c) { return c == u' ' || c == u'\t'; }
+    static QStringView trimGaps(QStringView text);
+    // The position of the "//" that begins a trailing comment of text, or -1. Quotes are counted from
+    // the start of text, which stands inside an opening quote when insideQuote is set. A comment starts
+    // where a word may start: at the start of text, after a gap, or right after a closing quote.
+    static qsizetype trailingComment(QStringView text, bool insideQuote = false);
+    // The item type of a keyword line: a line whose first word begins with "bind" is a key binding,
+    // with "set" a Quake setting, with "alias" a command alias, in any letter case; unless that word
+    // is a console command of a game that merely begins so (bindlist, setinfo). -1 for other lines.
+    static int keywordType(QStringView line);
+    // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
+    // so the game never ends the command there, and when closeQuote is set an open quote is closed at
+    // the end, so that Quake II does not throw the line away. A CR or LF inside it becomes a space.
+    static QString contained(const QString &line, bool closeQuote);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+// The console commands of each game, so that a Quake setting whose name is a command is written as the
+// command it is and not as a variable of that name. The names are those the games register as console
+// commands (engine, client, server and the commands the game code adds), without the variables. Letter
+// case does not count, as in the games.
+//
+// Versions: 0 Quake 1 (id's Quake and QuakeWorld), 1 Quake 2, 2 Quake 3 Arena.
+class GameCommands
+{
+public:
+    // Whether name is a console command of the game of that version; false for a version out of range.
+    static bool isCommand(QStringView name, int quakeVersion);
+    // Whether name is a console command of any of the three games.
+    static bool isCommandOfAnyGame(QStringView name);
+    // Whether the game sets a variable through a set command. Quake 1 has none: there a variable is
+    // set by its bare name and value.
+    static bool hasSetCommand(int quakeVersion);
+    // Whether the game has the alias command (Quake 3 has not; its players use set and vstr).
+    static bool hasAliasCommand(int quakeVersion);
+    // Every command name of the game, in lower case and sorted.
+    static QStringList names(int quakeVersion);
+};

@@ -1,0 +1,211 @@
+#include "formats/GameLine.h"
+
+#include "app/ItemType.h"
+#include "formats/ConfigSyntax.h"
+#include "formats/GameCommands.h"
+
+namespace {
+
+constexpr QChar Quote = u'"';
+
+bool hasGap(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() <= u' ')
+            return true;
+    }
+    return false;
+}
+
+// The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
+// read as a keyword at the start of a line.
+QString word(const QString &item)
+{
+    if (item.contains(Quote))
+        return item;
+    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
+        ConfigSyntax::keywordType(item) >= 0)
+        return Quote + item + Quote;
+    return item;
+}
+
+// The configuration after an opening quote; the line closes the quote at its end when still open.
+QString opened(const QString &configuration)
+{
+    return configuration.startsWith(Quote) ? configuration : Quote + configuration;
+}
+
+// Arguments that can stand after a command as they are: no quote, no ";", no comment, words apart.
+bool isPlain(QStringView text)
+{
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ')
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == Quote || c == u';' || (c.unicode() < u' ') ||
+            (c == u'/' && i + 1 < text.size() && (text[i + 1] == u'/' || text[i + 1] == u'*')))
+            return false;
+    }
+    return true;
+}
+
+// A value that needs none of the care of the general case: no quote, no line break.
+bool isPlainValue(QStringView text)
+{
+    // One pass without early exits: most values are short and plain.
+    const char16_t *chars = text.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n');
+    return found == 0;
+}
+
+// An item that stands as one word as it is.
+bool isPlainWord(QStringView item)
+{
+    if (item.isEmpty() || item.front() == u'/')
+        return false;
+    const char16_t *chars = item.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < item.size(); ++i)
+        found |= unsigned(chars[i] <= u' ') | unsigned(chars[i] == u'"') | unsigned(chars[i] == u';');
+    return found == 0 && ConfigSyntax::keywordType(item) < 0;
+}
+
+} // namespace
+
+GameLine::GameLine(int quakeVersion, QSet<QString> aliasNames)
+    : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
+{
+}
+
+bool GameLine::readsBackBare(QStringView configuration)
+{
+    if (configuration.isEmpty() || configuration.front() == Quote || configuration.back() == Quote ||
+        configuration.front() == u'/')
+        return false;
+    for (const QChar c : configuration) {
+        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
+            return false;
+    }
+    // A word that begins like a keyword is read as that keyword's line, unless it is a command.
+    return ConfigSyntax::keywordType(configuration) < 0;
+}
+
+bool GameLine::isCommand(const QString &name) const
+{
+    return GameCommands::isCommand(name, m_quakeVersion) ||
+           (!m_aliasNames.isEmpty() && GameCommands::hasAliasCommand(m_quakeVersion) &&
+            m_aliasNames.contains(name.toLower()));
+}
+
+QString GameLine::commandLine(const ConfigItem &item) const
+{
+    // The arguments, and what follows the quote that closes them: a trailing comment, if any.
+    const QString &configuration = item.configuration;
+    QStringView arguments = configuration;
+    QStringView tail;
+    bool inside = true;
+    const qsizetype first = configuration.startsWith(Quote) ? 1 : 0;
+    for (qsizetype i = first; i < configuration.size(); ++i) {
+        if (configuration[i] != Quote)
+            continue;
+        inside = !inside;
+        if (!inside) {
+            const QStringView rest = QStringView(configuration).sliced(i + 1);
+            const QStringView trimmed = ConfigSyntax::trimGaps(rest);
+            if (trimmed.isEmpty() || trimmed.startsWith(u"//")) {
+                arguments = QStringView(configuration).sliced(first, i - first);
+                tail = rest;
+            }
+            break;
+        }
+    }
+    if (isPlain(arguments)) {
+        // Several arguments stay apart, as the player wrote them; one is quoted like any value.
+        const QString written =
+            arguments.contains(u' ') ? arguments.toString() : Quote + arguments.toString() + Quote;
+        return word(item.item) + u' ' + written + tail.toString();
+    }
+    return word(item.item) + u' ' + opened(configuration);
+}
+
+QString GameLine::line(const ConfigItem &item) const
+{
+    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const std::optional<QString> raw = rawLine(item);
+    return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
+}
+
+std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
+{
+    QStringView lead;
+    switch (ItemType::index(item.typeName)) {
+    case ItemType::KeyBinding:
+        lead = u"bind ";
+        break;
+    case ItemType::CommandAlias:
+        lead = u"alias ";
+        break;
+    case ItemType::QuakeSetting:
+        if (item.item.isEmpty() || isCommand(item.item))
+            return std::nullopt;
+        lead = GameCommands::hasSetCommand(m_quakeVersion) ? QStringView(u"set ") : QStringView();
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!isPlainWord(item.item) || !isPlainValue(item.configuration))
+        return std::nullopt;
+    return PlainLine{lead, item.item, item.configuration};
+}
+
+bool GameLine::altersItem(const ConfigItem &item) const
+{
+    const std::optional<QString> raw = rawLine(item);
+    if (!raw)
+        return false;
+    const QString contained = ConfigSyntax::contained(*raw, false);
+    if (contained != *raw)
+        return true;
+    // A quote closed at the end of the line lands in a trailing note, which keeps it.
+    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    return !comment && ConfigSyntax::contained(*raw, true) != contained &&
+           ConfigSyntax::trailingComment(*raw) >= 0;
+}
+
+std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
+{
+    const int type = ItemType::index(item.typeName);
+    if (type == ItemType::Comment)
+        return QStringLiteral("//") + item.item + u' ' + item.configuration;
+    QString line;
+    switch (type) {
+    case ItemType::KeyBinding:
+        line = QStringLiteral("bind ") + word(item.item) + u' ' + opened(item.configuration);
+        break;
+    case ItemType::CommandAlias:
+        line = QStringLiteral("alias ") + word(item.item) + u' ' + opened(item.configuration);
+        break;
+    case ItemType::QuakeSetting: {
+        const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
+        if (item.item.isEmpty()) {
+            // A nameless setting is a bare console command, written as it stands when that reads back.
+            // It runs what it holds, as the player's own line did.
+            if (readsBackBare(item.configuration))
+                return std::nullopt;
+            line = set + word(item.item) + u' ' + opened(item.configuration);
+        } else if (isCommand(item.item)) {
+            line = commandLine(item);
+        } else {
+            line = set + word(item.item) + u' ' + opened(item.configuration);
+        }
+        break;
+    }
+    default:
+        line = word(item.item) + u' ' + opened(item.configuration);
+        break;
+    }
+    return line;
+}

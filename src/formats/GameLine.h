@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ConfigItem.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Writes one item as the line that the game of a setup runs as that item and nothing more:
+// "bind", "alias" and "//" lines; a Quake setting as "set name value", or as "name value" in Quake 1,
+// which has no set command; a Quake setting whose name is a console command of the game (or an alias
+// of the setup, in the games that have aliases) as that command with its arguments.
+//
+// The configuration goes between double quotes; a quote is closed at the end only when it is still
+// open there, so a value such as `say "hi"` keeps its quotes paired and a trailing `// note` after a
+// closed value stays a comment. No line lets a ";" or a quote of the item end the command early.
+class GameLine
+{
+public:
+    explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
+
+    QString line(const ConfigItem &item) const;
+    // Most items are a plain word and a value without quotes or line breaks: their line is the lead
+    // ("bind ", "set ", ...), the item, a space and the value between quotes. Nothing for other items.
+    struct PlainLine
+    {
+        QStringView lead;
+        QStringView item;
+        QStringView value;
+    };
+    std::optional<PlainLine> plainLine(const ConfigItem &item) const;
+    // Whether the item's line had to be changed to keep it to its one command (a ";" outside quotes
+    // gets a quote in front, a line break becomes a space, an open quote in a trailing note is closed
+    // so that Quake II runs the line): such an item does not read back exactly.
+    bool altersItem(const ConfigItem &item) const;
+
+    // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
+    // one word that no rule of the reader takes for anything else.
+    static bool readsBackBare(QStringView configuration);
+
+private:
+    // The line before it is made safe to run; nothing for a nameless setting written as it stands.
+    std::optional<QString> rawLine(const ConfigItem &item) const;
+    bool isCommand(const QString &name) const;
+    QString commandLine(const ConfigItem &item) const;
+
+    int m_quakeVersion;
+    QSet<QString> m_aliasNames; // lower case
+};

@@ -1,0 +1,68 @@
+#include "ui/DialogCommands.h"
+
+#include "app/ConfigFolders.h"
+#include "app/FolderList.h"
+#include "app/HelpPage.h"
+#include "app/AppContext.h"
+#include "app/NewSetup.h"
+#include "app/UserInteraction.h"
+#include "ui/AboutDialog.h"
+#include "ui/AddFolderDialog.h"
+#include "ui/NewSetupDialog.h"
+#include "ui/OptionsDialog.h"
+#include "ui/PrintDialog.h"
+#include "ui/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+void DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
+{
+    // The dialog a previous OK left hidden is shown again as it was; otherwise a fresh one.
+    auto *dialog = mainWindow.findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new NewSetupDialog(context.state, *context.interaction, &mainWindow);
+    if (context.interaction->showModal(dialog) != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+    NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
+                    dialog->quakeVersion());
+    // The first item, selected and open in the item editor: what Add item does on an empty list.
+    mainWindow.addItem();
+}
+
+void DialogCommands::addFolder(AppContext &context, QWidget *owner)
+{
+    AddFolderDialog dialog(ConfigFolders::offered(context.state), owner);
+    if (context.interaction->showModal(&dialog) == QDialog::Accepted)
+        context.configFolders->append(dialog.folder());
+}
+
+void DialogCommands::removeFolder(AppContext &context)
+{
+    ConfigFolders::removeSelected(*context.configFolders);
+}
+
+void DialogCommands::options(AppContext &context, QWidget *owner)
+{
+    OptionsDialog dialog(context.state, *context.interaction, owner);
+    context.interaction->showModal(&dialog);
+}
+
+void DialogCommands::about(AppContext &context, QWidget *owner)
+{
+    AboutDialog dialog(owner);
+    context.interaction->showModal(&dialog);
+}
+
+void DialogCommands::help(AppContext &context, QWidget *owner)
+{
+    HelpPage::open(*context.interaction, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), owner);
+}
+
+void DialogCommands::print(AppContext &context, QWidget *owner)
+{
+    PrintDialog dialog(*context.interaction, owner);
+    context.interaction->showModal(&dialog);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+class MainWindow;
+struct AppContext;
+
+// The main window's commands that work through a small window of their own or through the shell:
+// New setup, Add folder, Remove folder, Options, About, Help and Print.
+class DialogCommands
+{
+public:
+    // Shows the new-setup dialog; on OK starts the new setup and opens the item editor on its first item.
+    // The dialog is kept, hidden, after OK and made afresh after Cancel.
+    static void newSetup(AppContext &context, MainWindow &mainWindow);
+    // Shows the add-folder dialog; on OK appends its text to the configuration folders.
+    static void addFolder(AppContext &context, QWidget *owner);
+    // Removes the selected configuration folder, without asking.
+    static void removeFolder(AppContext &context);
+    static void options(AppContext &context, QWidget *owner);
+    static void about(AppContext &context, QWidget *owner);
+    static void help(AppContext &context, QWidget *owner);
+    static void print(AppContext &context, QWidget *owner);
+};

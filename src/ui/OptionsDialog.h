@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/QuakeVersion.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class UserInteraction;
+struct ProgramState;
+
+// "Options": the Quake version, the three game folders and the default type of new items. OK puts
+// them into the program state and writes all five to the settings store; Cancel changes nothing.
+class OptionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OptionsDialog(ProgramState &state, UserInteraction &interaction, QWidget *parent = nullptr);
+
+    void accept() override;
+
+private:
+    void browse(int version);
+
+    ProgramState &m_state;
+    UserInteraction &m_interaction;
+    QComboBox *m_version;
+    std::array<QLineEdit *, QuakeVersion::count> m_folders{};
+    QButtonGroup *m_type;
+};

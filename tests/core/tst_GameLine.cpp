@@ -1,0 +1,149 @@
+#include "app/QuakeVersion.h"
+#include "formats/GameLine.h"
+#include "support/GameConsole.h"
+#include "support/TestContext.h"
+
+#include <QTest>
+
+// How an item is written for the game of its setup.
+class TestGameLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void noLineRunsMoreThanItsItem_data();
+    void noLineRunsMoreThanItsItem();
+    void altered_data();
+    void altered();
+};
+
+void TestGameLine::lines_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("line");
+
+    const auto row = [](const char *name, ConfigItem item, int game, const char *line) {
+        QTest::newRow(name) << item << game << QString::fromUtf8(line);
+    };
+    row("Quake 1 setting", makeItem("Quake setting", "viewsize", "100"), 0, "viewsize \"100\"");
+    row("Quake 2 setting", makeItem("Quake setting", "viewsize", "100"), 1, "set viewsize \"100\"");
+    row("Quake 3 setting", makeItem("Quake setting", "cg_fov", "110"), 2, "set cg_fov \"110\"");
+    row("player's own variable", makeItem("Quake setting", "nn01", "vstr nn02"), 2, "set nn01 \"vstr nn02\"");
+    row("exec", makeItem("Quake setting", "exec", "defrag.cfg"), 2, "exec \"defrag.cfg\"");
+    row("wait", makeItem("Quake setting", "wait", "5"), 1, "wait \"5\"");
+    row("vstr", makeItem("Quake setting", "vstr", "nn01"), 2, "vstr \"nn01\"");
+    row("vstr is no Quake 2 command", makeItem("Quake setting", "vstr", "nn01"), 1, "set vstr \"nn01\"");
+    row("command letter case", makeItem("Quake setting", "EXEC", "a.cfg"), 0, "EXEC \"a.cfg\"");
+    row("arguments stay apart", makeItem("Quake setting", "give", "health 100"), 1, "give health 100");
+    row("command with a note", makeItem("Quake setting", "exec", "w.cfg\"   // weapons"), 1,
+        "exec \"w.cfg\"   // weapons");
+    row("arguments with a note", makeItem("Quake setting", "give", "health 100\" // cheat"), 1,
+        "give health 100 // cheat");
+    row("command with a quoted value", makeItem("Quake setting", "echo", "say \"hi\" now"), 2,
+        "echo \"say \"hi\" now\"");
+    row("alias of the setup", makeItem("Quake setting", "zoom", "in"), 1, "zoom \"in\"");
+    row("Quake 3 has no aliases", makeItem("Quake setting", "zoom", "in"), 2, "set zoom \"in\"");
+    row("binding", makeItem("Key binding", "MOUSE1", "+attack"), 2, "bind MOUSE1 \"+attack\"");
+    row("inner quotes stay paired", makeItem("Key binding", "x", "say \"hi\""), 1, "bind x \"say \"hi\"\"");
+    row("already quoted", makeItem("Key binding", "x", "\"say hi\""), 1, "bind x \"say hi\"");
+    row("note after the value", makeItem("Key binding", "y", "messagemode2\" // team"), 1,
+        "bind y \"messagemode2\" // team");
+    row("note with quotes", makeItem("Key binding", "y", "x\" // say \"hi"), 1, "bind y \"x\" // say \"hi\"");
+    row("empty value", makeItem("Key binding", "F9", ""), 2, "bind F9 \"\"");
+    row("lone quote", makeItem("Quake setting", "adr0", "\""), 2, "set adr0 \"\"");
+    row("empty key", makeItem("Key binding", "", "x"), 2, "bind \"\" \"x\"");
+    row("alias", makeItem("Command alias", "+zoom", "fov 30; sensitivity 2"), 0,
+        "alias +zoom \"fov 30; sensitivity 2\"");
+    row("comment", makeItem("Comment", "", "my binds"), 0, "// my binds");
+    row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2,
+        "//Kelvantrix rocks");
+    row("bare command", makeItem("Quake setting", "", "unbindall"), 2, "unbindall");
+    row("bare script", makeItem("Quake setting", "", "+attack;wait;-attack"), 1, "+attack;wait;-attack");
+    row("bare command list", makeItem("Quake setting", "", "bindlist"), 1, "bindlist");
+    row("nameless, empty", makeItem("Quake setting", "", ""), 2, "set \"\" \"\"");
+    row("nameless, two words", makeItem("Quake setting", "", "echo hello"), 2, "set \"\" \"echo hello\"");
+    row("nameless in Quake 1", makeItem("Quake setting", "", "echo hello"), 0, "\"\" \"echo hello\"");
+    row("nameless binding", makeItem("Quake setting", "", "bind x +attack"), 1,
+        "set \"\" \"bind x +attack\"");
+    row("nameless comment", makeItem("Quake setting", "", "// c"), 2, "set \"\" \"// c\"");
+    row("nameless keyword", makeItem("Quake setting", "", "settings"), 2, "set \"\" \"settings\"");
+    row("other type", makeItem("Foo", "x", "y"), 2, "x \"y\"");
+}
+
+void TestGameLine::lines()
+{
+    QFETCH(ConfigItem, item);
+    QFETCH(int, game);
+    QFETCH(QString, line);
+    const QSet<QString> aliases{QStringLiteral("zoom")};
+    QCOMPARE(GameLine(game, aliases).line(item), line);
+    // The writer's short way, where there is one, gives the same line.
+    if (const auto plain = GameLine(game, aliases).plainLine(item))
+        QCOMPARE(plain->lead.toString() + plain->item.toString() + QStringLiteral(" \"") +
+                     plain->value.toString() + QChar(u'"'),
+                 line);
+}
+
+void TestGameLine::noLineRunsMoreThanItsItem_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+
+    QTest::newRow("value closes the quote") << makeItem("Key binding", "x", "a\" ; kill ; \"b");
+    QTest::newRow("value with a lone quote") << makeItem("Key binding", "x", "say \"hi; kill");
+    QTest::newRow("quoted value") << makeItem("Quake setting", "name", "\"a\";kill;\"b\"");
+    QTest::newRow("key") << makeItem("Key binding", "x;kill", "+attack");
+    QTest::newRow("key with a quote") << makeItem("Key binding", "x\";kill;\"", "+attack");
+    QTest::newRow("alias name") << makeItem("Command alias", "a b;kill", "x");
+    QTest::newRow("command") << makeItem("Quake setting", "exec", "a.cfg\"; kill");
+    QTest::newRow("command arguments") << makeItem("Quake setting", "echo", "a; kill");
+    QTest::newRow("comment") << makeItem("Comment", "note", "use w; kill");
+    QTest::newRow("comment with quotes") << makeItem("Comment", "a \"b\"", "c; d \"e; f");
+    QTest::newRow("line break") << makeItem("Key binding", "x", "say hi\nkill");
+    QTest::newRow("carriage return") << makeItem("Comment", "", "hi\rkill");
+    QTest::newRow("nameless") << makeItem("Quake setting", "", "say \"; kill");
+}
+
+void TestGameLine::noLineRunsMoreThanItsItem()
+{
+    QFETCH(ConfigItem, item);
+    const bool comment = item.typeName == QLatin1String("Comment");
+    for (int game = 0; game < 3; ++game) {
+        const QString line = GameLine(game).line(item);
+        const auto commands = GameConsole::commands(line + u'\n', game);
+        QVERIFY2(commands.size() == (comment ? 0 : 1), qPrintable(QString::number(game) + u' ' + line));
+        if (!comment) {
+            const QString first = commands.front().front().toLower();
+            QVERIFY2(
+                QStringList({"bind", "set", "alias", "exec", "echo", "name", "\"\"", ""}).contains(first),
+                qPrintable(line));
+        }
+    }
+}
+
+void TestGameLine::altered_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+    QTest::addColumn<bool>("altered");
+
+    QTest::newRow("; inside the quotes") << makeItem("Key binding", "k", "say gg; kill") << false;
+    QTest::newRow("inner quotes") << makeItem("Key binding", "k", "say \"hi\" there") << false;
+    QTest::newRow("note") << makeItem("Key binding", "y", "m2\" // team") << false;
+    QTest::newRow("; outside the quotes") << makeItem("Key binding", "k", "a\"; kill") << true;
+    QTest::newRow("; in a comment") << makeItem("Comment", "", "weapons; fast switch") << true;
+    QTest::newRow("line break") << makeItem("Key binding", "k", "a\nb") << true;
+    QTest::newRow("open quote in a note") << makeItem("Quake setting", "s", "6\" // a \"b") << true;
+    QTest::newRow("bare script") << makeItem("Quake setting", "", "+a;wait;-a") << false;
+}
+
+void TestGameLine::altered()
+{
+    QFETCH(ConfigItem, item);
+    QFETCH(bool, altered);
+    QCOMPARE(GameLine(QuakeVersion::Quake3).altersItem(item), altered);
+}
+
+QTEST_GUILESS_MAIN(TestGameLine)
+#include "tst_GameLine.moc"

@@ -1,0 +1,210 @@
+#include "app/QuakeVersion.h"
+#include "formats/SetupFile.h"
+#include "support/TestContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Setups saved and opened again: every row comes back, a failed open never lets a later Save overwrite
+// a file, a file the user may write is saved even where its folder takes no new file, and a setup
+// the reader could not take again is refused before its file is touched.
+class TestSetupRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private:
+    IsolatedSettings *m_settings = nullptr;
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    static void setRows(TestContext &t, const QList<ConfigItem> &rows)
+    {
+        t.items.removeAll();
+        t.items.insertAtTop(rows);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_settings = new IsolatedSettings; }
+    void cleanupTestCase() { delete m_settings; }
+    void awkwardRowsComeBack_data();
+    void awkwardRowsComeBack();
+    void failedOpenThenSave();
+    void writableFileInReadOnlyFolder();
+    void unreadableSaveRefused_data();
+    void unreadableSaveRefused();
+};
+
+void TestSetupRoundTrip::awkwardRowsComeBack_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+
+    QTest::newRow("nameless, empty") << makeItem("Quake setting", "", "");
+    QTest::newRow("nameless, two words") << makeItem("Quake setting", "", "echo hello");
+    QTest::newRow("nameless binding") << makeItem("Quake setting", "", "bind x +attack");
+    QTest::newRow("nameless comment") << makeItem("Quake setting", "", "// c");
+    QTest::newRow("nameless keyword") << makeItem("Quake setting", "", "settings");
+    QTest::newRow("bare command") << makeItem("Quake setting", "", "unbindall");
+    QTest::newRow("command") << makeItem("Quake setting", "exec", "defrag.cfg");
+    QTest::newRow("command arguments") << makeItem("Quake setting", "give", "health 100");
+    QTest::newRow("value with a note") << makeItem("Quake setting", "g_gametype", "4\"   // 0:FFA");
+    QTest::newRow("comment on the program") << makeItem("Comment", "", "Kelvantrix rocks");
+    QTest::newRow("comment like a header") << makeItem("Comment", "", "Kelvantrix, the config keeper");
+    QTest::newRow("binding with ; inside") << makeItem("Key binding", "k", "say gg; kill");
+    QTest::newRow("empty key") << makeItem("Key binding", "", "+attack");
+}
+
+void TestSetupRoundTrip::awkwardRowsComeBack()
+{
+    QFETCH(ConfigItem, row);
+    for (int game = 0; game < QuakeVersion::count; ++game) {
+        TestContext t;
+        t.context.state.quakeVersion = game;
+        t.context.state.setupPath = m_dir.path() + u'/';
+        const QList<ConfigItem> rows{makeItem("Comment", "", "first"), row, makeItem("Comment", "", "last")};
+        setRows(t, rows);
+        const QString file = path(QStringLiteral("awkward%1.kx").arg(game));
+        t.interaction.answerFile(file);
+        SetupFile::saveAs(t.context);
+
+        TestContext opened;
+        opened.interaction.answerFile(file);
+        SetupFile::open(opened.context);
+        QCOMPARE(opened.interaction.messages().size(), 0);
+        QCOMPARE(opened.context.state.quakeVersion, game);
+        QCOMPARE(opened.items.rows(), rows);
+    }
+}
+
+void TestSetupRoundTrip::failedOpenThenSave()
+{
+    TestContext t;
+    setRows(t, {makeItem("Key binding", "MOUSE1", "+attack")});
+    const QString setup = path(QStringLiteral("mine.kx"));
+    t.interaction.answerFile(setup);
+    SetupFile::saveAs(t.context);
+    const QByteArray saved = readBytes(setup);
+    QVERIFY(saved.contains("MOUSE1"));
+
+    // Opening a Quake config fails; the window is reset to an empty setup.
+    const QString cfg = path(QStringLiteral("autoexec.cfg"));
+    writeBytes(cfg, "bind x y\r\n");
+    t.interaction.answerFile(cfg);
+    t.interaction.answer(MessageAnswer::Ok);
+    SetupFile::open(t.context);
+    QCOMPARE(t.items.rowCount(), 0);
+
+    // Save then asks where, and cancelling it leaves the setup that was open before as it was.
+    t.interaction.reset();
+    t.interaction.answerFile(std::nullopt);
+    SetupFile::save(t.context);
+    QCOMPARE(t.interaction.asked().size(), 1);
+    QCOMPARE(t.interaction.asked().front().kind, ScriptedUserInteraction::Kind::SaveFile);
+    QCOMPARE(t.interaction.asked().front().dialog.fileName, QString());
+    QCOMPARE(readBytes(setup), saved);
+}
+
+void TestSetupRoundTrip::writableFileInReadOnlyFolder()
+{
+    // The folder takes no new file (so no temporary file beside the setup), but the setup itself may
+    // be written: the save writes it in place.
+    const QString folder = path(QStringLiteral("readonly"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/setup.kx");
+    writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ReadOther | QFile::WriteOther);
+
+    const auto save = [&] {
+        TestContext t;
+        t.context.state.setupPath = file;
+        setRows(t, {makeItem("Key binding", "MOUSE1", "+attack")});
+        SetupFile::save(t.context);
+        return t.interaction.asked().size();
+    };
+
+    if (geteuid() != 0) {
+        QCOMPARE(save(), 0);
+    } else {
+        // Root may write anywhere: the save runs in a child that has given up its rights.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t nogroup = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(65534) != 0)
+                _exit(77);
+            _exit(save() == 0 ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("Running as root and unable to give up its rights: root may write into any folder.");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+    QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setup.kx")});
+}
+
+void TestSetupRoundTrip::unreadableSaveRefused_data()
+{
+    QTest::addColumn<int>("folderCount");
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<int>("line"); // the line the box names, counted from 1
+
+    // 33 characters and a separator per folder: 1000 folders make a header of some 34,000 characters.
+    QTest::newRow("header of many long folders") << 1000 << makeItem("Comment", "", "x") << 1;
+    // The line read fine at 32,767 characters; its quotes make it 32,769.
+    QTest::newRow("quotes make the line too long")
+        << 0 << ConfigItem{QStringLiteral("Quake setting"), QStringLiteral("a"), QString(32761, u'x')} << 2;
+}
+
+void TestSetupRoundTrip::unreadableSaveRefused()
+{
+    QFETCH(int, folderCount);
+    QFETCH(ConfigItem, row);
+    QFETCH(int, line);
+
+    const QString file = path(QStringLiteral("refused.kx"));
+    const QByteArray old("//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
+    writeBytes(file, old);
+
+    const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    TestContext t;
+    t.context.state.setupPath = file;
+    t.context.state.quakeVersion = QuakeVersion::Quake3;
+    for (int i = 0; i < folderCount; ++i)
+        t.configFolders.append(QStringLiteral("/home/player/games/quake2/mod%1").arg(i, 4, 10, QChar(u'0')));
+    setRows(t, {row});
+    t.interaction.answer(MessageAnswer::Retry);
+    t.interaction.answer(MessageAnswer::Abort);
+    t.interaction.answer(MessageAnswer::Ok);
+    SetupFile::save(t.context);
+
+    const auto boxes = t.interaction.messages();
+    QCOMPARE(boxes.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(boxes[i].title, QStringLiteral("Error parsing data!"));
+        QCOMPARE(boxes[i].buttons, MessageButtons::AbortRetryIgnore);
+        QVERIFY2(
+            boxes[i].text.endsWith(
+                QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line %1)")
+                    .arg(line)),
+            qPrintable(boxes[i].text.right(120)));
+    }
+    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!"));
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+QTEST_GUILESS_MAIN(TestSetupRoundTrip)
+#include "tst_SetupRoundTrip.moc"

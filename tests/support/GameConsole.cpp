@@ -1,0 +1,236 @@
+#include "support/GameConsole.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int LineBuffer = 1024;
+constexpr int Quake2WordLimit = 128;
+
+bool isGap(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+// The commands of the buffer before they are split into words.
+QStringList commandTexts(const QString &text, int game)
+{
+    QStringList result;
+    const qsizetype end = [&] {
+        const qsizetype nul = text.indexOf(QChar(0));
+        return nul < 0 ? text.size() : nul;
+    }();
+    qsizetype start = 0;
+    while (start < end) {
+        int quotes = 0;
+        qsizetype i = start;
+        for (; i < end; ++i) {
+            const QChar c = text.at(i);
+            if (c == u'"')
+                ++quotes;
+            if ((quotes & 1) == 0 && c == u';')
+                break;
+            if (c == u'\n' || (game == GameConsole::Quake3 && c == u'\r'))
+                break;
+        }
+        qsizetype length = i - start;
+        qsizetype next = i + 1;
+        if (length >= LineBuffer - 1) {
+            if (game == GameConsole::Quake3) {
+                // The first 1023 characters run; the 1024th is dropped and the rest runs on its own.
+                length = LineBuffer - 1;
+                next = start + LineBuffer;
+            } else {
+                result.append(QStringLiteral("\x01overflow"));
+                start = next;
+                continue;
+            }
+        }
+        result.append(text.mid(start, length));
+        start = next;
+    }
+    return result;
+}
+
+bool isQuake1Single(QChar c)
+{
+    return c == u'{' || c == u'}' || c == u'(' || c == u')' || c == u'\'' || c == u':';
+}
+
+QStringList words(const QString &command, int game)
+{
+    QStringList result;
+    const qsizetype n = command.size();
+    qsizetype i = 0;
+    for (;;) {
+        while (i < n && isGap(command.at(i)))
+            ++i;
+        if (i >= n)
+            break;
+        const QChar c = command.at(i);
+        if (c == u'/' && i + 1 < n && command.at(i + 1) == u'/')
+            break; // a comment to the end of the command
+        if (game == GameConsole::Quake3 && c == u'/' && i + 1 < n && command.at(i + 1) == u'*') {
+            const qsizetype close = command.indexOf(QStringLiteral("*/"), i + 2);
+            if (close < 0)
+                break;
+            i = close + 2;
+            continue;
+        }
+        QString word;
+        if (c == u'"') {
+            ++i;
+            while (i < n && command.at(i) != u'"')
+                word.append(command.at(i++));
+            if (i < n)
+                ++i; // the closing quote
+            if (game == GameConsole::Quake2 && word.size() > Quake2WordLimit)
+                word.truncate(Quake2WordLimit);
+            result.append(word);
+            continue;
+        }
+        if (game == GameConsole::Quake1 && isQuake1Single(c)) {
+            result.append(QString(c));
+            ++i;
+            continue;
+        }
+        while (i < n && !isGap(command.at(i))) {
+            const QChar d = command.at(i);
+            if (game == GameConsole::Quake1 && isQuake1Single(d))
+                break;
+            if (game == GameConsole::Quake3) {
+                const QChar after = i + 1 < n ? command.at(i + 1) : QChar();
+                if (d == u'"' || (d == u'/' && (after == u'/' || after == u'*')))
+                    break;
+            }
+            word.append(d);
+            ++i;
+        }
+        if (game == GameConsole::Quake2 && word.size() >= Quake2WordLimit)
+            word.clear();
+        result.append(word);
+    }
+    return result;
+}
+
+bool quotesPair(const QString &command)
+{
+    return command.count(u'"') % 2 == 0;
+}
+
+const QSet<QString> &known(int game)
+{
+    static const QSet<QString> quake1 = {
+        "bind",          "unbind",      "unbindall",    "alias",      "exec",       "echo",   "wait",
+        "say",           "say_team",    "kill",         "connect",    "disconnect", "record", "stop",
+        "quit",          "play",        "map",          "give",       "impulse",    "cmd",    "color",
+        "toggleconsole", "messagemode", "messagemode2", "centerview", "setinfo",    "skins",
+    };
+    static const QSet<QString> quake2 = {
+        "bind",       "unbind",     "unbindall", "bindlist", "alias",    "exec",        "echo",
+        "wait",       "set",        "cvarlist",  "say",      "say_team", "kill",        "connect",
+        "disconnect", "record",     "stop",      "quit",     "play",     "map",         "give",
+        "impulse",    "cmd",        "use",       "drop",     "inven",    "invuse",      "weapnext",
+        "weapprev",   "wave",       "score",     "help",     "putaway",  "snd_restart", "vid_restart",
+        "screenshot", "centerview", "setenv",
+    };
+    static const QSet<QString> quake3 = {
+        "bind",        "unbind",      "unbindall",    "exec",       "vstr",   "echo",         "wait",
+        "set",         "seta",        "sets",         "setu",       "toggle", "reset",        "say",
+        "say_team",    "kill",        "connect",      "disconnect", "record", "stoprecord",   "quit",
+        "play",        "map",         "give",         "cmd",        "weapon", "cvar_restart", "snd_restart",
+        "vid_restart", "screenshot",  "callvote",     "vote",       "team",   "follow",       "writeconfig",
+        "centerview",  "messagemode", "messagemode2",
+    };
+    static const QSet<QString> none;
+    switch (game) {
+    case GameConsole::Quake1:
+        return quake1;
+    case GameConsole::Quake2:
+        return quake2;
+    case GameConsole::Quake3:
+        return quake3;
+    default:
+        return none;
+    }
+}
+
+QString joined(const QStringList &words, qsizetype from)
+{
+    return words.mid(from).join(u' ');
+}
+
+} // namespace
+
+QList<QStringList> GameConsole::commands(const QString &text, int game)
+{
+    QList<QStringList> result;
+    for (const QString &command : commandTexts(text, game)) {
+        if (command == QStringLiteral("\x01overflow")) {
+            result.append(QStringList{QStringLiteral("<overflow>")});
+            continue;
+        }
+        if (game == Quake2 && !quotesPair(command))
+            continue; // "Line has unmatched quote, discarded."
+        const QStringList w = words(command, game);
+        if (!w.isEmpty())
+            result.append(w);
+    }
+    return result;
+}
+
+bool GameConsole::knowsCommand(const QString &name, int game)
+{
+    const QString lower = name.toLower();
+    if (lower.size() > 1 && (lower.startsWith(u'+') || lower.startsWith(u'-')))
+        return true;
+    return known(game).contains(lower);
+}
+
+QStringList GameConsole::knownCommands(int game)
+{
+    QStringList result(known(game).cbegin(), known(game).cend());
+    result.sort();
+    return result;
+}
+
+QList<QStringList> GameConsole::effects(const QString &text, int game)
+{
+    QList<QStringList> result;
+    QSet<QString> aliases;
+    // Quake III folds the letter case of variable names; Quake and Quake II do not.
+    const auto variable = [game](const QString &name) { return game == Quake3 ? name.toLower() : name; };
+    for (const QStringList &w : commands(text, game)) {
+        const QString name = w.front().toLower();
+        const qsizetype argc = w.size();
+        if (name == QLatin1String("<overflow>")) {
+            result.append(w);
+        } else if (name == QLatin1String("bind") && knowsCommand(name, game)) {
+            // Two words only show the binding. Quake and QuakeWorld differ on more than three words;
+            // the model joins them as QuakeWorld, Quake II and Quake III do.
+            if (argc >= 3)
+                result.append({name, w.at(1).toLower(), joined(w, 2)});
+        } else if (name == QLatin1String("alias") && game != Quake3) {
+            if (argc >= 2) {
+                aliases.insert(w.at(1).toLower());
+                result.append({name, w.at(1), joined(w, 2)});
+            }
+        } else if (game == Quake3 && (name == QLatin1String("set") || name == QLatin1String("seta") ||
+                                      name == QLatin1String("sets") || name == QLatin1String("setu"))) {
+            if (argc >= 3)
+                result.append({QStringLiteral("set"), variable(w.at(1)), joined(w, 2)});
+        } else if (game == Quake2 && name == QLatin1String("set")) {
+            // set name value, with an optional flag u or s; any other count only shows the usage.
+            if (argc == 3 || argc == 4)
+                result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2)});
+        } else if (aliases.contains(name)) {
+            result.append({QStringLiteral("run alias"), name});
+        } else if (knowsCommand(name, game)) {
+            result.append({name, joined(w, 1)});
+        } else if (argc >= 2) {
+            // A variable takes the first word after its name; a bare name only shows the value.
+            result.append({QStringLiteral("set"), variable(w.front()), w.at(1)});
+        }
+    }
+    return result;
+}
