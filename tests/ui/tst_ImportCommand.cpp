@@ -200,6 +200,10 @@ void TestImportCommand::realWorldFiles_data()
                              << QList<ConfigItem>{comment("my binds"), binding("F1", "say gg"),
                                                   binding("F2", "say_team incoming!"),
                                                   setting("name", "Lefty")};
+    QTest::newRow("aligned with tabs")
+        << fixture("tab-aligned.cfg")
+        << QList<ConfigItem>{binding("END", "centerview"), binding("PGDN", "lookdown"),
+                             setting("cg_fov", "110"), setting("cg_drawFPS", "1")};
     QTest::newRow("aliases and vstr toggles")
         << fixture("scripts.cfg")
         << QList<ConfigItem>{comment("rocket jump"),
@@ -215,7 +219,7 @@ void TestImportCommand::realWorldFiles_data()
                                    << QList<ConfigItem>{comment("Nothing to run here:"),
                                                         comment("the settings moved to autoexec.cfg"),
                                                         comment("/ one slash only")};
-    // The padding is whitespace to the games, which stop reading a file at its first NUL.
+    // The NUL bytes after the last line end come in as a line of their own.
     QTest::newRow("padded with spaces and NUL bytes")
         << fixture("padded.cfg")
         << QList<ConfigItem>{binding("F3", "screenshot"), setting("cl_run", "1"),

@@ -201,19 +201,23 @@ void TestUpdateCommand::gameFolderOfVersion_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("Quake") << 0 << "games/quake";
-    QTest::newRow("Quake II") << 1 << "games/quake2";
-    QTest::newRow("Quake III") << 2 << "games/quake3";
+    QTest::addColumn<QByteArray>("line");
+    // Written for the game: Quake has no set.
+    QTest::newRow("Quake") << 0 << "games/quake" << QByteArray("viewsize \"100\"\r\n");
+    QTest::newRow("Quake II") << 1 << "games/quake2" << QByteArray("set viewsize \"100\"\r\n");
+    QTest::newRow("Quake III") << 2 << "games/quake3" << QByteArray("set viewsize \"100\"\r\n");
 }
 
 void TestUpdateCommand::gameFolderOfVersion()
 {
     QFETCH(int, version);
     QFETCH(QString, folder);
+    QFETCH(QByteArray, line);
     m_context.state.quakeVersion = version;
+    itemList()->insertAtTop({makeItem("Quake setting", "viewsize", "100")});
     addFolders({QString()});
     update();
-    QVERIFY(QFileInfo::exists(autoexec(folder)));
+    QVERIFY(isWritten(readBytes(autoexec(folder)), line));
     for (const char *other : {"games/quake", "games/quake2", "games/quake3"}) {
         if (QLatin1String(other) != folder)
             QVERIFY2(!QFileInfo::exists(autoexec(QLatin1String(other))), other);
