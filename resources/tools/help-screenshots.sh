@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the help pages from the real program: Kelvantrix with the showcase setup open,
-# on a plain background the colour of the help pages, cut to the window.
-# Needs xvfb, xauth, openbox, xdotool and imagemagick; run from the top of the repository after a build.
+# on a plain background the colour of the help pages, each picture cut to the window it shows.
+# Needs xvfb, xauth, openbox, xdotool, x11-utils and imagemagick; run from the top of the repository after a
+# build.
 set -euo pipefail
 program=$(pwd)/build/kelvantrix
 setup=$(pwd)/tests/data/showcase.kx
@@ -21,22 +22,103 @@ convert -size 900x680 "xc:$background" "$tmp/background.png"
 display -window root "$tmp/background.png" || true
 openbox >/dev/null 2>&1 &
 sleep 0.5
-# Keep the pointer off the buttons, so no button shows its hover state or tooltip.
-xdotool mousemove 3 3
 
-"$program" >/dev/null 2>&1 &
-program_pid=$!
-sleep 3
-xdotool key --delay 50 ctrl+o
-sleep 1
-xdotool type --delay 10 "$setup"
-xdotool key Return
-sleep 1.5
-import -window root "$tmp/screen.png"
-# Everything of the background colour around the window goes; the cut-out parts of the skinned window keep
-# it, so the window stands on the page as on a desktop.
-convert "$tmp/screen.png" -fuzz 1% -trim +repage -strip "$pictures/main-window.png"
-# End the program while its display is still there, then the display and the window manager.
-kill "$program_pid"
-wait "$program_pid" || true
-echo "saved $pictures/main-window.png"
+# The add-folder window offers the folders of the setup's game folder: the showcase setup's own game folder
+# is not on this machine, so that picture is taken with a copy of the setup whose Quake II folder is made here.
+games=$tmp/Games
+mkdir -p "$games/Quake2/baseq2" "$games/Quake2/ctf" "$games/Quake2/rogue" "$games/Quake2/xatrix"
+sed "1s|/home/player/Games|$games|g" "$setup" >"$tmp/showcase-here.kx"
+
+program_pid=
+# Starts the program with a setup open and the keyboard focus in the item list.
+start() {
+    # Keep the pointer off the buttons, so no button shows its hover state or tooltip.
+    xdotool mousemove 3 3
+    "$program" >/dev/null 2>&1 &
+    program_pid=$!
+    sleep 3
+    xdotool key --delay 50 ctrl+o
+    sleep 1
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    sleep 1.5
+}
+
+# Ends the program while its display is still there.
+stop() {
+    kill "$program_pid"
+    wait "$program_pid" || true
+}
+
+# Sends keys to the window that has the focus, one after the other.
+keys() {
+    for key in "$@"; do
+        xdotool key --delay 50 "$key"
+        sleep 1
+    done
+}
+
+# Everything of the background colour around the main window goes; the cut-out parts of the skinned window
+# keep it, so the window stands on the page as on a desktop.
+save_main_window() {
+    import -window root "$tmp/screen.png"
+    convert "$tmp/screen.png" -fuzz 1% -trim +repage -strip "$pictures/$1"
+    echo "saved $pictures/$1"
+}
+
+# The window that has the focus, with its title bar and frame.
+save_active_window() {
+    local window left top width height frame
+    window=$(xdotool getactivewindow)
+    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
+    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
+    width=$(xwininfo -id "$window" | awk '/Width:/ { print $NF }')
+    height=$(xwininfo -id "$window" | awk '/Height:/ { print $NF }')
+    # left, right, top, bottom
+    frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"${frame:-0,0,0,0}"
+    left=$((left - frame_left))
+    top=$((top - frame_top))
+    width=$((width + frame_left + frame_right))
+    height=$((height + frame_top + frame_bottom))
+    import -window root "$tmp/screen.png"
+    convert "$tmp/screen.png" -crop "${width}x${height}+${left}+${top}" +repage -strip "$pictures/$1"
+    echo "saved $pictures/$1"
+}
+
+start "$setup"
+save_main_window main-window.png
+stop
+
+# The second row holds a key binding: the editor shows the key, and the key chooser highlights it.
+start "$setup"
+keys Down e
+save_active_window item-editor.png
+keys alt+k
+save_active_window key-chooser.png
+stop
+
+start "$setup"
+keys ctrl+n
+save_active_window new-setup.png
+stop
+
+start "$tmp/showcase-here.kx"
+keys a
+save_active_window add-folder.png
+stop
+
+start "$setup"
+keys F5
+save_active_window options.png
+stop
+
+start "$setup"
+keys shift+F1
+save_active_window about.png
+stop
+
+start "$setup"
+keys ctrl+p
+save_active_window print.png
+stop
