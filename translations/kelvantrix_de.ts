@@ -228,11 +228,11 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
     <message>
         <source>Key &amp;binding</source>
-        <translation>Tasten&amp;belegung</translation>
+        <translation>&amp;Belegung</translation>
     </message>
     <message>
         <source>Quake &amp;setting</source>
-        <translation>Quake-Ein&amp;stellung</translation>
+        <translation>Ein&amp;stellung</translation>
     </message>
     <message>
         <source>Command &amp;alias</source>
@@ -252,7 +252,7 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
     <message>
         <source>Choose &amp;key</source>
-        <translation>Taste &amp;wählen</translation>
+        <translation>Tasten&amp;wahl</translation>
     </message>
     <message>
         <source>&amp;Definition:</source>
