@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>&amp;Folder to add:</source>
-        <translation>Hinzuzufügender Or&amp;dner:</translation>
+        <translation>Neuer Or&amp;dner:</translation>
     </message>
     <message>
         <source>If you want to add a folder below the default directory, simply write the name of the folder (or choose one from the list). Example: you want to add c:\games\quake2\baseq2 and your default folder is c:\games\quake2. Simply write baseq2. (if you wish to change the default folder, open the Options dialog...)</source>
-        <translation>Wenn Sie einen Ordner unterhalb des Standardordners hinzufügen wollen, schreiben Sie einfach den Namen des Ordners (oder wählen Sie einen aus der Liste). Beispiel: Sie wollen c:\games\quake2\baseq2 hinzufügen, und Ihr Standardordner ist c:\games\quake2. Schreiben Sie einfach baseq2. (Wenn Sie den Standardordner ändern möchten, öffnen Sie den Dialog „Optionen“...)</translation>
+        <translation>Um einen Ordner unterhalb des Standardordners hinzuzufügen, schreiben Sie einfach seinen Namen (oder wählen einen aus der Liste). Beispiel: Für c:\games\quake2\baseq2 bei Standardordner c:\games\quake2 schreiben Sie einfach baseq2. (Den Standardordner ändern Sie im Dialog „Optionen“...)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
