@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About Kelvantrix</source>
+        <translation>Über Kelvantrix</translation>
+    </message>
+</context>
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Kelvantrix is free software.</source>
+        <translation>Kelvantrix ist freie Software.</translation>
+    </message>
+    <message>
+        <source>The Kelvantrix project</source>
+        <translation>Das Kelvantrix-Projekt</translation>
+    </message>
+    <message>
+        <source>Written in C++ with the Qt toolkit</source>
+        <translation>Geschrieben in C++ mit dem Qt-Toolkit</translation>
+    </message>
+    <message>
+        <source>Made for Quake, Quake II and Quake III Arena</source>
+        <translation>Gemacht für Quake, Quake II und Quake III Arena</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT license</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>A word on illegal software: if your copy of Quake fell off the back of a lorry, kindly put it back. Kelvantrix binds keys, not stolen goods, and a frag scored in a game you paid for feels twice as good.</source>
+        <translation>Ein Wort zu illegaler Software: Falls Ihr Quake vom Lastwagen gefallen ist, legen Sie es bitte zurück. Kelvantrix belegt Tasten, nicht Diebesgut, und ein Frag in einem bezahlten Spiel fühlt sich doppelt so gut an.</translation>
+    </message>
+    <message>
+        <source>Free software means: you may use Kelvantrix for any purpose, copy it, give it away or sell it, and read, change and pass on its source code, under the terms of the MIT license that comes with it. Kelvantrix is provided as is, without warranty of any kind.</source>
+        <translation>Freie Software heißt: Sie dürfen Kelvantrix für jeden Zweck verwenden, kopieren, verschenken oder verkaufen und seinen Quellcode lesen, ändern und weitergeben, zu den Bedingungen der beiliegenden MIT-Lizenz. Kelvantrix wird so bereitgestellt, wie es ist, ohne jegliche Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Kelvantrix is made by the Kelvantrix project and the people who contribute to it.</source>
+        <translation>Kelvantrix wird vom Kelvantrix-Projekt und den Menschen entwickelt, die dazu beitragen.</translation>
+    </message>
+    <message>
+        <source>Kelvantrix is not produced, supported or endorsed by id Software, the maker of Quake, Quake II and Quake III Arena; please send them no comments about it.</source>
+        <translation>Kelvantrix wird von id Software, dem Hersteller von Quake, Quake II und Quake III Arena, weder hergestellt noch unterstützt oder empfohlen; bitte senden Sie id Software keine Anmerkungen dazu.</translation>
+    </message>
+    <message>
+        <source>Build information:</source>
+        <translation>Build-Informationen:</translation>
+    </message>
+    <message>
+        <source>Major version: </source>
+        <translation>Hauptversion: </translation>
+    </message>
+    <message>
+        <source>Minor version: </source>
+        <translation>Nebenversion: </translation>
+    </message>
+    <message>
+        <source>Program revision: </source>
+        <translation>Programmrevision: </translation>
+    </message>
+    <message>
+        <source>Comment: </source>
+        <translation>Kommentar: </translation>
+    </message>
+    <message>
+        <source>File describtion: </source>
+        <translation>Dateibeschreibung: </translation>
+    </message>
+    <message>
+        <source>Product name: </source>
+        <translation>Produktname: </translation>
+    </message>
+    <message>
+        <source>Internal name: </source>
+        <translation>Interner Name: </translation>
+    </message>
+    <message>
+        <source>Program file: </source>
+        <translation>Programmdatei: </translation>
+    </message>
+</context>
+<context>
+    <name>AddFolderDialog</name>
+    <message>
+        <source>Add configuration folder...</source>
+        <translation>Konfigurationsordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Folder to add:</source>
+        <translation>Neuer Or&amp;dner:</translation>
+    </message>
+    <message>
+        <source>If you want to add a folder below the default directory, simply write the name of the folder (or choose one from the list). Example: you want to add c:\games\quake2\baseq2 and your default folder is c:\games\quake2. Simply write baseq2. (if you wish to change the default folder, open the Options dialog...)</source>
+        <translation>Um einen Ordner unterhalb des Standardordners hinzuzufügen, schreiben Sie einfach seinen Namen (oder wählen einen aus der Liste). Beispiel: Für c:\games\quake2\baseq2 bei Standardordner c:\games\quake2 schreiben Sie einfach baseq2. (Den Standardordner ändern Sie im Dialog „Optionen“...)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFileReader</name>
     <message>
         <source>Not a Kelvantrix file!</source>
@@ -95,6 +204,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>The written file could not replace the old one</source>
         <translation>Die geschriebene Datei konnte die alte nicht ersetzen</translation>
     </message>
+    <message>
+        <source>A line to write is longer than 32767 characters</source>
+        <translation>Eine zu schreibende Zeile ist länger als 32767 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -105,6 +218,81 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A or the Add folder button.</source>
         <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A oder „Ordner neu“ hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemEditor</name>
+    <message>
+        <source>Edit item</source>
+        <translation>Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>Key &amp;binding</source>
+        <translation>&amp;Belegung</translation>
+    </message>
+    <message>
+        <source>Quake &amp;setting</source>
+        <translation>Ein&amp;stellung</translation>
+    </message>
+    <message>
+        <source>Command &amp;alias</source>
+        <translation>Befehls-Al&amp;ias</translation>
+    </message>
+    <message>
+        <source>Commen&amp;t</source>
+        <translation>Ko&amp;mmentar</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <source>&amp;Comment:</source>
+        <translation>&amp;Kommentar:</translation>
+    </message>
+    <message>
+        <source>Choose &amp;key</source>
+        <translation>Tasten&amp;wahl</translation>
+    </message>
+    <message>
+        <source>&amp;Definition:</source>
+        <translation>&amp;Definition:</translation>
+    </message>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>&amp;Eintrag:</translation>
+    </message>
+    <message>
+        <source>Configura&amp;tion:</source>
+        <translation>Konfi&amp;guration:</translation>
+    </message>
+    <message>
+        <source>Alia&amp;s:</source>
+        <translation>A&amp;lias:</translation>
+    </message>
+    <message>
+        <source>Comman&amp;d:</source>
+        <translation>Be&amp;fehl:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y</source>
+        <translation>Übe&amp;rnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>SETS file not found!</source>
+        <translation>SETS-Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The sets file was not found in the program folder. You either copied the program itself or you have erased it after installation. This is not critical, but it should be there, as it contains the settings for Quake2 (quake1 and 3 settings are also included, but you will have to copy those to the file yourself...; to ignore this message in the future, create a file named &quot;sets&quot; and place it in the %1 folder)</source>
+        <translation>Die Datei sets wurde im Programmordner nicht gefunden. Entweder haben Sie nur das Programm selbst kopiert, oder Sie haben sie nach der Installation gelöscht. Das ist nicht schlimm, aber sie sollte vorhanden sein, denn sie enthält die Einstellungen für Quake2 (Einstellungen für Quake1 und 3 sind ebenfalls enthalten, aber die müssen Sie selbst in die Datei kopieren...; damit diese Meldung künftig nicht mehr erscheint, legen Sie eine Datei namens &quot;sets&quot; im Ordner %1 an)</translation>
     </message>
 </context>
 <context>
@@ -124,6 +312,716 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChooser</name>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Tilde</source>
+        <translation>Tilde</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild↑</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <translation>Bild↓</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>CapsLck</source>
+        <translation>Feststell</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>⇧</source>
+        <translation>⇧</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Umschalttaste links</translation>
+    </message>
+    <message>
+        <source>\</source>
+        <translation>\</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Backslash</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Blank key</source>
+        <translation>Leere Taste</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>[</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>Left bracket</source>
+        <translation>Eckige Klammer auf</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Question mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>Return /enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>]</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>Right bracket</source>
+        <translation>Eckige Klammer zu</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schrägstrich</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Umschalttaste rechts</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>---Space---</source>
+        <translation>---Leertaste---</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>▲</source>
+        <translation>▲</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>▼</source>
+        <translation>▼</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>◀</source>
+        <translation>◀</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Pfeil nach links</translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>PrtScr</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Drucktaste</translation>
+    </message>
+    <message>
+        <source>ScrLck</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Rollen-Taste</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num-Taste</translation>
+    </message>
+    <message>
+        <source>Keypad slash</source>
+        <translation>Ziffernblock Schrägstrich</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Keypad asterisk</source>
+        <translation>Ziffernblock Stern</translation>
+    </message>
+    <message>
+        <source>Keypad minus</source>
+        <translation>Ziffernblock Minus</translation>
+    </message>
+    <message>
+        <source>Keypad 7</source>
+        <translation>Ziffernblock 7</translation>
+    </message>
+    <message>
+        <source>Keypad 8</source>
+        <translation>Ziffernblock 8</translation>
+    </message>
+    <message>
+        <source>Keypad 9</source>
+        <translation>Ziffernblock 9</translation>
+    </message>
+    <message>
+        <source>Keypad plus</source>
+        <translation>Ziffernblock Plus</translation>
+    </message>
+    <message>
+        <source>Keypad 4</source>
+        <translation>Ziffernblock 4</translation>
+    </message>
+    <message>
+        <source>Keypad 5</source>
+        <translation>Ziffernblock 5</translation>
+    </message>
+    <message>
+        <source>Keypad 6</source>
+        <translation>Ziffernblock 6</translation>
+    </message>
+    <message>
+        <source>Keypad 1</source>
+        <translation>Ziffernblock 1</translation>
+    </message>
+    <message>
+        <source>Keypad 2</source>
+        <translation>Ziffernblock 2</translation>
+    </message>
+    <message>
+        <source>Keypad 3</source>
+        <translation>Ziffernblock 3</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Ziffernblock Enter</translation>
+    </message>
+    <message>
+        <source>Keypad 0</source>
+        <translation>Ziffernblock 0</translation>
+    </message>
+    <message>
+        <source>Keypad period</source>
+        <translation>Ziffernblock Punkt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Left mouse button</source>
+        <translation>Linke Maustaste</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Middle mouse button</source>
+        <translation>Mittlere Maustaste</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right mouse button</source>
+        <translation>Rechte Maustaste</translation>
+    </message>
+    <message>
+        <source>Wheel up</source>
+        <translation>Rad hoch</translation>
+    </message>
+    <message>
+        <source>Mouse wheel up</source>
+        <translation>Mausrad nach oben</translation>
+    </message>
+    <message>
+        <source>Wheel down</source>
+        <translation>Rad runter</translation>
+    </message>
+    <message>
+        <source>Mouse wheel down</source>
+        <translation>Mausrad nach unten</translation>
+    </message>
+    <message>
+        <source>Choose key</source>
+        <translation>Taste wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Keyboard light</source>
+        <translation>Tastaturleuchte</translation>
+    </message>
+</context>
+<context>
+    <name>LogoGroup</name>
+    <message>
+        <source>elvantrix</source>
+        <translation>elvantrix</translation>
     </message>
 </context>
 <context>
@@ -258,10 +1156,154 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>NewSetupDialog</name>
+    <message>
+        <source>New setup...</source>
+        <translation>Neues Setup...</translation>
+    </message>
+    <message>
+        <source>Quake1</source>
+        <translation>Quake1</translation>
+    </message>
+    <message>
+        <source>Quake2</source>
+        <translation>Quake2</translation>
+    </message>
+    <message>
+        <source>Quake3</source>
+        <translation>Quake3</translation>
+    </message>
+    <message>
+        <source>Game folder:</source>
+        <translation>Spielordner:</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Quake &amp;version:</source>
+        <translation>Quake-&amp;Version:</translation>
+    </message>
+    <message>
+        <source>Quake 1</source>
+        <translation>Quake 1</translation>
+    </message>
+    <message>
+        <source>Quake 2: Strogg invasion</source>
+        <translation>Quake 2: Strogg-Invasion</translation>
+    </message>
+    <message>
+        <source>Quake 3: Arena</source>
+        <translation>Quake 3: Arena</translation>
+    </message>
+    <message>
+        <source>Quake&amp;1 folder:</source>
+        <translation>Quake&amp;1-Ordner:</translation>
+    </message>
+    <message>
+        <source>Quake&amp;2 folder:</source>
+        <translation>Quake&amp;2-Ordner:</translation>
+    </message>
+    <message>
+        <source>Quake&amp;3 folder:</source>
+        <translation>Quake&amp;3-Ordner:</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Default type:</source>
+        <translation>Standardtyp:</translation>
+    </message>
+    <message>
+        <source>Key &amp;binding</source>
+        <translation>Tasten&amp;belegung</translation>
+    </message>
+    <message>
+        <source>Quake &amp;setting</source>
+        <translation>Quake-Ein&amp;stellung</translation>
+    </message>
+    <message>
+        <source>Command &amp;alias</source>
+        <translation>Befehls-Al&amp;ias</translation>
+    </message>
+    <message>
+        <source>Commen&amp;t</source>
+        <translation>Ko&amp;mmentar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PathHelpers</name>
     <message>
         <source>Choose a directory from the list</source>
         <translation>Wählen Sie einen Ordner aus der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print Kelvantrix info...</source>
+        <translation>Kelvantrix-Infos drucken...</translation>
+    </message>
+    <message>
+        <source>Sort after...</source>
+        <translation>Sortieren nach...</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Item/ definition</source>
+        <translation>Eintrag/ Definition</translation>
+    </message>
+    <message>
+        <source>Configuration/ definition</source>
+        <translation>Konfiguration/ Definition</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sorry, not yet implemented...</source>
+        <translation>Leider noch nicht umgesetzt...</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>Version %1.%2.%3%4</source>
+        <translation>Version %1.%2.%3%4</translation>
     </message>
 </context>
 <context>
@@ -314,6 +1356,10 @@ Kelvantrix verursachte Fehler Nummer %2: %3</translation>
     <message>
         <source>Error parsing data!</source>
         <translation>Fehler beim Verarbeiten der Daten!</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
     </message>
 </context>
 <context>
