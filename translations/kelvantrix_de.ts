@@ -151,6 +151,24 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Export configuration to file...</source>
+        <translation>Konfiguration in Datei exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>ExportHeader</name>
+    <message>
+        <source>//Created </source>
+        <translation>//Created </translation>
+    </message>
+    <message>
+        <source> by Kelvantrix - Contact me for anything at </source>
+        <translation> by Kelvantrix - Contact me for anything at </translation>
+    </message>
+</context>
+<context>
     <name>FailureKind</name>
     <message>
         <source>File not found</source>
@@ -218,6 +236,13 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A or the Add folder button.</source>
         <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A oder „Ordner neu“ hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Import configuration file...</source>
+        <translation>Konfigurationsdatei importieren...</translation>
     </message>
 </context>
 <context>
@@ -293,6 +318,66 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>The sets file was not found in the program folder. You either copied the program itself or you have erased it after installation. This is not critical, but it should be there, as it contains the settings for Quake2 (quake1 and 3 settings are also included, but you will have to copy those to the file yourself...; to ignore this message in the future, create a file named &quot;sets&quot; and place it in the %1 folder)</source>
         <translation>Die Datei sets wurde im Programmordner nicht gefunden. Entweder haben Sie nur das Programm selbst kopiert, oder Sie haben sie nach der Installation gelöscht. Das ist nicht schlimm, aber sie sollte vorhanden sein, denn sie enthält die Einstellungen für Quake2 (Einstellungen für Quake1 und 3 sind ebenfalls enthalten, aber die müssen Sie selbst in die Datei kopieren...; damit diese Meldung künftig nicht mehr erscheint, legen Sie eine Datei namens &quot;sets&quot; im Ordner %1 an)</translation>
+    </message>
+</context>
+<context>
+    <name>ItemLimit</name>
+    <message>
+        <source>Error saving file</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>The following error occurred while saving:<byte value="xd"/>
+Error %1: %2</source>
+        <translation>Beim Speichern ist folgender Fehler aufgetreten:<byte value="xd"/>
+Fehler %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ItemSelectionDialog</name>
+    <message>
+        <source>Import settings...</source>
+        <translation>Einstellungen importieren...</translation>
+    </message>
+    <message>
+        <source>Please &amp;select the items to import:</source>
+        <translation>Bitte die zu importierenden Einträge aus&amp;wählen:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Item/ definition</source>
+        <translation>Eintrag/ Definition</translation>
+    </message>
+    <message>
+        <source>Configuration/ definition</source>
+        <translation>Konfiguration/ Definition</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>&amp;Invert selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>No items were selected!</source>
+        <translation>Es wurden keine Einträge ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1392,13 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>QuakeConfigFile</name>
+    <message>
+        <source>Quake configuration files (*.cfg)|*.cfg|All files (*.*)|*.*</source>
+        <translation>Quake-Konfigurationsdateien (*.cfg)|*.cfg|Alle Dateien (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
     <name>SetupFile</name>
     <message>
         <source>Error saving file</source>
@@ -1360,6 +1452,21 @@ Kelvantrix verursachte Fehler Nummer %2: %3</translation>
     <message>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>Update configuration</source>
+        <translation>Konfiguration aktualisieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to update the configuration file(s)?</source>
+        <translation>Möchten Sie die Konfigurationsdatei(en) wirklich aktualisieren?</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
+        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
     </message>
 </context>
 <context>
