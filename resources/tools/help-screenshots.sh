@@ -2,10 +2,12 @@
 # Takes the screenshots of the help pages from the real program: Kelvantrix with the showcase setup open,
 # on a plain background the colour of the help pages, each picture cut to the window it shows.
 # Needs xvfb, xauth, openbox, xdotool, x11-utils and imagemagick; run from the top of the repository after a
-# build.
+# build. Without arguments it takes every picture; name pictures (main-window.png update-question.png ...) to
+# take only those.
 set -euo pipefail
 program=$(pwd)/build/kelvantrix
 setup=$(pwd)/tests/data/showcase.kx
+import_file=$(pwd)/tests/data/scripts.cfg
 pictures=$(pwd)/resources/help/pictures
 background='#fbfaf8'
 tmp=$(mktemp -d)
@@ -28,6 +30,17 @@ sleep 0.5
 games=$tmp/Games
 mkdir -p "$games/Quake2/baseq2" "$games/Quake2/ctf" "$games/Quake2/rogue" "$games/Quake2/xatrix"
 sed "1s|/home/player/Games|$games|g" "$setup" >"$tmp/showcase-here.kx"
+
+wanted_pictures=("$@")
+# Whether a picture is to be taken this time: every one when none was named.
+wanted() {
+    local picture
+    [ ${#wanted_pictures[@]} -eq 0 ] && return 0
+    for picture in "${wanted_pictures[@]}"; do
+        [ "$picture" = "$1" ] && return 0
+    done
+    return 1
+}
 
 program_pid=
 # Starts the program with a setup open and the keyboard focus in the item list.
@@ -86,39 +99,71 @@ save_active_window() {
     echo "saved $pictures/$1"
 }
 
-start "$setup"
-save_main_window main-window.png
-stop
+if wanted main-window.png; then
+    start "$setup"
+    save_main_window main-window.png
+    stop
+fi
 
 # The second row holds a key binding: the editor shows the key, and the key chooser highlights it.
-start "$setup"
-keys Down e
-save_active_window item-editor.png
-keys alt+k
-save_active_window key-chooser.png
-stop
+if wanted item-editor.png || wanted key-chooser.png; then
+    start "$setup"
+    keys Down e
+    save_active_window item-editor.png
+    keys alt+k
+    save_active_window key-chooser.png
+    stop
+fi
 
-start "$setup"
-keys ctrl+n
-save_active_window new-setup.png
-stop
+if wanted new-setup.png; then
+    start "$setup"
+    keys ctrl+n
+    save_active_window new-setup.png
+    stop
+fi
 
-start "$tmp/showcase-here.kx"
-keys a
-save_active_window add-folder.png
-stop
+if wanted add-folder.png; then
+    start "$tmp/showcase-here.kx"
+    keys a
+    save_active_window add-folder.png
+    stop
+fi
 
-start "$setup"
-keys F5
-save_active_window options.png
-stop
+if wanted options.png; then
+    start "$setup"
+    keys F5
+    save_active_window options.png
+    stop
+fi
 
-start "$setup"
-keys shift+F1
-save_active_window about.png
-stop
+if wanted about.png; then
+    start "$setup"
+    keys shift+F1
+    save_active_window about.png
+    stop
+fi
 
-start "$setup"
-keys ctrl+p
-save_active_window print.png
-stop
+if wanted print.png; then
+    start "$setup"
+    keys ctrl+p
+    save_active_window print.png
+    stop
+fi
+
+# Import first asks for a file, then offers the items of that file in the selection window.
+if wanted import-selection.png; then
+    start "$setup"
+    keys i
+    xdotool type --delay 10 "$import_file"
+    keys Return
+    save_active_window import-selection.png
+    stop
+fi
+
+# The showcase setup has configuration folders, so Update asks before it writes.
+if wanted update-question.png; then
+    start "$setup"
+    keys u
+    save_active_window update-question.png
+    stop
+fi
