@@ -39,9 +39,8 @@ QString ConfigSyntax::contained(const QString &line, bool closeQuote)
     result.reserve(line.size() + 2);
     bool inside = false;
     for (QChar c : line) {
-        // A line break would end the line in the file and in the game, and a NUL would end the whole
-        // file for the game: each becomes a gap.
-        if (c == u'\r' || c == u'\n' || c == u'\0')
+        // A line break would end the line in the file and in the game: it becomes a gap.
+        if (c == u'\r' || c == u'\n')
             c = u' ';
         if (c == u';' && !inside) {
             result.append(u'"');

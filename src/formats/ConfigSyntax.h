@@ -22,6 +22,6 @@ public:
     static int keywordType(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
-    // the end, so that Quake II does not throw the line away. A CR, LF or NUL inside it becomes a space.
+    // the end, so that Quake II does not throw the line away. A CR or LF inside it becomes a space.
     static QString contained(const QString &line, bool closeQuote);
 };

@@ -49,15 +49,14 @@ bool isPlain(QStringView text)
     return true;
 }
 
-// A value that needs none of the care of the general case: no quote, no line break, no NUL.
+// A value that needs none of the care of the general case: no quote, no line break.
 bool isPlainValue(QStringView text)
 {
     // One pass without early exits: most values are short and plain.
     const char16_t *chars = text.utf16();
     unsigned found = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n') |
-                 unsigned(chars[i] == u'\0');
+        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n');
     return found == 0;
 }
 
@@ -86,7 +85,7 @@ bool GameLine::readsBackBare(QStringView configuration)
         configuration.front() == u'/')
         return false;
     for (const QChar c : configuration) {
-        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n' || c == u'\0')
+        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.

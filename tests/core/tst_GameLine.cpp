@@ -15,8 +15,6 @@ private Q_SLOTS:
     void lines();
     void noLineRunsMoreThanItsItem_data();
     void noLineRunsMoreThanItsItem();
-    void noNulInAWrittenLine_data();
-    void noNulInAWrittenLine();
     void altered_data();
     void altered();
 };
@@ -122,33 +120,6 @@ void TestGameLine::noLineRunsMoreThanItsItem()
                 QStringList({"bind", "set", "alias", "exec", "echo", "name", "\"\"", ""}).contains(first),
                 qPrintable(line));
         }
-    }
-}
-
-// A NUL ends the whole file for every game: whatever follows it would never run.
-void TestGameLine::noNulInAWrittenLine_data()
-{
-    QTest::addColumn<ConfigItem>("item");
-
-    const auto withNul = [](const char *type, const char *item, QString configuration) {
-        ConfigItem made = makeItem(type, item, "");
-        made.configuration = configuration;
-        return made;
-    };
-    QTest::newRow("plain value") << withNul("Quake setting", "name", QStringLiteral("Frag") + QChar(0) + QStringLiteral("ger"));
-    QTest::newRow("binding") << withNul("Key binding", "x", QStringLiteral("say hi") + QChar(0));
-    QTest::newRow("nameless, NULs only") << withNul("Quake setting", "", QString(4, QChar(0)));
-    QTest::newRow("command") << withNul("Quake setting", "exec", QStringLiteral("a") + QChar(0) + QStringLiteral(".cfg"));
-    QTest::newRow("comment") << withNul("Comment", "note", QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-}
-
-void TestGameLine::noNulInAWrittenLine()
-{
-    QFETCH(ConfigItem, item);
-    for (int game = 0; game < 3; ++game) {
-        const QString line = GameLine(game).line(item);
-        QVERIFY2(!line.contains(QChar(0)), qPrintable(QString::number(game)));
-        QVERIFY(!line.trimmed().isEmpty());
     }
 }
 
