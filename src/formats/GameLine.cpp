@@ -122,9 +122,11 @@ QString GameLine::commandLine(const ConfigItem &item) const
         }
     }
     if (isPlain(arguments)) {
-        // Several arguments stay apart, as the player wrote them; one is quoted like any value.
-        const QString written =
-            arguments.contains(u' ') ? arguments.toString() : Quote + arguments.toString() + Quote;
+        // Several arguments stay apart, as the player wrote them; one is quoted like any value. A note
+        // right after the closing quote needs that quote to stay a note, so then they are quoted too.
+        const bool apart =
+            arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front()));
+        const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
         return word(item.item) + u' ' + written + tail.toString();
     }
     return word(item.item) + u' ' + opened(configuration);

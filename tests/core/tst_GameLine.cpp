@@ -42,6 +42,8 @@ void TestGameLine::lines_data()
         "exec \"w.cfg\"   // weapons");
     row("arguments with a note", makeItem("Quake setting", "give", "health 100\" // cheat"), 1,
         "give health 100 // cheat");
+    row("arguments with a note right after the quote", makeItem("Quake setting", "give", "heal ilgun\"//"), 1,
+        "give \"heal ilgun\"//");
     row("command with a quoted value", makeItem("Quake setting", "echo", "say \"hi\" now"), 2,
         "echo \"say \"hi\" now\"");
     row("alias of the setup", makeItem("Quake setting", "zoom", "in"), 1, "zoom \"in\"");
