@@ -34,6 +34,14 @@ QStringList IsolatedSettings::storedKeys() const
     return settings.allKeys();
 }
 
+QList<ConfigItem> allRows(const ConfigItemList &list)
+{
+    QList<ConfigItem> rows;
+    for (int r = 1; r <= list.rowCount(); ++r)
+        rows.append(list.row(r));
+    return rows;
+}
+
 ConfigItem makeItem(const char *type, const char *item, const char *configuration)
 {
     return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};

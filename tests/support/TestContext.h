@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/ConfigItemList.h"
 #include "support/MemoryLists.h"
 #include "support/ScriptedUserInteraction.h"
 
@@ -36,6 +37,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Every row of an item list, top to bottom.
+QList<ConfigItem> allRows(const ConfigItemList &list);
 
 // An item from three texts.
 ConfigItem makeItem(const char *type, const char *item, const char *configuration);

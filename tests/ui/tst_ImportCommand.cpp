@@ -57,13 +57,7 @@ private:
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     ConfigListWidget *itemList() const { return m_window->itemList(); }
-    QList<ConfigItem> rows() const
-    {
-        QList<ConfigItem> result;
-        for (int r = 1; r <= itemList()->rowCount(); ++r)
-            result.append(itemList()->row(r));
-        return result;
-    }
+    QList<ConfigItem> rows() const { return allRows(*itemList()); }
 
     // The next selection dialog: clicks these buttons, then OK; records the rows it showed.
     void answerDialog(const QStringList &clicks, QList<ConfigItem> *shown = nullptr,

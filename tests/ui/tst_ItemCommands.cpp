@@ -26,13 +26,7 @@ private:
     ItemEditor *m_editor = nullptr;
 
     ConfigListWidget *list() const { return m_window->itemList(); }
-    QList<ConfigItem> rows() const
-    {
-        QList<ConfigItem> all;
-        for (int r = 1; r <= list()->rowCount(); ++r)
-            all.append(list()->row(r));
-        return all;
-    }
+    QList<ConfigItem> rows() const { return allRows(*list()); }
     QLineEdit *edit(const char *name) const { return m_editor->findChild<QLineEdit *>(QLatin1String(name)); }
     bool available(MainCommand command) const { return m_window->pictureArea(command)->isAvailable(); }
     void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

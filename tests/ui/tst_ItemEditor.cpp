@@ -54,13 +54,7 @@ private:
         m_list->selectRow(r);
         QVERIFY(m_editor->loadSelectedRow());
     }
-    QList<ConfigItem> rows() const
-    {
-        QList<ConfigItem> all;
-        for (int r = 1; r <= m_list->rowCount(); ++r)
-            all.append(m_list->row(r));
-        return all;
-    }
+    QList<ConfigItem> rows() const { return allRows(*m_list); }
     int visiblePanel() const
     {
         const char *const names[] = {"picBind", "picSetting", "picAlias"};

@@ -31,13 +31,7 @@ private:
     ConfigListWidget *itemList() const { return m_window->itemList(); }
     FolderListWidget *folderList() const { return m_window->folderList(); }
 
-    QList<ConfigItem> rows() const
-    {
-        QList<ConfigItem> result;
-        for (int r = 1; r <= itemList()->rowCount(); ++r)
-            result.append(itemList()->row(r));
-        return result;
-    }
+    QList<ConfigItem> rows() const { return allRows(*itemList()); }
     QStringList folders() const
     {
         QStringList result;
