@@ -20,7 +20,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 #include "formats/GameLine.h"
-#include "support/GameConsole.h"
+#include "formats/GameConsole.h"
 
 #include <QDir>
 #include <QFile>

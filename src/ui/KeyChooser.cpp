@@ -3,7 +3,7 @@
 #include "app/GameName.h"
 #include "app/VirtualKey.h"
 #include "formats/GameKeyNames.h"
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 

@@ -1,5 +1,5 @@
 #include "formats/GameCommands.h"
-#include "support/GameConsole.h"
+#include "formats/GameConsole.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "app/QuakeVersion.h"
 #include "formats/GameLine.h"
-#include "support/GameConsole.h"
+#include "formats/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "support/GameConsole.h"
+#include "formats/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QTest>

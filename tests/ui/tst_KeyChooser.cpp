@@ -1,6 +1,6 @@
 #include "app/KeyTable.h"
 #include "app/QuakeVersion.h"
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
 
 #include <QApplication>

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // A small model of how each game turns the text of a config file into the commands it runs, written from
 // the games' behaviour (id's Quake and QuakeWorld, Quake II, Quake III Arena 1.32):
 //
@@ -21,14 +24,16 @@
 //   the characters { } ( ) ' : too, which stand as words of their own. Quake II keeps at most 128
 //   characters of a word and empties a plain word of 128 characters or more.
 //
-// The tests compare what an original file and the file written for it make the game do.
+// - "exec" puts the text of a file in front of what is still waiting in the game's command buffer (8192
+//   bytes in Quake and Quake II, 16384 in Quake III). A file that does not fit is not run at all; in
+//   Quake and Quake II a file that fits while the text waiting behind it does not ends the game.
+//
+// The model stands apart from the writer's own rules: it knows nothing of items, and the tests use it to
+// compare what an original file and the file written for it make the game do. Games are numbered as
+// QuakeVersion numbers them.
 class GameConsole
 {
 public:
-    static constexpr int Quake1 = 0;
-    static constexpr int Quake2 = 1;
-    static constexpr int Quake3 = 2;
-
     // The commands the game runs from the text, in order, each as its words. A command that overflows
     // the game's line buffer is the single word "<overflow>".
     static QList<QStringList> commands(const QString &text, int game);
@@ -45,4 +50,19 @@ public:
     // every "+name" and "-name"; anything else is taken for a variable.
     static bool knowsCommand(const QString &name, int game);
     static QStringList knownCommands(int game);
+
+    // The size of the game's command buffer in bytes, as id released the game; 0 for no game.
+    static int commandBufferSize(int game);
+    // Whether "exec" runs a file of fileBytes bytes while pendingBytes of text wait in the command buffer
+    // behind the exec line, and the waiting text stays whole.
+    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, int game);
+
+    // Runs the file the way "exec fileName" does, with the text pending waiting behind it, and every
+    // file it execs in turn; files gives the text of a file by name, or nothing when there is no such
+    // file. The commands run, each as its words, the exec commands included. A file the buffer cannot
+    // take is the command "<buffer overflow>" and the file's name; a game that ends on a full buffer
+    // ends the list with "<game ended>". Files that exec each other without end stop after 64 execs.
+    using FileSource = std::function<std::optional<QString>(const QString &fileName)>;
+    static QList<QStringList> execute(const QString &fileName, const FileSource &files, int game,
+                                      const QString &pending = QString());
 };

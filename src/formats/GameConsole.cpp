@@ -1,6 +1,10 @@
-#include "support/GameConsole.h"
+#include "formats/GameConsole.h"
+
+#include "app/QuakeVersion.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +14,24 @@ constexpr int Quake2WordLimit = 128;
 bool isGap(QChar c)
 {
     return c.unicode() <= u' ';
+}
+
+// Where the command that begins at start ends: at a line feed, or at a ";" after an even number of
+// quotes; Quake III ends one at a carriage return too. end when the text ends first.
+qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, int game)
+{
+    int quotes = 0;
+    qsizetype i = start;
+    for (; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"')
+            ++quotes;
+        if ((quotes & 1) == 0 && c == u';')
+            break;
+        if (c == u'\n' || (game == QuakeVersion::Quake3 && c == u'\r'))
+            break;
+    }
+    return i;
 }
 
 // The commands of the buffer before they are split into words.
@@ -22,21 +44,11 @@ QStringList commandTexts(const QString &text, int game)
     }();
     qsizetype start = 0;
     while (start < end) {
-        int quotes = 0;
-        qsizetype i = start;
-        for (; i < end; ++i) {
-            const QChar c = text.at(i);
-            if (c == u'"')
-                ++quotes;
-            if ((quotes & 1) == 0 && c == u';')
-                break;
-            if (c == u'\n' || (game == GameConsole::Quake3 && c == u'\r'))
-                break;
-        }
+        const qsizetype i = commandEnd(text, start, end, game);
         qsizetype length = i - start;
         qsizetype next = i + 1;
         if (length >= LineBuffer - 1) {
-            if (game == GameConsole::Quake3) {
+            if (game == QuakeVersion::Quake3) {
                 // The first 1023 characters run; the 1024th is dropped and the rest runs on its own.
                 length = LineBuffer - 1;
                 next = start + LineBuffer;
@@ -70,7 +82,7 @@ QStringList words(const QString &command, int game)
         const QChar c = command.at(i);
         if (c == u'/' && i + 1 < n && command.at(i + 1) == u'/')
             break; // a comment to the end of the command
-        if (game == GameConsole::Quake3 && c == u'/' && i + 1 < n && command.at(i + 1) == u'*') {
+        if (game == QuakeVersion::Quake3 && c == u'/' && i + 1 < n && command.at(i + 1) == u'*') {
             const qsizetype close = command.indexOf(QStringLiteral("*/"), i + 2);
             if (close < 0)
                 break;
@@ -84,21 +96,21 @@ QStringList words(const QString &command, int game)
                 word.append(command.at(i++));
             if (i < n)
                 ++i; // the closing quote
-            if (game == GameConsole::Quake2 && word.size() > Quake2WordLimit)
+            if (game == QuakeVersion::Quake2 && word.size() > Quake2WordLimit)
                 word.truncate(Quake2WordLimit);
             result.append(word);
             continue;
         }
-        if (game == GameConsole::Quake1 && isQuake1Single(c)) {
+        if (game == QuakeVersion::Quake1 && isQuake1Single(c)) {
             result.append(QString(c));
             ++i;
             continue;
         }
         while (i < n && !isGap(command.at(i))) {
             const QChar d = command.at(i);
-            if (game == GameConsole::Quake1 && isQuake1Single(d))
+            if (game == QuakeVersion::Quake1 && isQuake1Single(d))
                 break;
-            if (game == GameConsole::Quake3) {
+            if (game == QuakeVersion::Quake3) {
                 const QChar after = i + 1 < n ? command.at(i + 1) : QChar();
                 if (d == u'"' || (d == u'/' && (after == u'/' || after == u'*')))
                     break;
@@ -106,7 +118,7 @@ QStringList words(const QString &command, int game)
             word.append(d);
             ++i;
         }
-        if (game == GameConsole::Quake2 && word.size() >= Quake2WordLimit)
+        if (game == QuakeVersion::Quake2 && word.size() >= Quake2WordLimit)
             word.clear();
         result.append(word);
     }
@@ -144,11 +156,11 @@ const QSet<QString> &known(int game)
     };
     static const QSet<QString> none;
     switch (game) {
-    case GameConsole::Quake1:
+    case QuakeVersion::Quake1:
         return quake1;
-    case GameConsole::Quake2:
+    case QuakeVersion::Quake2:
         return quake2;
-    case GameConsole::Quake3:
+    case QuakeVersion::Quake3:
         return quake3;
     default:
         return none;
@@ -170,7 +182,7 @@ QList<QStringList> GameConsole::commands(const QString &text, int game)
             result.append(QStringList{QStringLiteral("<overflow>")});
             continue;
         }
-        if (game == Quake2 && !quotesPair(command))
+        if (game == QuakeVersion::Quake2 && !quotesPair(command))
             continue; // "Line has unmatched quote, discarded."
         const QStringList w = words(command, game);
         if (!w.isEmpty())
@@ -199,7 +211,9 @@ QList<QStringList> GameConsole::effects(const QString &text, int game)
     QList<QStringList> result;
     QSet<QString> aliases;
     // Quake III folds the letter case of variable names; Quake and Quake II do not.
-    const auto variable = [game](const QString &name) { return game == Quake3 ? name.toLower() : name; };
+    const auto variable = [game](const QString &name) {
+        return game == QuakeVersion::Quake3 ? name.toLower() : name;
+    };
     for (const QStringList &w : commands(text, game)) {
         const QString name = w.front().toLower();
         const qsizetype argc = w.size();
@@ -210,16 +224,17 @@ QList<QStringList> GameConsole::effects(const QString &text, int game)
             // the model joins them as QuakeWorld, Quake II and Quake III do.
             if (argc >= 3)
                 result.append({name, w.at(1).toLower(), joined(w, 2)});
-        } else if (name == QLatin1String("alias") && game != Quake3) {
+        } else if (name == QLatin1String("alias") && game != QuakeVersion::Quake3) {
             if (argc >= 2) {
                 aliases.insert(w.at(1).toLower());
                 result.append({name, w.at(1), joined(w, 2)});
             }
-        } else if (game == Quake3 && (name == QLatin1String("set") || name == QLatin1String("seta") ||
-                                      name == QLatin1String("sets") || name == QLatin1String("setu"))) {
+        } else if (game == QuakeVersion::Quake3 &&
+                   (name == QLatin1String("set") || name == QLatin1String("seta") ||
+                    name == QLatin1String("sets") || name == QLatin1String("setu"))) {
             if (argc >= 3)
                 result.append({QStringLiteral("set"), variable(w.at(1)), joined(w, 2)});
-        } else if (game == Quake2 && name == QLatin1String("set")) {
+        } else if (game == QuakeVersion::Quake2 && name == QLatin1String("set")) {
             // set name value, with an optional flag u or s; any other count only shows the usage.
             if (argc == 3 || argc == 4)
                 result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2)});
@@ -231,6 +246,78 @@ QList<QStringList> GameConsole::effects(const QString &text, int game)
             // A variable takes the first word after its name; a bare name only shows the value.
             result.append({QStringLiteral("set"), variable(w.front()), w.at(1)});
         }
+    }
+    return result;
+}
+
+int GameConsole::commandBufferSize(int game)
+{
+    switch (game) {
+    case QuakeVersion::Quake1:
+    case QuakeVersion::Quake2:
+        return 8192;
+    case QuakeVersion::Quake3:
+        return 16384;
+    default:
+        return 0;
+    }
+}
+
+bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, int game)
+{
+    const qsizetype size = commandBufferSize(game);
+    if (game == QuakeVersion::Quake3) {
+        // The file goes in front of the waiting text, with a line feed added.
+        return fileBytes + 1 + pendingBytes <= size;
+    }
+    // The waiting text is set aside, the file added to the empty buffer (it must leave one byte free)
+    // and the waiting text written back after it.
+    return fileBytes < size && fileBytes + pendingBytes <= size;
+}
+
+QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, int game,
+                                        const QString &pending)
+{
+    QList<QStringList> result;
+    QString buffer = QStringLiteral("exec ") + fileName + u'\n' + pending;
+    int execs = 0;
+    while (!buffer.isEmpty()) {
+        const qsizetype end = commandEnd(buffer, 0, buffer.size(), game);
+        qsizetype length = end;
+        qsizetype next = end + 1;
+        if (length >= LineBuffer - 1 && game == QuakeVersion::Quake3) {
+            length = LineBuffer - 1;
+            next = LineBuffer;
+        }
+        const QString command = buffer.left(length);
+        buffer.remove(0, std::min(next, buffer.size()));
+        const QList<QStringList> run = commands(command, game);
+        if (run.isEmpty())
+            continue;
+        const QStringList &words = run.front();
+        result.append(words);
+        if (words.front().compare(QLatin1String("exec"), Qt::CaseInsensitive) != 0 || words.size() != 2 ||
+            ++execs > 64)
+            continue;
+        QString name = words.at(1);
+        if (game == QuakeVersion::Quake3 && !name.contains(u'.'))
+            name += QStringLiteral(".cfg");
+        const std::optional<QString> text = files(name);
+        if (!text)
+            continue; // "couldn't exec"
+        QString fileText = *text;
+        if (const qsizetype nul = fileText.indexOf(QChar(0)); nul >= 0)
+            fileText.truncate(nul);
+        if (!execFits(fileText.size(), buffer.size(), game)) {
+            if (game != QuakeVersion::Quake3 && fileText.size() < commandBufferSize(game)) {
+                // The file went in, and the text that waited behind it did not fit back.
+                result.append(QStringList{QStringLiteral("<game ended>")});
+                return result;
+            }
+            result.append(QStringList{QStringLiteral("<buffer overflow>"), name});
+            continue;
+        }
+        buffer.prepend(game == QuakeVersion::Quake3 ? fileText + u'\n' : fileText);
     }
     return result;
 }
