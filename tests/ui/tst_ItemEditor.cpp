@@ -3,8 +3,8 @@
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemEditor.h"
-#include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -115,7 +115,7 @@ void TestItemEditor::window()
     QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
     // 6990 x 1635 twips.
-    QCOMPARE(m_editor->size(), QSize(466, 109));
+    QCOMPARE(m_editor->size(), QSize(466, 127));
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
@@ -131,7 +131,7 @@ void TestItemEditor::window()
     const QObjectList stacking = m_editor->children();
     for (const char *panel : {"picBind", "picSetting", "picAlias"})
         QVERIFY(stacking.indexOf(control("picComment")) < stacking.indexOf(control(panel)));
-    QCOMPARE(control<QLabel>("lblKey")->text(), QStringLiteral("ESCAPE"));
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), QStringLiteral("ESCAPE"));
 }
 
 void TestItemEditor::controls_data()
@@ -151,41 +151,49 @@ void TestItemEditor::controls_data()
     QTest::newRow("optType3") << "optType3"
                               << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
-        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 49);
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 67);
     QTest::newRow("cmdKey") << "cmdKey"
                             << "Choose &key" << QRect(92, 4, 69, 21);
+    QTest::newRow("lblCap7") << "lblCap7"
+                             << "Key &name:" << QRect(0, 8, 0, 0);
     QTest::newRow("lblKey") << "lblKey"
-                            << "ESCAPE" << QRect(176, 8, 277, 0);
+                            << "ESCAPE" << QRect(168, 4, 289, 21);
+    // Escape, the key of a new item, opens the menu in every game.
+    QTest::newRow("lblKeyHint") << "lblKeyHint"
+                                << "Quake 3 keeps this key for itself: a binding of it never runs."
+                                << QRect(92, 25, 365, 17);
     QTest::newRow("lblCap2") << "lblCap2"
-                             << "&Definition:" << QRect(0, 32, 0, 0);
+                             << "&Definition:" << QRect(0, 50, 0, 0);
     QTest::newRow("txtBind") << "txtBind"
-                             << "" << QRect(92, 28, 365, 0);
+                             << "" << QRect(92, 46, 365, 0);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtItem") << "txtItem"
                              << "" << QRect(92, 0, 365, 0);
     QTest::newRow("lblCap1") << "lblCap1"
-                             << "Configura&tion:" << QRect(0, 32, 0, 0);
+                             << "Configura&tion:" << QRect(0, 50, 0, 0);
+    QTest::newRow("lblDescription") << "lblDescription"
+                                    << "" << QRect(92, 25, 365, 17);
     QTest::newRow("txtConfig") << "txtConfig"
-                               << "" << QRect(92, 28, 0, 0);
+                               << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap4") << "lblCap4"
                              << "Alia&s:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtAlias") << "txtAlias"
                               << "" << QRect(92, 0, 0, 0);
     QTest::newRow("lblCap5") << "lblCap5"
-                             << "Comman&d:" << QRect(0, 32, 0, 0);
+                             << "Comman&d:" << QRect(0, 50, 0, 0);
     QTest::newRow("txtCommand") << "txtCommand"
-                                << "" << QRect(92, 28, 0, 0);
+                                << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap6") << "lblCap6"
                              << "&Comment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "&OK" << QRect(104, 84, 81, 21);
+                           << "&OK" << QRect(104, 102, 81, 21);
     QTest::newRow("cmdApply") << "cmdApply"
-                              << "Appl&y" << QRect(192, 84, 81, 21);
+                              << "Appl&y" << QRect(192, 102, 81, 21);
     QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "&Cancel" << QRect(280, 84, 81, 21);
+                               << "&Cancel" << QRect(280, 102, 81, 21);
 }
 
 void TestItemEditor::controls()
@@ -204,6 +212,8 @@ void TestItemEditor::controls()
         text = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         text = button->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && name == QLatin1String("lblKey"))
+        text = edit->text();
     QCOMPARE(text, caption);
     // Every control lies inside the window or its panel.
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
@@ -216,9 +226,9 @@ void TestItemEditor::tabOrderAndAccessKeys()
     {
         const char *label;
         const char *buddy;
-    } buddies[] = {{"lblCap3", "optType0"},  {"lblCap2", "txtBind"},  {"lblCap0", "txtItem"},
-                   {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"}, {"lblCap5", "txtCommand"},
-                   {"lblCap6", "txtComment"}};
+    } buddies[] = {{"lblCap3", "optType0"},   {"lblCap7", "lblKey"},    {"lblCap2", "txtBind"},
+                   {"lblCap0", "txtItem"},    {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"},
+                   {"lblCap5", "txtCommand"}, {"lblCap6", "txtComment"}};
     for (const auto &b : buddies)
         QCOMPARE(control<QLabel>(b.label)->buddy(), control(b.buddy));
 
@@ -226,7 +236,7 @@ void TestItemEditor::tabOrderAndAccessKeys()
     showEditor();
     // Tab walks the type options, the shown panel and the buttons; the hidden panels are skipped.
     QCOMPARE(QApplication::focusWidget(), control("cmdKey"));
-    const char *const order[] = {"txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
+    const char *const order[] = {"lblKey", "txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
     for (const char *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
@@ -282,7 +292,7 @@ void TestItemEditor::loadRow()
     QFETCH(QString, comment);
     load({makeItem("Comment", "above", ""), row}, 2);
     // Every panel holds the row's two texts, whatever its type.
-    QCOMPARE(control<QLabel>("lblKey")->text(), row.item);
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.item);
     QCOMPARE(edit("txtBind")->text(), row.configuration);
     QCOMPARE(settingField()->currentText(), row.item);
     QCOMPARE(edit("txtConfig")->text(), row.configuration);
