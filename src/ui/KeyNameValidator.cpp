@@ -6,8 +6,9 @@
 #include <QLineEdit>
 
 KeyNameValidator::KeyNameValidator(QLineEdit *field, const ProgramState &state)
-    : QValidator(field), m_field(field), m_state(state)
+    : QValidator(field), m_state(state), m_before(field->text())
 {
+    connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
 }
 
 bool KeyNameValidator::beginsKeyName(const QString &text, int quakeVersion)
@@ -42,7 +43,7 @@ QValidator::State KeyNameValidator::validate(QString &input, int &pos) const
     }
     if (beginsKeyName(input, game))
         return Intermediate;
-    const QString before = m_field->text();
+    const QString &before = m_before;
     if (!before.isEmpty() && !GameKeyNames::knows(before, game) && !beginsKeyName(before, game))
         return Intermediate;
     return Invalid;

@@ -21,6 +21,7 @@ public:
     static bool beginsKeyName(const QString &text, int quakeVersion);
 
 private:
-    QLineEdit *m_field;
     const ProgramState &m_state;
+    // The field's text before the change being checked.
+    QString m_before;
 };
