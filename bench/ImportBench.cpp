@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/ItemTransfer.h"
-#include "exchange/ImportCommand.h"
+#include "commands/ImportCommand.h"
 #include "formats/ConfigFileReader.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"

@@ -7,7 +7,7 @@
 #include "app/ItemTransfer.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"

@@ -2,8 +2,8 @@
 // 2, and the program icon in all its sizes, into a folder together with a resource file listing them.
 // The build runs it and builds the pictures into the program (see ui/PrerenderedSkin.h).
 // Usage: kelvantrix_skin_render <folder>
-#include "ui/MainWindowSkin.h"
-#include "ui/SkinResources.h"
+#include "ui/skin/MainWindowSkin.h"
+#include "ui/skin/SkinResources.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "app/AboutText.h"
 #include "app/ProgramInfo.h"
-#include "ui/LogoFonts.h"
-#include "ui/LogoGroup.h"
+#include "ui/skin/LogoFonts.h"
+#include "ui/skin/LogoGroup.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "app/Translations.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
-#include "ui/PrerenderedSkin.h"
+#include "ui/skin/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"

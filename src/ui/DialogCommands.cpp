@@ -1,10 +1,10 @@
 #include "ui/DialogCommands.h"
 
-#include "app/ConfigFolders.h"
+#include "commands/ConfigFolders.h"
 #include "app/FolderList.h"
-#include "app/HelpPage.h"
+#include "commands/HelpPage.h"
 #include "app/AppContext.h"
-#include "app/NewSetup.h"
+#include "commands/NewSetup.h"
 #include "app/UserInteraction.h"
 #include "ui/AboutDialog.h"
 #include "ui/AddFolderDialog.h"

@@ -5,7 +5,7 @@
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
-#include "ui/FontFitting.h"
+#include "ui/skin/FontFitting.h"
 #include "ui/KeyChooser.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"

@@ -1,7 +1,7 @@
 #include "ui/KeyChooser.h"
 
 #include "app/VirtualKey.h"
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/MainWindowGeometry.h"
-#include "ui/MainWindowSkin.h"
+#include "ui/skin/MainWindowGeometry.h"
+#include "ui/skin/MainWindowSkin.h"
 
 #include <QWidget>
 

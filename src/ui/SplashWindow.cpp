@@ -1,7 +1,7 @@
 #include "ui/SplashWindow.h"
 
 #include "app/ProgramInfo.h"
-#include "ui/LogoGroup.h"
+#include "ui/skin/LogoGroup.h"
 
 #include <QGuiApplication>
 #include <QLabel>

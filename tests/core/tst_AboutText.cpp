@@ -1,6 +1,6 @@
 #include "Version.h"
 #include "app/AboutText.h"
-#include "app/HelpPage.h"
+#include "commands/HelpPage.h"
 #include "app/ProgramInfo.h"
 #include "support/ScriptedUserInteraction.h"
 

@@ -1,5 +1,5 @@
-#include "exchange/ExportCommand.h"
-#include "exchange/ImportCommand.h"
+#include "commands/ExportCommand.h"
+#include "commands/ImportCommand.h"
 #include "support/ScriptedItemChooser.h"
 #include "support/TestContext.h"
 

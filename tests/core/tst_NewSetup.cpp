@@ -1,5 +1,5 @@
-#include "app/ConfigFolders.h"
-#include "app/NewSetup.h"
+#include "commands/ConfigFolders.h"
+#include "commands/NewSetup.h"
 #include "support/TestContext.h"
 
 #include <QDir>

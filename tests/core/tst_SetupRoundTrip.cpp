@@ -1,5 +1,5 @@
 #include "app/QuakeVersion.h"
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 #include "support/TestContext.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "exchange/ExportHeader.h"
+#include "commands/ExportHeader.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
 #include "support/ui/ModalDriver.h"

@@ -1,5 +1,5 @@
 #include "app/KeyTable.h"
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
-#include "ui/MainWindowGeometry.h"
+#include "ui/skin/MainWindowGeometry.h"
 #include "ui/PictureArea.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"

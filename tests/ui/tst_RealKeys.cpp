@@ -1,7 +1,7 @@
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemEditor.h"
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
 #include "ui/QtUserInteraction.h"
 

@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"

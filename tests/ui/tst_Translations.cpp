@@ -1,5 +1,5 @@
 #include "app/Translations.h"
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 #include "formats/StepRunner.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"

@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
-#include "exchange/ExportHeader.h"
-#include "exchange/UpdateCommand.h"
+#include "commands/ExportHeader.h"
+#include "commands/UpdateCommand.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"

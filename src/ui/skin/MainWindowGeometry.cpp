@@ -1,4 +1,4 @@
-#include "ui/MainWindowGeometry.h"
+#include "ui/skin/MainWindowGeometry.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/MainWindowSkin.h"
+#include "ui/skin/MainWindowSkin.h"
 
 #include <QCoreApplication>
 #include <QFont>

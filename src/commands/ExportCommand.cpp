@@ -1,12 +1,12 @@
-#include "exchange/ExportCommand.h"
+#include "commands/ExportCommand.h"
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
-#include "exchange/ExportHeader.h"
-#include "exchange/ItemLimit.h"
-#include "exchange/QuakeConfigFile.h"
+#include "commands/ExportHeader.h"
+#include "commands/ItemLimit.h"
+#include "commands/QuakeConfigFile.h"
 #include "formats/ConfigFileWriter.h"
 
 void ExportCommand::run(AppContext &context, ItemChooser &chooser)

@@ -1,4 +1,4 @@
-#include "app/NewSetup.h"
+#include "commands/NewSetup.h"
 
 #include "app/ConfigItemList.h"
 #include "app/FolderList.h"

@@ -1,4 +1,4 @@
-#include "formats/SetupFile.h"
+#include "commands/SetupFile.h"
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"

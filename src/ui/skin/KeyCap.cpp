@@ -1,6 +1,6 @@
-#include "ui/KeyCap.h"
+#include "ui/skin/KeyCap.h"
 
-#include "ui/FontFitting.h"
+#include "ui/skin/FontFitting.h"
 
 #include <QApplication>
 #include <QMouseEvent>

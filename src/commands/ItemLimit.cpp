@@ -1,4 +1,4 @@
-#include "exchange/ItemLimit.h"
+#include "commands/ItemLimit.h"
 
 #include "app/ItemBuffer.h"
 #include "app/UserInteraction.h"

@@ -1,4 +1,4 @@
-#include "ui/LogoFonts.h"
+#include "ui/skin/LogoFonts.h"
 
 #include <QFontDatabase>
 

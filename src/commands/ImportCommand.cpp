@@ -1,10 +1,10 @@
-#include "exchange/ImportCommand.h"
+#include "commands/ImportCommand.h"
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
-#include "exchange/QuakeConfigFile.h"
+#include "commands/QuakeConfigFile.h"
 #include "formats/ConfigFileReader.h"
 
 void ImportCommand::run(AppContext &context, ItemChooser &chooser)

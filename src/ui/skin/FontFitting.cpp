@@ -1,4 +1,4 @@
-#include "ui/FontFitting.h"
+#include "ui/skin/FontFitting.h"
 
 QList<QFont> FontFitting::candidates(const QFont &designed)
 {

@@ -1,7 +1,7 @@
-#include "ui/LogoGroup.h"
+#include "ui/skin/LogoGroup.h"
 
 #include "app/ProgramInfo.h"
-#include "ui/LogoFonts.h"
+#include "ui/skin/LogoFonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>

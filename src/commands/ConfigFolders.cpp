@@ -1,4 +1,4 @@
-#include "app/ConfigFolders.h"
+#include "commands/ConfigFolders.h"
 
 #include "app/FolderList.h"
 #include "app/PathHelpers.h"

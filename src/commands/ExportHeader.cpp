@@ -1,4 +1,4 @@
-#include "exchange/ExportHeader.h"
+#include "commands/ExportHeader.h"
 
 namespace {
 

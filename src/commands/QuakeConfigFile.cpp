@@ -1,4 +1,4 @@
-#include "exchange/QuakeConfigFile.h"
+#include "commands/QuakeConfigFile.h"
 
 #include "app/PathHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "app/HelpPage.h"
+#include "commands/HelpPage.h"
 
 #include "app/PathHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/UpdateCommand.h"
+#include "commands/UpdateCommand.h"
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
@@ -6,8 +6,8 @@
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
-#include "exchange/ExportHeader.h"
-#include "exchange/ItemLimit.h"
+#include "commands/ExportHeader.h"
+#include "commands/ItemLimit.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 

@@ -1,8 +1,8 @@
-#include "ui/PrerenderedSkin.h"
+#include "ui/skin/PrerenderedSkin.h"
 
-#include "ui/MainWindowGeometry.h"
-#include "ui/MainWindowSkin.h"
-#include "ui/SkinResources.h"
+#include "ui/skin/MainWindowGeometry.h"
+#include "ui/skin/MainWindowSkin.h"
+#include "ui/skin/SkinResources.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MainWindowGeometry.h"
+#include "ui/skin/MainWindowGeometry.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "ui/SkinResources.h"
+#include "ui/skin/SkinResources.h"
 
-#include "ui/MainWindowGeometry.h"
+#include "ui/skin/MainWindowGeometry.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
