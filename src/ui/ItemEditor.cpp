@@ -1,6 +1,7 @@
 #include "ui/ItemEditor.h"
 
 #include "app/ItemType.h"
+#include "app/ProgramState.h"
 #include "app/UserInteraction.h"
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
@@ -52,10 +53,11 @@ QWidget *panel(const char *name, QWidget *parent)
 
 } // namespace
 
-ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent)
+ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
+                       QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_list(list), m_interaction(interaction)
+      m_list(list), m_interaction(interaction), m_state(state)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(tr("Edit item"));
@@ -308,7 +310,8 @@ void ItemEditor::accept()
 
 void ItemEditor::chooseKey()
 {
-    KeyChooser chooser(m_chosenKey, m_keyName->text(), this);
+    KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.quakeVersion,
+                       KeyBindings(*m_list, m_state.quakeVersion), this);
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 class ConfigListWidget;
+struct ProgramState;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +27,9 @@ class ItemEditor : public QDialog
     Q_OBJECT
 
 public:
-    ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent = nullptr);
+    // state: where the editor reads the game the setup is for.
+    ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
+               QWidget *parent = nullptr);
 
     // Fills the list of known setting names from the "sets" file in the folder. When the file cannot be
     // read it says so and the editor works on with what it got.
@@ -65,6 +68,7 @@ private:
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
+    const ProgramState &m_state;
     QPersistentModelIndex m_row;
     QString m_chosenKey;
     bool m_placed = false;

@@ -26,6 +26,7 @@ class TestItemEditor : public QObject
 
 private:
     ScriptedUserInteraction m_interaction;
+    ProgramState m_state;
     std::unique_ptr<ConfigListWidget> m_list;
     std::unique_ptr<ItemEditor> m_editor;
 
@@ -75,8 +76,9 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
+        m_state.quakeVersion = QuakeVersion::Quake3;
         m_list = std::make_unique<ConfigListWidget>();
-        m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction);
+        m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
     }
     void cleanup()
     {

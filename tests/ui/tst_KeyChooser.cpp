@@ -1,4 +1,5 @@
 #include "app/KeyTable.h"
+#include "app/QuakeVersion.h"
 #include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
 
@@ -30,6 +31,10 @@ private:
         QCoreApplication::sendEvent(&chooser, &event);
     }
     static void verifyHighlight(const KeyChooser &chooser, int highlighted);
+    static QString chosenLine(const KeyChooser &chooser)
+    {
+        return chooser.findChild<QLabel *>(QStringLiteral("lblChosen"))->text();
+    }
 
 private Q_SLOTS:
     void window();
@@ -58,7 +63,7 @@ void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
 void TestKeyChooser::window()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     QCOMPARE(chooser.objectName(), QStringLiteral("frmKey"));
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose key"));
     // 11055 x 3195 twips.
@@ -104,7 +109,7 @@ void TestKeyChooser::keys_data()
     QTest::newRow("Tab") << 33 << "Tab" << QRect(4, 48, 37, 17) << true;
     QTest::newRow("CapsLck") << 44 << "CapsLck" << QRect(4, 68, 49, 17) << true;
     QTest::newRow("left Shift") << 54 << QStringLiteral("\u21e7") << QRect(4, 88, 29, 17) << true;
-    QTest::newRow("blank") << 63 << " " << QRect(292, 88, 29, 17) << true;
+    QTest::newRow("blank: no name, so not to be chosen") << 63 << " " << QRect(292, 88, 29, 17) << false;
     QTest::newRow("Return /enter") << 69 << "Return /enter" << QRect(428, 48, 53, 37) << true;
     QTest::newRow("right Shift") << 72 << QStringLiteral("\u21e7") << QRect(388, 88, 93, 17) << true;
     QTest::newRow("Space") << 75 << "---Space---" << QRect(120, 108, 213, 17) << true;
@@ -114,14 +119,19 @@ void TestKeyChooser::keys_data()
     QTest::newRow("PrtScr") << 82 << "PrtScr" << QRect(492, 4, 33, 17) << false;
     QTest::newRow("ScrLck") << 83 << "ScrLck" << QRect(528, 4, 37, 17) << false;
     QTest::newRow("Break") << 84 << "Break" << QRect(568, 4, 37, 17) << true;
-    QTest::newRow("Num") << 85 << "Num" << QRect(608, 28, 29, 17) << false;
-    QTest::newRow("keypad -") << 88 << "-" << QRect(704, 28, 29, 17) << false;
-    QTest::newRow("keypad +") << 92 << "+" << QRect(704, 48, 29, 37) << false;
+    QTest::newRow("Num: KP_NUMLOCK in Quake 3") << 85 << "Num" << QRect(608, 28, 29, 17) << true;
+    QTest::newRow("keypad -") << 88 << "-" << QRect(704, 28, 29, 17) << true;
+    QTest::newRow("keypad +") << 92 << "+" << QRect(704, 48, 29, 37) << true;
     QTest::newRow("keypad Enter") << 99 << "Enter" << QRect(704, 88, 29, 37) << true;
     QTest::newRow("keypad 0") << 100 << "0" << QRect(608, 108, 61, 17) << true;
     QTest::newRow("Left") << 102 << "Left" << QRect(156, 172, 45, 17) << true;
     QTest::newRow("Wheel up") << 105 << "Wheel up" << QRect(192, 152, 69, 17) << true;
     QTest::newRow("Wheel down") << 106 << "Wheel down" << QRect(192, 192, 69, 17) << true;
+    // The keys added since: the mouse's side buttons left of its buttons, ; and ' right of AltGr.
+    QTest::newRow("Button 4") << 107 << "Button 4" << QRect(104, 192, 49, 17) << true;
+    QTest::newRow("Button 5") << 108 << "Button 5" << QRect(104, 152, 49, 17) << true;
+    QTest::newRow(";") << 109 << ";" << QRect(380, 108, 29, 17) << true;
+    QTest::newRow("'") << 110 << "'" << QRect(410, 108, 29, 17) << true;
 }
 
 void TestKeyChooser::keys()
@@ -131,7 +141,7 @@ void TestKeyChooser::keys()
     QFETCH(QRect, place);
     QFETCH(bool, enabled);
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     KeyCap *key = chooser.findChild<KeyCap *>(QStringLiteral("cmdKey%1").arg(index));
     QCOMPARE(key, chooser.keyCap(index));
     QCOMPARE(key->text(), caption);
@@ -143,8 +153,9 @@ void TestKeyChooser::keys()
 void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
-    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2);
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    // The keys, OK and Cancel, and the three samples of the colours.
+    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2 + 3);
     for (QWidget *child : chooser.findChildren<QWidget *>()) {
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child),
@@ -154,7 +165,7 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
     QCOMPARE(chooser.keyCap(77)->accessibleName(), QStringLiteral("Right Ctrl"));
     QCOMPARE(chooser.keyCap(79)->accessibleName(), QStringLiteral("Down arrow"));
     QCOMPARE(chooser.keyCap(89)->accessibleName(), QStringLiteral("Keypad 7"));
-    QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME"));
+    QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME: free"));
     // The fonts the keys are drawn in.
     QCOMPARE(chooser.keyCap(13)->font().family(),
              QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
@@ -167,27 +178,41 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 
 void TestKeyChooser::preselection_data()
 {
+    QTest::addColumn<int>("game");
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<int>("highlighted");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("ESCAPE") << "ESCAPE" << 0 << "ESCAPE";
-    QTest::newRow("escape") << "escape" << 0 << "ESCAPE";
-    QTest::newRow("A gives a") << "A" << 45 << "a";
-    QTest::newRow("MOUSE2: Right") << "MOUSE2" << 104 << "MOUSE2";
-    QTest::newRow("MOUSE3: Middle") << "MOUSE3" << 103 << "MOUSE3";
-    QTest::newRow("ALT: the left Alt") << "ALT" << 74 << "ALT";
-    QTest::newRow("1: none, the choice stays") << "1" << -1 << "before";
-    QTest::newRow("HOME: none, the choice stays") << "HOME" << -1 << "before";
+    const int q1 = QuakeVersion::Quake1;
+    const int q2 = QuakeVersion::Quake2;
+    const int q3 = QuakeVersion::Quake3;
+    QTest::newRow("ESCAPE") << q3 << "ESCAPE" << 0 << "ESCAPE";
+    QTest::newRow("escape") << q3 << "escape" << 0 << "ESCAPE";
+    QTest::newRow("A gives a") << q3 << "A" << 45 << "a";
+    QTest::newRow("MOUSE2: Right") << q3 << "MOUSE2" << 104 << "MOUSE2";
+    QTest::newRow("MOUSE3: Middle") << q3 << "MOUSE3" << 103 << "MOUSE3";
+    QTest::newRow("ALT: the left Alt") << q3 << "ALT" << 74 << "ALT";
+    QTest::newRow("1: none, the choice stays") << q3 << "1" << -1 << "F9";
+    QTest::newRow("HOME: none, the choice stays") << q3 << "HOME" << -1 << "F9";
+    QTest::newRow("` (the key left of 1): none") << q3 << "`" << -1 << "F9";
+    QTest::newRow("mouse4: Button 4") << q3 << "mouse4" << int(KeyTable::Mouse4) << "MOUSE4";
+    QTest::newRow("MOUSE4 in Quake 2: none") << q2 << "MOUSE4" << -1 << "F9";
+    QTest::newRow("a semicolon: its key") << q2 << ";" << int(KeyTable::Semicolon) << "SEMICOLON";
+    QTest::newRow("KP_MINUS: the keypad's -") << q2 << "KP_MINUS" << 88 << "KP_MINUS";
+    QTest::newRow("KP_HOME in Quake 2") << q2 << "kp_home" << 89 << "KP_HOME";
+    QTest::newRow("KP_HOME in Quake 1: none") << q1 << "KP_HOME" << -1 << "F9";
+    QTest::newRow("HOME in Quake 1: none") << q1 << "HOME" << -1 << "F9";
+    QTest::newRow("CAPSLOCK in Quake 1: none") << q1 << "CAPSLOCK" << -1 << "F9";
 }
 
 void TestKeyChooser::preselection()
 {
+    QFETCH(int, game);
     QFETCH(QString, keyName);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
-    QString chosenKey = QStringLiteral("before");
-    KeyChooser chooser(chosenKey, keyName);
+    QString chosenKey = QStringLiteral("F9");
+    KeyChooser chooser(chosenKey, keyName, game);
     verifyHighlight(chooser, highlighted);
     QCOMPARE(chosenKey, chosen);
 }
@@ -195,7 +220,7 @@ void TestKeyChooser::preselection()
 void TestKeyChooser::highlightColours()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("F1"));
+    KeyChooser chooser(chosen, QStringLiteral("F1"), QuakeVersion::Quake3);
     const QPalette system = QApplication::palette();
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText),
@@ -211,24 +236,37 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
 {
     QString chosen;
     {
-        // No key chosen yet in this run: OK at once hands back the empty name.
-        KeyChooser chooser(chosen, QStringLiteral("END"));
+        // No key chosen yet in this run: the chooser says so, and OK has nothing to write.
+        KeyChooser chooser(chosen, QStringLiteral("END"), QuakeVersion::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QString());
+        QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
+        QVERIFY(!chooser.findChild<KeyCap *>("cmdOK")->isEnabled());
         press(chooser, Qt::Key_F5);
         verifyHighlight(chooser, 5);
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: F5"));
+        QVERIFY(chooser.findChild<KeyCap *>("cmdOK")->isEnabled());
         chooser.reject();
     }
     QCOMPARE(chosen, QStringLiteral("F5"));
     {
         // A choice made before Cancel is still the choice at the next opening.
-        KeyChooser chooser(chosen, QStringLiteral("1"));
+        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QStringLiteral("F5"));
-        // Keypad minus highlights its disabled key and empties the choice.
+        // The line tells, so that F5 is not written by surprise.
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: F5"));
         press(chooser, Qt::Key_Minus, Qt::KeypadModifier);
         verifyHighlight(chooser, 88);
+        QCOMPARE(chooser.chosenKey(), QStringLiteral("KP_MINUS"));
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: KP_MINUS"));
+    }
+    QCOMPARE(chosen, QStringLiteral("KP_MINUS"));
+    {
+        // A key the next setup's game does not know is no longer chosen.
+        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake1);
         QCOMPARE(chooser.chosenKey(), QString());
+        QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
     }
     QCOMPARE(chosen, QString());
 }
@@ -236,7 +274,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
 void TestKeyChooser::enterAndEscapeChooseTheirKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     press(chooser, Qt::Key_Return);
@@ -269,11 +307,14 @@ void TestKeyChooser::keyboardSelects_data()
     QTest::newRow("Home") << int(Qt::Key_Home) << none << 28 << "HOME";
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 99
                                   << "KP_ENTER";
-    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "";
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "KP_NUMLOCK";
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 88
+                                  << "KP_MINUS";
+    QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << none << int(KeyTable::Semicolon) << "SEMICOLON";
     QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 84 << "PAUSE";
     QTest::newRow("Alt: nothing") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << -1
-                                  << "before";
-    QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "before";
+                                  << "MOUSE4";
+    QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "MOUSE4";
 }
 
 void TestKeyChooser::keyboardSelects()
@@ -282,8 +323,8 @@ void TestKeyChooser::keyboardSelects()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
-    QString chosenKey = QStringLiteral("before");
-    KeyChooser chooser(chosenKey, QString());
+    QString chosenKey = QStringLiteral("MOUSE4");
+    KeyChooser chooser(chosenKey, QString(), QuakeVersion::Quake3);
     press(chooser, Qt::Key(key), modifiers);
     verifyHighlight(chooser, highlighted);
     QCOMPARE(chosenKey, chosen);
@@ -292,7 +333,7 @@ void TestKeyChooser::keyboardSelects()
 void TestKeyChooser::keyReleasedLastDecides()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     send(chooser, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     send(chooser, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(chooser.highlighted(), -1); // a key press chooses nothing
@@ -306,7 +347,7 @@ void TestKeyChooser::keyReleasedLastDecides()
 void TestKeyChooser::clicks()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("ALT"));
+    KeyChooser chooser(chosen, QStringLiteral("ALT"), QuakeVersion::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     verifyHighlight(chooser, 74);
@@ -314,16 +355,16 @@ void TestKeyChooser::clicks()
     verifyHighlight(chooser, 76);
     QCOMPARE(chosen, QStringLiteral("ALT"));
     click(chooser, 13);
-    QCOMPARE(chosen, QStringLiteral("\u00b4"));
-    click(chooser, 63); // the blank key hands back the empty name
-    verifyHighlight(chooser, 63);
-    QCOMPARE(chosen, QString());
+    QCOMPARE(chosen, QStringLiteral("`"));
+    click(chooser, 63); // the blank key has no name: nothing
+    verifyHighlight(chooser, 13);
+    QCOMPARE(chosen, QStringLiteral("`"));
     click(chooser, 104);
     click(chooser, 104); // again: stays chosen
     verifyHighlight(chooser, 104);
     QCOMPARE(chosen, QStringLiteral("MOUSE2"));
     click(chooser, 82); // disabled: nothing
-    click(chooser, 92);
+    click(chooser, 83);
     verifyHighlight(chooser, 104);
     // A press that leaves the key before the button comes up is no click.
     QTest::mousePress(chooser.keyCap(5), Qt::LeftButton);
@@ -335,14 +376,14 @@ void TestKeyChooser::okAndCancel()
 {
     QString chosen;
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
         QVERIFY(!chooser.isVisible());
     }
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdCancel"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
@@ -350,7 +391,7 @@ void TestKeyChooser::okAndCancel()
     }
     {
         // The close box cancels.
-        KeyChooser chooser(chosen, QString());
+        KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         chooser.setResult(QDialog::Accepted);
