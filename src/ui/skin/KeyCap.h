@@ -15,6 +15,8 @@ public:
     bool isHighlighted() const { return m_highlighted; }
     // The system's highlight colours, or the colours of a button face.
     void setHighlighted(bool highlighted);
+    // The font the caption is drawn in to fit the key, and the caption's lines in it.
+    QFont fittedFont(QStringList &lines) const;
 
 Q_SIGNALS:
     void clicked();
@@ -27,8 +29,6 @@ protected:
 
 private:
     void applyColours();
-    // The font the caption fits the key in, and the caption's lines in it.
-    QFont fittedFont(QStringList &lines) const;
 
     bool m_highlighted = false;
     bool m_pressed = false;
