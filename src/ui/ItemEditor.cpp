@@ -6,10 +6,10 @@
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
-#include "ui/skin/FontFitting.h"
 #include "ui/KeyChooser.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/skin/FontFitting.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -244,9 +244,11 @@ void ItemEditor::showEvent(QShowEvent *event)
         list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
         m_settingListFitted = true;
     }
-    // Centred when first shown; afterwards it stays where the user put it.
+    // Where the player left it in an earlier run (centred the first time, or when that place is off every
+    // screen now); afterwards it stays where the player puts it.
     if (!m_placed) {
-        WindowPlacement::centreOnScreen(this);
+        WindowPlacement::restore(this, QStringLiteral("ItemEditor"));
+        WindowPlacement::keep(this, QStringLiteral("ItemEditor"));
         m_placed = true;
     }
 }

@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_interaction(interaction), m_folders(state.gameFolders),
-      m_folder(new QLineEdit(this))
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_interaction(interaction), m_folders(state.gameFolders), m_folder(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmNew"));
     setWindowTitle(tr("New setup..."));
@@ -26,8 +26,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versions = new QButtonGroup(this);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
-    const std::array<const char *, QuakeVersion::count> captions = {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"),
-                                                  QT_TR_NOOP("Quake3")};
+    const std::array<const char *, QuakeVersion::count> captions = {
+        QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"), QT_TR_NOOP("Quake3")};
     for (int i = 0; i < QuakeVersion::count; ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
@@ -36,7 +36,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        button->setFixedSize(57, 53);
+        // The designed size, or larger where the caption needs it at the system's font.
+        button->setFixedSize(button->sizeHint().expandedTo(QSize(57, 53)));
         versions->addButton(button, i);
         m_versions[size_t(i)] = button;
         if (i > 0)
@@ -56,9 +57,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     m_folder->setObjectName(QStringLiteral("txtFolder"));
     m_folder->setMinimumWidth(209);
     // Every change, typed or set here, belongs to the game that is chosen.
-    connect(m_folder, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_folders[size_t(quakeVersion())] = text;
-    });
+    connect(m_folder, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_folders[size_t(quakeVersion())] = text; });
 
     auto *browseButton = new QPushButton(QStringLiteral("..."), this);
     browseButton->setObjectName(QStringLiteral("cmdBrowse1"));
