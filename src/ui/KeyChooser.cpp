@@ -164,7 +164,7 @@ QString KeyChooser::keyDescription(int index) const
     if (bindings.size() > 1)
         lines.append(tr("Bound more than once: the game keeps the last of these rows."));
     if (m_keyboard.isReserved(index))
-        lines.append(tr("%1 keeps this key for its menu or console: a binding of it never runs.").arg(game));
+        lines.append(tr("%1 keeps this key for itself: a binding of it never runs.").arg(game));
     return lines.join(u'\n');
 }
 

@@ -1,13 +1,17 @@
 #include "app/KeyTable.h"
 #include "app/QuakeVersion.h"
-#include "ui/skin/KeyCap.h"
+#include "formats/GameKeyNames.h"
+#include "support/MemoryLists.h"
 #include "ui/KeyChooser.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 // The key chooser on its own: its drawing of a keyboard and a mouse, and how a key is chosen.
 class TestKeyChooser : public QObject
@@ -51,6 +55,12 @@ private Q_SLOTS:
     void keyReleasedLastDecides();
     void clicks();
     void okAndCancel();
+    void bindingsShown_data();
+    void bindingsShown();
+    void everyKeyGivesAGameName_data();
+    void everyKeyGivesAGameName();
+    void coloursReadInLightAndDark_data();
+    void coloursReadInLightAndDark();
 };
 
 void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
@@ -398,6 +408,184 @@ void TestKeyChooser::okAndCancel()
         QVERIFY(chooser.close());
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
     }
+}
+
+void TestKeyChooser::bindingsShown_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("use"); // KeyCap::Use
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("description");
+
+    const int q1 = QuakeVersion::Quake1;
+    const int q2 = QuakeVersion::Quake2;
+    const int free = int(KeyCap::Use::Free);
+    const int bound = int(KeyCap::Use::Bound);
+    const int twice = int(KeyCap::Use::BoundTwice);
+    // The setup of every row is the one in bindingsShown().
+    QTest::newRow("Left: bound") << q2 << 102 << bound << true << "MOUSE1: +attack (row 1)";
+    QTest::newRow("Right: bound twice, in either case")
+        << q2 << 104 << twice << true
+        << "MOUSE2: +rj (row 2)\nMOUSE2: +zoom (row 3)\n"
+           "Bound more than once: the game keeps the last of these rows.";
+    QTest::newRow("a, bound as A") << q2 << 45 << bound << true << "a: +moveleft (row 4)";
+    QTest::newRow("keypad 7") << q2 << 89 << bound << true << "KP_HOME: +forward (row 6)";
+    QTest::newRow("keypad 7 in Quake 1 is Home") << q1 << 89 << free << true << "HOME: free";
+    QTest::newRow("a setting's name binds nothing") << q2 << 48 << free << true << "f: free";
+    QTest::newRow("Home: free") << q2 << 28 << free << true << "HOME: free";
+    QTest::newRow("semicolon") << q2 << int(KeyTable::Semicolon) << bound << true
+                               << "SEMICOLON: say hi (row 7)";
+    QTest::newRow("Escape: the game's own")
+        << q2 << 0 << free << true
+        << "ESCAPE: free\nQuake 2 keeps this key for itself: a binding of it never runs.";
+    QTest::newRow("Caps Lock in Quake 2") << q2 << 44 << free << false << "Quake 2 cannot bind this key.";
+    QTest::newRow("Button 4 in Quake 1")
+        << q1 << int(KeyTable::Mouse4) << free << false << "Quake 1 cannot bind this key.";
+    QTest::newRow("blank key") << q2 << 63 << free << false << "No game can bind this key.";
+    QTest::newRow("Print Screen") << q1 << 82 << free << false << "No game can bind this key.";
+}
+
+void TestKeyChooser::bindingsShown()
+{
+    QFETCH(int, game);
+    QFETCH(int, label);
+    QFETCH(int, use);
+    QFETCH(bool, enabled);
+    QFETCH(QString, description);
+    MemoryConfigItemList items;
+    items.insertAtTop({
+        {"Key binding", "MOUSE1", "+attack"},
+        {"Key binding", "mouse2", "+rj"},
+        {"Key binding", "MOUSE2", "+zoom"},
+        {"Key binding", "A", "+moveleft"},
+        {"Quake setting", "f", "1"},
+        {"Key binding", "KP_HOME", "+forward"},
+        {"Key binding", "SEMICOLON", "say hi"},
+    });
+    QString chosen;
+    KeyChooser chooser(chosen, QStringLiteral("MOUSE2"), game, KeyBindings(items, game));
+    KeyCap *key = chooser.keyCap(label);
+    QCOMPARE(int(key->use()), use);
+    QCOMPARE(key->isEnabled(), enabled);
+    QCOMPARE(key->toolTip(), description);
+    QCOMPARE(key->accessibleDescription(), description);
+    QCOMPARE(chooser.keyDescription(label), description);
+    // The colours: the tint of the use, or the highlight on top of it.
+    const QPalette system = QApplication::palette();
+    const QColor background = key->palette().color(QPalette::Window);
+    if (label == chooser.highlighted())
+        QCOMPARE(background, system.color(QPalette::Highlight));
+    else
+        QCOMPARE(background, KeyCap::background(KeyCap::Use(use), system));
+    // Only a free key keeps the button face.
+    if (label != chooser.highlighted())
+        QCOMPARE(background == system.color(QPalette::Button), use == int(KeyCap::Use::Free));
+}
+
+void TestKeyChooser::everyKeyGivesAGameName_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QList<int>>("disabled");
+
+    // Print Screen, Scroll Lock and the blank key have no name in any game; Quake 1 and 2 have none for
+    // Caps Lock, Num Lock and the side buttons of the mouse.
+    QTest::newRow("Quake 1") << int(QuakeVersion::Quake1)
+                             << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
+    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2)
+                             << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
+    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3) << QList<int>{63, 82, 83};
+}
+
+void TestKeyChooser::everyKeyGivesAGameName()
+{
+    QFETCH(int, game);
+    QFETCH(QList<int>, disabled);
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), game);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    for (int i = 0; i < KeyTable::LabelCount; ++i) {
+        const QByteArray which = QByteArray::number(i);
+        const int before = chooser.highlighted();
+        const QString chosenBefore = chosen;
+        QCOMPARE(chooser.keyCap(i)->isEnabled(), !disabled.contains(i));
+        click(chooser, i);
+        if (disabled.contains(i)) {
+            // A disabled key gives no name: nothing changes.
+            QVERIFY2(chooser.highlighted() == before, which);
+            QCOMPARE(chosen, chosenBefore);
+            continue;
+        }
+        QVERIFY2(chooser.highlighted() == i, which);
+        QVERIFY2(GameKeyNames::names(game).contains(chosen), qPrintable(which + ": " + chosen.toUtf8()));
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: %1").arg(chosen));
+    }
+}
+
+namespace {
+
+// The contrast of two colours as the accessibility guidelines reckon it, 1 to 21.
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal x = luminance(a) + 0.05;
+    const qreal y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+} // namespace
+
+void TestKeyChooser::coloursReadInLightAndDark_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 0) << QColor(48, 140, 198);
+    QTest::newRow("dark") << QColor(53, 53, 53) << QColor(255, 255, 255) << QColor(42, 130, 218);
+    QTest::newRow("dark grey text") << QColor(40, 44, 52) << QColor(200, 200, 200) << QColor(61, 174, 233);
+    QTest::newRow("light, grey text") << QColor(252, 252, 252) << QColor(35, 38, 41) << QColor(61, 174, 233);
+}
+
+void TestKeyChooser::coloursReadInLightAndDark()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette palette;
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    const QColor bound = KeyCap::background(KeyCap::Use::Bound, palette);
+    const QColor twice = KeyCap::background(KeyCap::Use::BoundTwice, palette);
+    QCOMPARE(KeyCap::background(KeyCap::Use::Free, palette), face);
+    for (const QColor &tint : {bound, twice}) {
+        // The key's text reads on the tint, and the tint is neither the face nor the highlight.
+        QVERIFY2(contrast(tint, text) >= 4.5, qPrintable(tint.name()));
+        QVERIFY(tint != face && tint != highlight);
+        QVERIFY(std::abs(tint.hslHueF() - highlight.hslHueF()) > 0.15);
+    }
+    QVERIFY(std::abs(bound.hslHueF() - twice.hslHueF()) > 0.15);
+
+    // The chooser follows a change of the system's colours.
+    const QPalette before = QApplication::palette();
+    QPalette system = before;
+    system.setColor(QPalette::Button, face);
+    system.setColor(QPalette::ButtonText, text);
+    QApplication::setPalette(system);
+    MemoryConfigItemList items;
+    items.insertAtTop({{"Key binding", "MOUSE1", "+attack"}});
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake2, KeyBindings(items, QuakeVersion::Quake2));
+    QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
+             KeyCap::background(KeyCap::Use::Bound, QApplication::palette()));
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestKeyChooser)
