@@ -222,7 +222,7 @@ private:
                         return f;
                     return number(field, value);
                 },
-                [&] { fields.version = value; }))
+                [&] { fields.version = fromStoredNumber(value); }))
             return false;
 
         for (std::optional<QString> &folder : fields.gameFolders) {
@@ -266,8 +266,8 @@ private:
         }
         const int length = int(l.size());
 
-        const auto keyword = [&](int type) {
-            entry.typeName = ItemType::name(type);
+        const auto keyword = [&](ItemType type) {
+            entry.typeName = itemTypeName(type);
             QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = unquote(item); }))
                 return false;
@@ -277,16 +277,16 @@ private:
 
         // A first word that begins like bind, set or alias makes a keyword line, unless it is a
         // console command that merely begins so.
-        if (const int type = ConfigSyntax::keywordType(l); type >= 0)
-            return keyword(type);
+        if (const std::optional<ItemType> type = ConfigSyntax::keywordType(l))
+            return keyword(*type);
         if (l.startsWith(u'/')) {
-            entry.typeName = ItemType::name(ItemType::Comment);
+            entry.typeName = itemTypeName(ItemType::Comment);
             entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
             return true;
         }
         if (ConfigSyntax::trimGaps(l).isEmpty())
             return true;
-        entry.typeName = ItemType::name(ItemType::QuakeSetting);
+        entry.typeName = itemTypeName(ItemType::QuakeSetting);
         entry.item = unquote(l.first(a));
         entry.configuration = configurationOf(last(l, length - a));
         return true;

@@ -90,7 +90,8 @@ void ConfigListWidget::fitScrollBar()
     // the list shows of its column.
     const QFontMetrics metrics(font());
     const int shownOfLast = viewport()->width() - columnWidth(0) - columnWidth(1);
-    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin, shownOfLast - TextMargin};
+    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin,
+                           shownOfLast - TextMargin};
     bool fits = true;
     for (int i = 0, rows = topLevelItemCount(); i < rows && fits; ++i) {
         const QTreeWidgetItem *row = topLevelItem(i);
@@ -106,7 +107,7 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
     // The row shows the type in the user's language and keeps the type name itself beside it.
     auto *row =
-        new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
+        new QTreeWidgetItem(QStringList{itemTypeDisplayName(item.typeName), item.item, item.configuration});
     row->setData(0, TypeNameRole, item.typeName);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
@@ -119,7 +120,7 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
         return false;
     if (column == 1) {
         item->setData(0, TypeNameRole, text);
-        item->setText(0, ItemType::displayName(text));
+        item->setText(0, itemTypeDisplayName(text));
     } else {
         item->setText(column - 1, text);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/ItemType.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
@@ -38,7 +39,7 @@ public:
     void present();
 
     // The type chosen in the editor, an item type index.
-    int itemType() const;
+    ItemType itemType() const;
     // The item the fields of the chosen type make, as Apply writes it.
     ConfigItem currentItem() const;
     // The key name shown for a key binding.
@@ -58,8 +59,8 @@ protected:
 private:
     void buildControls();
     void fitTypeCaptions();
-    void setType(int type);
-    void showPanelOf(int type);
+    void setType(ItemType type);
+    void showPanelOf(ItemType type);
     void chooseKey();
     void pickSettingName(int index);
 

@@ -35,11 +35,14 @@ void TestItemModel::itemTypes()
 {
     QFETCH(int, index);
     QFETCH(QString, name);
-    QCOMPARE(ItemType::name(index), name);
-    QCOMPARE(ItemType::index(name), index);
-    QCOMPARE(ItemType::index(name.toLower()), name == name.toLower() ? index : -1);
-    QCOMPARE(ItemType::name(4), QString());
-    QCOMPARE(ItemType::index(QString()), -1);
+    const std::optional<ItemType> type = itemTypeFromStoredNumber(index);
+    QVERIFY(type);
+    QCOMPARE(itemTypeName(*type), name);
+    QCOMPARE(itemTypeFromName(name), type);
+    QCOMPARE(itemTypeFromName(name.toLower()), name == name.toLower() ? type : std::nullopt);
+    QCOMPARE(itemTypeName(static_cast<ItemType>(4)), QString());
+    QCOMPARE(itemTypeFromStoredNumber(4), std::nullopt);
+    QCOMPARE(itemTypeFromName(QString()), std::nullopt);
 }
 
 void TestItemModel::bufferIsFixedAndClears()
