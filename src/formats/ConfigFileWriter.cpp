@@ -1,6 +1,7 @@
 #include "formats/ConfigFileWriter.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
@@ -90,7 +91,7 @@ QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersio
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
                              const QString &header, QuakeVersion quakeVersion)
 {
-    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    const int count = ItemTransfer::lastWritePosition(buffer);
     StepRunner steps(interaction, StepRunner::Direction::Writing, path);
 
     // Every line is built before the file is touched.
