@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+class RecentSetupsHint;
+
 // The item list: the setup's items as rows of a list in report view, green on black, with the columns
 // "Type", "Item/ definition" and "Configuration/ definition". A click on a column header sorts by that
 // column, ascending, and sorting then stays on.
@@ -40,6 +42,13 @@ public:
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
     // What the empty list says about where to begin.
     static QString emptyHint();
+    // The setups the empty list offers under its hint, newest first.
+    void setRecentSetups(const QStringList &files);
+    RecentSetupsHint *recentSetupsHint() const { return m_recent; }
+
+Q_SIGNALS:
+    // The player chose one of the setups the empty list offers.
+    void recentSetupChosen(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,4 +60,5 @@ private:
     void fitScrollBar();
 
     QTimer m_fitLater;
+    RecentSetupsHint *m_recent;
 };

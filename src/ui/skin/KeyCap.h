@@ -25,6 +25,8 @@ public:
     void setUse(Use use);
     // The background of a key in that use, made from the palette.
     static QColor background(Use use, const QPalette &palette);
+    // The font the caption is drawn in to fit the key, and the caption's lines in it.
+    QFont fittedFont(QStringList &lines) const;
 
 Q_SIGNALS:
     void clicked();
@@ -37,8 +39,6 @@ protected:
 
 private:
     void applyColours();
-    // The font the caption fits the key in, and the caption's lines in it.
-    QFont fittedFont(QStringList &lines) const;
 
     bool m_highlighted = false;
     Use m_use = Use::Free;
