@@ -2,10 +2,13 @@
 
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
+#include "app/QuakeVersion.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QStringList>
+
+#include <optional>
 
 #include <array>
 
@@ -95,7 +98,7 @@ private:
     QCompleter *m_keyCompleter = nullptr;
     QLabel *m_keyHint = nullptr;
     QStringList m_settingEntries;
-    int m_listGame = -1;
+    std::optional<QuakeVersion> m_listGame;
     QCompleter *m_settingCompleter = nullptr;
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;

@@ -3,9 +3,9 @@
 #include "app/GameName.h"
 #include "app/VirtualKey.h"
 #include "formats/GameKeyNames.h"
-#include "ui/skin/KeyCap.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -33,7 +33,7 @@ bool platformHasXkbKeycodes()
 
 } // namespace
 
-KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, int quakeVersion,
+KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion quakeVersion,
                        const KeyBindings &bindings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),

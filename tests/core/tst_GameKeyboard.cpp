@@ -49,18 +49,19 @@ void TestGameKeyboard::names()
     QFETCH(int, label);
     QFETCH(QStringList, names);
     bool anyGame = false;
-    for (int game = 0; game < QuakeVersion::count; ++game) {
+    for (QuakeVersion game : QuakeVersions) {
         const GameKeyboard keyboard(game);
-        QCOMPARE(keyboard.name(label), names[game]);
-        QCOMPARE(keyboard.canChoose(label), !names[game].isEmpty());
-        anyGame = anyGame || !names[game].isEmpty();
+        const QString &name = names[storedNumber(game)];
+        QCOMPARE(keyboard.name(label), name);
+        QCOMPARE(keyboard.canChoose(label), !name.isEmpty());
+        anyGame = anyGame || !name.isEmpty();
     }
     QCOMPARE(GameKeyboard::anyGameCanChoose(label), anyGame);
 }
 
 void TestGameKeyboard::everyNameIsTheGames()
 {
-    for (int game = 0; game < QuakeVersion::count; ++game) {
+    for (QuakeVersion game : QuakeVersions) {
         const GameKeyboard keyboard(game);
         QCOMPARE(keyboard.names().size(), KeyTable::LabelCount);
         for (int i = 0; i < KeyTable::LabelCount; ++i) {
