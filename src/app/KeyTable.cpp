@@ -359,13 +359,14 @@ QString KeyTable::name(int index)
     return QString::fromUtf8(label(index).name);
 }
 
-QString KeyTable::nameInGame(int index, int quakeVersion)
+QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
 {
     if (index < 0 || index >= LabelCount)
         return {};
     const KeyLabel &k = label(index);
-    if (quakeVersion >= 0 && quakeVersion < int(k.gameNames.size()) && k.gameNames[std::size_t(quakeVersion)])
-        return QString::fromUtf8(k.gameNames[std::size_t(quakeVersion)]);
+    const int game = storedNumber(quakeVersion);
+    if (game >= 0 && game < int(k.gameNames.size()) && k.gameNames[std::size_t(game)])
+        return QString::fromUtf8(k.gameNames[std::size_t(game)]);
     return name(index);
 }
 

@@ -262,7 +262,7 @@ private:
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
             l = l.sliced(1);
         if (l.startsWith(u'/')) {
-            entry.typeName = ItemType::name(ItemType::Comment);
+            entry.typeName = itemTypeName(ItemType::Comment);
             entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
             return true;
         }

@@ -204,7 +204,7 @@ void TestCaptionsFit::windows()
     problems += check(&mainWindow);
 
     // The item editor, with each type's panel in turn.
-    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, &mainWindow);
+    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
     mainWindow.itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
     mainWindow.itemList()->selectRow(1);
     QVERIFY(editor->loadSelectedRow());
@@ -216,7 +216,7 @@ void TestCaptionsFit::windows()
     }
 
     QString chosenKey;
-    KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"));
+    KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
     problems += check(&keyChooser);
 
     ProgramState state;
