@@ -94,7 +94,8 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     // The item editor is made once, hidden, and reads the known setting names beside the program; a
     // missing "sets" file is reported now, before the main window shows.
-    auto *itemEditor = new ItemEditor(mainWindow.itemList(), *context.interaction, &mainWindow);
+    auto *itemEditor =
+        new ItemEditor(mainWindow.itemList(), *context.interaction, context.state, &mainWindow);
     mainWindow.setItemEditor(itemEditor);
     itemEditor->loadSettingNames(programFolder);
     QApplication::processEvents();

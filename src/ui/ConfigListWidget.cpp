@@ -122,6 +122,8 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
     auto *row =
         new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
     row->setData(0, TypeNameRole, item.typeName);
+    if (item.form != SettingForm::Game)
+        row->setData(0, SettingFormRole, int(item.form));
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
 }
@@ -149,7 +151,13 @@ ConfigItem ConfigListWidget::row(int r) const
 {
     const QTreeWidgetItem *row = topLevelItem(r - 1);
     Q_ASSERT(row);
-    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2)};
+    return itemOf(row);
+}
+
+ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
+{
+    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2),
+            SettingForm(row->data(0, SettingFormRole).toInt())};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)

@@ -31,9 +31,12 @@ public:
 
     // Where a row keeps its type name; column 1 shows it in the user's language.
     static constexpr int TypeNameRole = Qt::UserRole;
+    // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
+    static constexpr int SettingFormRole = Qt::UserRole + 1;
 
-    // A row as the list shows it.
+    // A row as the list shows it, and the item a row holds.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
+    static ConfigItem itemOf(const QTreeWidgetItem *row);
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);

@@ -117,7 +117,7 @@ ConfigItem ItemSelectionDialog::item(int row) const
     const QTreeWidgetItem *shown = m_list->topLevelItem(row);
     Q_ASSERT(shown);
     // The first column shows the type in the user's language; the row keeps the type name itself.
-    return {shown->data(0, ConfigListWidget::TypeNameRole).toString(), shown->text(1), shown->text(2)};
+    return ConfigListWidget::itemOf(shown);
 }
 
 void ItemSelectionDialog::selectAll()
