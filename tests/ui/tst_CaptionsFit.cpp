@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/ItemBuffer.h"
+#include "app/QuakeVersion.h"
 #include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/AboutDialog.h"
@@ -204,7 +205,7 @@ void TestCaptionsFit::windows()
     problems += check(&mainWindow);
 
     // The item editor, with each type's panel in turn.
-    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, &mainWindow);
+    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
     mainWindow.itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
     mainWindow.itemList()->selectRow(1);
     QVERIFY(editor->loadSelectedRow());
@@ -215,9 +216,12 @@ void TestCaptionsFit::windows()
         problems += problemsOf(editor);
     }
 
-    QString chosenKey;
-    KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"));
-    problems += check(&keyChooser);
+    // The key chooser names the keys of each game.
+    for (int version = 0; version < QuakeVersion::count; ++version) {
+        QString chosenKey;
+        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), version);
+        problems += check(&keyChooser);
+    }
 
     ProgramState state;
     state.gameFolders = {QStringLiteral("/games/quake"), QStringLiteral("/games/quake2"),
