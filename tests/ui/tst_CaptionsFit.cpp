@@ -13,6 +13,7 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/RecentSetupsHint.h"
 #include "ui/SplashWindow.h"
 #include "ui/skin/KeyCap.h"
 #include "ui/skin/MainWindowGeometry.h"
@@ -202,7 +203,15 @@ void TestCaptionsFit::windows()
             problems.append(QStringLiteral("frmMain: %1 \"%2\" is cut")
                                 .arg(QLatin1String(area.name), caption.lines.join(u' ')));
     }
+    // The empty item list with the most setups it offers, long names among them.
+    QStringList recent;
+    for (int i = 1; i <= 8; ++i)
+        recent.append(QStringLiteral("/home/player/setups/tournament-%1-rail.kx").arg(i));
+    mainWindow.itemList()->setRecentSetups(recent);
     problems += check(&mainWindow);
+    QVERIFY(mainWindow.itemList()->recentSetupsHint()->isVisible());
+    // Where the room is short, fewer are offered, but never none.
+    QVERIFY(mainWindow.itemList()->recentSetupsHint()->shownCount() >= 2);
 
     // The item editor, with each type's panel in turn.
     auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
