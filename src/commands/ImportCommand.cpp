@@ -25,5 +25,5 @@ void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString
     ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
     if (!chooser.chooseItems(context.buffer))
         return;
-    ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 0, *context.items);
+    ItemTransfer::insertChosenItems(context.buffer, *context.items);
 }

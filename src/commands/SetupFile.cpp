@@ -112,7 +112,7 @@ void SetupFile::open(AppContext &context, const QString &givenPath)
     if (read.isComplete()) {
         ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
         // Position 0 is the header line.
-        ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 1, *context.items);
+        ItemTransfer::insertSetupItems(context.buffer, *context.items);
         context.state.setupPath = *path;
         RecentSetups::add(*path);
         if (context.items->rowCount() > 0)

@@ -120,7 +120,7 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
     // The row shows the type in the user's language and keeps the type name itself beside it.
     auto *row =
-        new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
+        new QTreeWidgetItem(QStringList{itemTypeDisplayName(item.typeName), item.item, item.configuration});
     row->setData(0, TypeNameRole, item.typeName);
     if (item.form != SettingForm::Game)
         row->setData(0, SettingFormRole, int(item.form));
@@ -135,7 +135,7 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
         return false;
     if (column == 1) {
         item->setData(0, TypeNameRole, text);
-        item->setText(0, ItemType::displayName(text));
+        item->setText(0, itemTypeDisplayName(text));
     } else {
         item->setText(column - 1, text);
     }

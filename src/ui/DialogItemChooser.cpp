@@ -1,6 +1,7 @@
 #include "ui/DialogItemChooser.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/UserInteraction.h"
 #include "ui/ItemSelectionDialog.h"
 
@@ -18,6 +19,6 @@ bool DialogItemChooser::chooseItems(ItemBuffer &buffer)
     m_interaction.showModal(&dialog);
     // Only OK leaves chosen items; a dialog closed any other way chose nothing.
     if (dialog.result() != QDialog::Accepted)
-        buffer.setItemCount(-1);
-    return buffer.itemCount() >= 0;
+        ItemTransfer::setNoneChosen(buffer);
+    return ItemTransfer::chosenCount(buffer) > 0;
 }

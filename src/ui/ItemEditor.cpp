@@ -100,15 +100,16 @@ void ItemEditor::buildControls()
     const char *const typeCaptions[] = {QT_TR_NOOP("Key &binding"), QT_TR_NOOP("Quake &setting"),
                                         QT_TR_NOOP("Command &alias"), QT_TR_NOOP("Commen&t")};
     const int typeLefts[] = {1500, 2700, 4080, 5520, 6990};
-    for (int i = 0; i < ItemType::Count; ++i) {
+    for (const ItemType type : ItemTypes) {
+        const int i = storedNumber(type);
         auto *option = new QRadioButton(tr(typeCaptions[i]), this);
         option->setObjectName(QStringLiteral("optType%1").arg(i));
         option->setGeometry(Twips::rect(typeLefts[i], 120, typeLefts[i + 1] - typeLefts[i] - 60, 255));
         // Key binding is the type chosen at first, though no panel is shown before a row is loaded.
-        option->setChecked(i == ItemType::KeyBinding);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+        option->setChecked(type == ItemType::KeyBinding);
+        connect(option, &QRadioButton::toggled, this, [this, type](bool checked) {
             if (checked)
-                showPanelOf(i);
+                showPanelOf(type);
         });
         m_types[std::size_t(i)] = option;
     }
@@ -392,11 +393,10 @@ bool ItemEditor::loadSelectedRow()
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
-    const int type = ItemType::index(row.typeName);
-    if (type >= 0)
-        setType(type);
+    if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
+        setType(*type);
     QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
-    firstField[std::size_t(itemType())]->setFocus(Qt::OtherFocusReason);
+    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -428,25 +428,25 @@ void ItemEditor::showEvent(QShowEvent *event)
     }
 }
 
-void ItemEditor::setType(int type)
+void ItemEditor::setType(ItemType type)
 {
-    m_types[std::size_t(type)]->setChecked(true);
+    m_types[std::size_t(storedNumber(type))]->setChecked(true);
     showPanelOf(type);
 }
 
-void ItemEditor::showPanelOf(int type)
+void ItemEditor::showPanelOf(ItemType type)
 {
     for (int i = 0; i < 3; ++i)
-        m_panels[std::size_t(i)]->setVisible(i == type);
+        m_panels[std::size_t(i)]->setVisible(i == storedNumber(type));
     // The comment panel stays beneath the others; while covered it takes no keys.
     m_panels[3]->setEnabled(type == ItemType::Comment);
 }
 
-int ItemEditor::itemType() const
+ItemType ItemEditor::itemType() const
 {
-    for (int i = 0; i < ItemType::Count; ++i) {
-        if (m_types[std::size_t(i)]->isChecked())
-            return i;
+    for (const ItemType type : ItemTypes) {
+        if (m_types[std::size_t(storedNumber(type))]->isChecked())
+            return type;
     }
     return ItemType::Comment;
 }
@@ -458,17 +458,18 @@ QString ItemEditor::keyName() const
 
 ConfigItem ItemEditor::currentItem() const
 {
-    const int type = itemType();
+    const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {ItemType::name(type), m_keyName->text(), m_binding->text()};
+        return {itemTypeName(type), m_keyName->text(), m_binding->text()};
     case ItemType::QuakeSetting:
-        return {ItemType::name(type), m_setting->currentText(), m_value->text()};
+        return {itemTypeName(type), m_setting->currentText(), m_value->text()};
     case ItemType::CommandAlias:
-        return {ItemType::name(type), m_alias->text(), m_aliasCommand->text()};
-    default:
-        return {ItemType::name(ItemType::Comment), m_comment->text(), QString()};
+        return {itemTypeName(type), m_alias->text(), m_aliasCommand->text()};
+    case ItemType::Comment:
+        break;
     }
+    return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
 }
 
 void ItemEditor::apply()

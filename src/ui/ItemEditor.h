@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/ItemType.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
@@ -44,7 +45,7 @@ public:
     void present();
 
     // The type chosen in the editor, an item type index.
-    int itemType() const;
+    ItemType itemType() const;
     // The item the fields of the chosen type make, as Apply writes it.
     ConfigItem currentItem() const;
     // The key name shown for a key binding.
@@ -64,8 +65,8 @@ protected:
 private:
     void buildControls();
     void fitTypeCaptions();
-    void setType(int type);
-    void showPanelOf(int type);
+    void setType(ItemType type);
+    void showPanelOf(ItemType type);
     void chooseKey();
     void pickSettingName(int index);
     // The setting-name list for the setup's game: its settings first, the other games' marked after.

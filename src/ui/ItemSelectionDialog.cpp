@@ -1,6 +1,7 @@
 #include "ui/ItemSelectionDialog.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/UserInteraction.h"
 #include "ui/ConfigListWidget.h"
 
@@ -96,13 +97,11 @@ bool ItemSelectionDialog::load()
 {
     // The buffer walked from the highest position down, each candidate put at the top: the list shows
     // them in ascending buffer order. They are handed to the list in one go.
-    const int high = std::min(m_buffer.itemCount(), ItemBuffer::LastPosition);
+    const QList<ConfigItem> candidates = ItemTransfer::candidates(m_buffer);
     QList<QTreeWidgetItem *> rows;
-    rows.reserve(std::max(high + 1, 0));
-    for (int i = 0; i <= high; ++i) {
-        if (!m_buffer[i].isEmpty())
-            rows.append(ConfigListWidget::makeRow(m_buffer[i]));
-    }
+    rows.reserve(candidates.size());
+    for (const ConfigItem &candidate : candidates)
+        rows.append(ConfigListWidget::makeRow(candidate));
     m_list->clear();
     m_list->addTopLevelItems(rows);
     if (rows.isEmpty())
@@ -142,22 +141,21 @@ void ItemSelectionDialog::invertSelection()
 
 void ItemSelectionDialog::accept()
 {
-    m_buffer.clear();
-    int count = -1;
+    QList<ConfigItem> chosen;
     const int rows = m_list->topLevelItemCount();
-    for (int r = 0; r < rows && count < ItemBuffer::LastPosition; ++r) {
+    for (int r = 0; r < rows && chosen.size() < ItemBuffer::Capacity; ++r) {
         if (m_list->topLevelItem(r)->isSelected())
-            m_buffer[++count] = item(r);
+            chosen.append(item(r));
     }
-    m_buffer.setItemCount(count);
-    if (count < 0)
-        m_interaction.message(title(), tr("No items were selected!"), MessageIcon::Information,
-                              MessageButtons::Ok);
+    ItemTransfer::setChosen(m_buffer, chosen);
+    if (chosen.isEmpty())
+        m_interaction.message(title(), tr("No items were selected!"),
+                              MessageIcon::Information, MessageButtons::Ok);
     QDialog::accept();
 }
 
 void ItemSelectionDialog::reject()
 {
-    m_buffer.setItemCount(-1);
+    ItemTransfer::setNoneChosen(m_buffer);
     QDialog::reject();
 }

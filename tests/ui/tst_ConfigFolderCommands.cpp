@@ -1,8 +1,8 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
 #include "ui/FolderListWidget.h"
-#include "ui/PictureArea.h"
 #include "ui/MainWindow.h"
+#include "ui/PictureArea.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -24,7 +24,10 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_window;
 
-    static QComboBox *combo(QDialog *dialog) { return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder")); }
+    static QComboBox *combo(QDialog *dialog)
+    {
+        return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder"));
+    }
     static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
     {
         return [work](QDialog *dialog) {
@@ -57,10 +60,11 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_context.state.gameFolders[0] = m_dir.filePath(QStringLiteral("Missing"));
-        m_context.state.gameFolders[1] = m_dir.filePath(QStringLiteral("Quake2"));
-        m_context.state.gameFolders[2] = m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = m_dir.filePath(QStringLiteral("Missing"));
+        m_context.state.gameFolders[QuakeVersion::Quake2] = m_dir.filePath(QStringLiteral("Quake2"));
+        m_context.state.gameFolders[QuakeVersion::Quake3] =
+            m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -93,11 +97,12 @@ void TestConfigFolderCommands::dialogLayout()
         QVERIFY(combo(dialog)->isEditable());
         auto *explanation = dialog->findChild<QLabel *>(QStringLiteral("lblCap1"));
         QCOMPARE(explanation->text(),
-                 QStringLiteral("If you want to add a folder below the default directory, simply write the name of "
-                                "the folder (or choose one from the list). Example: you want to add "
-                                "c:\\games\\quake2\\baseq2 and your default folder is c:\\games\\quake2. Simply "
-                                "write baseq2. (if you wish to change the default folder, open the Options "
-                                "dialog...)"));
+                 QStringLiteral(
+                     "If you want to add a folder below the default directory, simply write the name of "
+                     "the folder (or choose one from the list). Example: you want to add "
+                     "c:\\games\\quake2\\baseq2 and your default folder is c:\\games\\quake2. Simply "
+                     "write baseq2. (if you wish to change the default folder, open the Options "
+                     "dialog...)"));
         QVERIFY(explanation->wordWrap());
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
@@ -114,7 +119,7 @@ void TestConfigFolderCommands::dialogLayout()
 
 void TestConfigFolderCommands::offersSubFolders_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("Quake 2: folders, no file, no hidden folder") << 1 << QStringList{"baseq2", "ctf"};
     QTest::newRow("Quake 3: trailing separator") << 2 << QStringList{"baseq3"};
@@ -123,7 +128,8 @@ void TestConfigFolderCommands::offersSubFolders_data()
 
 void TestConfigFolderCommands::offersSubFolders()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     m_context.state.quakeVersion = version;
     m_interaction.answerModal(drive([offered](QDialog *dialog) {

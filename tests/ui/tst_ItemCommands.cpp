@@ -99,7 +99,7 @@ void TestItemCommands::addItem()
     QFETCH(ConfigItem, row);
     QFETCH(QString, field);
     QFETCH(QString, fieldText);
-    m_context.state.defaultItemType = qint16(defaultType);
+    m_context.state.defaultItemType = static_cast<ItemType>(defaultType);
     QVERIFY(!available(MainCommand::EditItem));
 
     // On an empty list: Edit item is available at once, without waiting for the timer.
@@ -108,9 +108,9 @@ void TestItemCommands::addItem()
     QCOMPARE(list()->selectedRow(), 1);
     QVERIFY(available(MainCommand::EditItem));
     QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_editor->itemType(), defaultType);
+    QCOMPARE(storedNumber(m_editor->itemType()), defaultType);
     QCOMPARE(edit(qPrintable(field))->text(), fieldText);
-    if (defaultType == ItemType::KeyBinding)
+    if (defaultType == storedNumber(ItemType::KeyBinding))
         QCOMPARE(m_editor->keyName(), QStringLiteral("ESCAPE"));
 }
 
@@ -126,7 +126,7 @@ void TestItemCommands::addItemOnTopOfOpenEditor()
     m_context.state.defaultItemType = ItemType::CommandAlias;
     QVERIFY(m_window->runCommand(MainCommand::AddItem));
     QCOMPARE(list()->selectedRow(), 1);
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("command"));
     edit("txtCommand")->setText(QStringLiteral("+forward"));
     QTest::mouseClick(m_editor->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
@@ -161,7 +161,7 @@ void TestItemCommands::addedCommentAfterOk()
 
 void TestItemCommands::addItemWithUnknownDefaultType()
 {
-    m_context.state.defaultItemType = 7;
+    m_context.state.defaultItemType = static_cast<ItemType>(7);
     m_window->addItem();
     QCOMPARE(list()->rowCount(), 0);
     QVERIFY(!m_editor->isVisible());
@@ -189,7 +189,7 @@ void TestItemCommands::editItem()
     // Another row, with the editor still open.
     list()->selectRow(2);
     m_window->editItem();
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtAlias")->text(), QStringLiteral("zoom"));
     QVERIFY(m_editor->isVisible());
     // The main window stays usable: the editor is not modal.

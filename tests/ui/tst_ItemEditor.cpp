@@ -67,7 +67,7 @@ private:
             if (control(names[i])->isVisibleTo(m_editor.get()))
                 return i;
         }
-        return ItemType::Comment;
+        return storedNumber(ItemType::Comment);
     }
     void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     void showEditor()
@@ -137,7 +137,7 @@ void TestItemEditor::window()
 
     // Key binding is chosen at first; the comment panel is the one showing, beneath the other three.
     QVERIFY(typeOption(0)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::Comment));
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::Comment));
     QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
     const QObjectList stacking = m_editor->children();
     for (const char *panel : {"picBind", "picSetting", "picAlias"})
@@ -256,8 +256,8 @@ void TestItemEditor::tabOrderAndAccessKeys()
     // Alt+S chooses Quake setting, Alt+I goes to its name, Alt+Y applies (a button pressed by its access
     // key shows itself pressed for a moment first).
     QTest::keyClick(m_editor.get(), Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::QuakeSetting));
+    QTRY_VERIFY(typeOption(storedNumber(ItemType::QuakeSetting))->isChecked());
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::QuakeSetting));
     QTest::keyClick(m_editor.get(), Qt::Key_I, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), settingField());
     QTest::keyClicks(settingField(), QStringLiteral("fov"));
@@ -265,7 +265,7 @@ void TestItemEditor::tabOrderAndAccessKeys()
     QTRY_COMPARE(m_list->row(1), makeItem("Quake setting", "fov", "say hi"));
     // Alt+B back to Key binding, Alt+D to its definition; Enter is OK.
     QTest::keyClick(m_editor.get(), Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(visiblePanel(), int(ItemType::KeyBinding));
+    QTRY_COMPARE(visiblePanel(), storedNumber(ItemType::KeyBinding));
     QTest::keyClick(m_editor.get(), Qt::Key_D, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), control("txtBind"));
     QTest::keyClicks(control("txtBind"), QStringLiteral("+attack"));
@@ -311,10 +311,10 @@ void TestItemEditor::loadRow()
     QCOMPARE(edit("txtCommand")->text(), row.configuration);
     QCOMPARE(edit("txtComment")->text(), comment);
     QVERIFY(typeOption(type)->isChecked());
-    QCOMPARE(m_editor->itemType(), type);
+    QCOMPARE(storedNumber(m_editor->itemType()), type);
     QCOMPARE(visiblePanel(), type);
     // The comment panel beneath takes keys only when it is the one showing.
-    QCOMPARE(control("picComment")->isEnabled(), type == ItemType::Comment);
+    QCOMPARE(control("picComment")->isEnabled(), type == storedNumber(ItemType::Comment));
     QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
 }
 
@@ -323,8 +323,8 @@ void TestItemEditor::unknownTypeKeepsPanel()
     load({makeItem("Command alias", "a", "b"), makeItem("Bogus", "x", "y")}, 1);
     load(2);
     // The option and panel of the previous edit stay, with the new row's texts in them.
-    QVERIFY(typeOption(ItemType::CommandAlias)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::CommandAlias));
+    QVERIFY(typeOption(storedNumber(ItemType::CommandAlias))->isChecked());
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::CommandAlias));
     QCOMPARE(edit("txtAlias")->text(), QStringLiteral("x"));
     // Apply then writes that type's name.
     m_editor->apply();
@@ -340,7 +340,7 @@ void TestItemEditor::noSelectedRow()
     m_list->clearSelection();
     QVERIFY(!m_editor->loadSelectedRow());
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("90"));
-    QVERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
+    QVERIFY(typeOption(storedNumber(ItemType::QuakeSetting))->isChecked());
     // Apply still writes into the row loaded before.
     m_editor->apply();
     QCOMPARE(rows(), (QList{makeItem("Key binding", "a", "b"), makeItem("Quake setting", "fov", "90")}));
@@ -471,7 +471,7 @@ void TestItemEditor::editedRowResorted()
     m_list->setSortColumn(1);
     m_list->insertAtTop({makeItem("Comment", "new", "")});
     QCOMPARE(m_list->row(1), makeItem("Comment", "new", ""));
-    QTest::mouseClick(typeOption(ItemType::CommandAlias), Qt::LeftButton);
+    QTest::mouseClick(typeOption(storedNumber(ItemType::CommandAlias)), Qt::LeftButton);
     edit("txtAlias")->setText(QStringLiteral("z"));
     click("cmdApply");
     // The alias panel still holds the configuration the row was loaded with.
@@ -586,7 +586,7 @@ void TestItemEditor::focusSelectsText()
         QLineEdit *field = name == QLatin1String("txtItem") ? settingField()->lineEdit() : edit(name);
         QCOMPARE(field->selectedText(), field->text());
     }
-    QTest::mouseClick(typeOption(ItemType::Comment), Qt::LeftButton);
+    QTest::mouseClick(typeOption(storedNumber(ItemType::Comment)), Qt::LeftButton);
     control("cmdApply")->setFocus(Qt::OtherFocusReason);
     edit("txtComment")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(edit("txtComment")->selectedText(), QString());

@@ -3,9 +3,9 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
+#include "ui/MainWindow.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/PictureArea.h"
-#include "ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -32,7 +32,10 @@ private:
     {
         return dialog->findChild<QToolButton *>(QStringLiteral("optVersion") + QString::number(i));
     }
-    static QLineEdit *folder(QDialog *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("txtFolder")); }
+    static QLineEdit *folder(QDialog *dialog)
+    {
+        return dialog->findChild<QLineEdit *>(QStringLiteral("txtFolder"));
+    }
     static QPushButton *button(QDialog *dialog, const char *name)
     {
         return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -72,10 +75,10 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.state = ProgramState();
         m_context.state.setupPath = QStringLiteral("/setups/mine.kx");
-        m_context.state.gameFolders[0] = QStringLiteral("/games/q1");
-        m_context.state.gameFolders[1] = QStringLiteral("/games/q2");
-        m_context.state.gameFolders[2] = QStringLiteral("/games/q3");
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/q1");
+        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/q2");
+        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
         m_window->show();
@@ -141,7 +144,7 @@ void TestNewSetupDialog::firstItemByType()
 {
     QFETCH(int, settingType);
     QFETCH(QStringList, row);
-    m_context.state.defaultItemType = settingType;
+    m_context.state.defaultItemType = static_cast<ItemType>(settingType);
     ConfigListWidget *items = m_window->itemList();
     items->insertAtTop({makeItem("Comment", "b", ""), makeItem("Comment", "a", "")});
     items->setSortColumn(2);
@@ -168,7 +171,7 @@ void TestNewSetupDialog::firstItemByType()
     QCOMPARE(items->selectedRow(), 1);
     // The editor is open on the new row, and Edit item is available at once.
     QVERIFY(editor->isVisible());
-    QCOMPARE(editor->itemType(), settingType);
+    QCOMPARE(storedNumber(editor->itemType()), settingType);
     QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
     QCOMPARE(editor->currentItem().typeName, first.typeName);
     editor->hide();
@@ -195,10 +198,10 @@ void TestNewSetupDialog::foldersPerVersion()
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
     // All three folders come from the dialog, whichever game was chosen.
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/mine/quake"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.gameFolders[2], QString());
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/mine/quake"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QString());
 }
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
@@ -215,10 +218,10 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
     m_interaction.answerFolder(QString());
     QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/d/games/quake3/"));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/games/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
     QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
 }
@@ -234,11 +237,11 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(m_context.state.quakeVersion, 0);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake1);
 
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
-    m_context.state.gameFolders[0] = QStringLiteral("/options/q1");
-    m_context.state.gameFolders[1] = QStringLiteral("/options/q2");
+    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/options/q1");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/options/q2");
     m_interaction.answerModal(drive([first](QDialog *dialog) {
         QCOMPARE(dialog, first.data());
         QVERIFY(version(dialog, 0)->isChecked());
@@ -249,9 +252,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
     QCOMPARE(keptDialog(), first.data());
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/first/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/first/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 
     // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
     // main window ends it.
@@ -276,7 +279,7 @@ void TestNewSetupDialog::cancelChangesNothing()
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[2], before.gameFolders[2]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], before.gameFolders[QuakeVersion::Quake3]);
     QCOMPARE(m_window->itemList()->rowCount(), 1);
     QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
@@ -294,7 +297,8 @@ void TestNewSetupDialog::cancelChangesNothing()
 void TestNewSetupDialog::enterAndEscapeDoNothing()
 {
     m_interaction.answerModal(drive([](QDialog *dialog) {
-        for (QWidget *focus : {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
+        for (QWidget *focus :
+             {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
             focus->setFocus();
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(focus, key);
@@ -304,7 +308,7 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 }
 
 QTEST_MAIN(TestNewSetupDialog)

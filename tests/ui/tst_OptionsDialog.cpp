@@ -33,7 +33,10 @@ private:
             return dialog->isVisible() ? -1 : dialog->result();
         };
     }
-    static QComboBox *versions(QDialog *dialog) { return dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion")); }
+    static QComboBox *versions(QDialog *dialog)
+    {
+        return dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion"));
+    }
     static QLineEdit *folder(QDialog *dialog, int i)
     {
         return dialog->findChild<QLineEdit *>(QStringLiteral("Text1") + QString::number(i));
@@ -113,10 +116,12 @@ void TestOptionsDialog::layout()
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblCap") + QString::number(i))->buddy(),
                      folder(dialog, i));
-            auto *browse = dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse1") + QString::number(i));
+            auto *browse =
+                dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse1") + QString::number(i));
             QCOMPARE(browse->text(), QStringLiteral("..."));
             QVERIFY(browse->x() > folder(dialog, i)->x());
-            QCOMPARE(browse->y() + browse->height() / 2, folder(dialog, i)->y() + folder(dialog, i)->height() / 2);
+            QCOMPARE(browse->y() + browse->height() / 2,
+                     folder(dialog, i)->y() + folder(dialog, i)->height() / 2);
         }
         const QStringList types = {"Key &binding", "Quake &setting", "Command &alias", "Commen&t"};
         for (int i = 0; i < 4; ++i) {
@@ -149,7 +154,7 @@ void TestOptionsDialog::escapeWritesNothing()
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_settings->storedKeys(), QStringList());
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[0], before.gameFolders[0]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], before.gameFolders[QuakeVersion::Quake1]);
     QCOMPARE(m_context.state.defaultItemType, before.defaultItemType);
 }
 
@@ -166,9 +171,9 @@ void TestOptionsDialog::enterOnFirstRunWritesDefaults()
     QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake2", "Setup/Quake3", "Setup/QuakeVersion",
                                 "Setup/SettingType"}));
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("1"));
-    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(0));
-    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(1));
-    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(2));
+    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(QuakeVersion::Quake2));
+    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(QuakeVersion::Quake3));
     QCOMPARE(stored("SettingType"), QStringLiteral("0"));
 }
 
@@ -180,8 +185,8 @@ void TestOptionsDialog::choicesShowAgain()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
     QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.defaultItemType, 3);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("2"));
     QCOMPARE(stored("SettingType"), QStringLiteral("3"));
 
@@ -195,8 +200,8 @@ void TestOptionsDialog::choicesShowAgain()
     // And after a restart, which reads the store again.
     ProgramState restarted;
     SettingsStore::readOptions(restarted);
-    QCOMPARE(restarted.quakeVersion, 2);
-    QCOMPARE(restarted.defaultItemType, 3);
+    QCOMPARE(restarted.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(restarted.defaultItemType, ItemType::Comment);
 }
 
 void TestOptionsDialog::foldersAsTyped()
@@ -209,9 +214,9 @@ void TestOptionsDialog::foldersAsTyped()
         QTest::keyClick(folder(dialog, 2), Qt::Key_Enter);
     }));
     QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("  /games/quake  "));
-    QCOMPARE(m_context.state.gameFolders[1], QString());
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/does/not/exist/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("  /games/quake  "));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/does/not/exist/"));
     QCOMPARE(stored("Quake1"), QStringLiteral("  /games/quake  "));
     QCOMPARE(stored("Quake2"), QString());
     QVERIFY(m_settings->storedKeys().contains(QStringLiteral("Setup/Quake2")));
