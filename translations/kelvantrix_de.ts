@@ -111,6 +111,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keeps the console configuration of Quake, Quake II and Quake III Arena in one place.</source>
+        <translation>Hält die Konsolen-Konfiguration von Quake, Quake II und Quake III Arena an einem Ort zusammen.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A setup (.kx) to open, or a Quake configuration file (.cfg) to import.</source>
+        <translation>Ein zu öffnendes Setup (.kx) oder eine zu importierende Quake-Konfigurationsdatei (.cfg).</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
+    </message>
+    <message>
+        <source>Give one file at most.</source>
+        <translation>Bitte höchstens eine Datei angeben.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more.</source>
+        <translation>Mehr mit „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFileReader</name>
     <message>
         <source>Not a Kelvantrix file!</source>
@@ -378,6 +413,14 @@ Fehler %1: %2</translation>
     <message>
         <source>No items were selected!</source>
         <translation>Es wurden keine Einträge ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Please &amp;select the items to export:</source>
+        <translation>Bitte die zu exportierenden Einträge aus&amp;wählen:</translation>
+    </message>
+    <message>
+        <source>Export settings...</source>
+        <translation>Einstellungen exportieren...</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1442,17 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>RecentSetupsHint</name>
+    <message>
+        <source>Recent setups</source>
+        <translation>Letzte Setups</translation>
+    </message>
+    <message>
+        <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
+        <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+</context>
+<context>
     <name>SetupFile</name>
     <message>
         <source>Error saving file</source>
@@ -1425,6 +1479,10 @@ Fehler %2: %3</translation>
     <message>
         <source>Save Kelvantrix file...</source>
         <translation>Kelvantrix-Datei speichern...</translation>
+    </message>
+    <message>
+        <source>The setup %1 is no longer there. It has been taken off the list of recent setups.</source>
+        <translation>Das Setup %1 ist nicht mehr da. Es wurde aus der Liste der letzten Setups genommen.</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@ void ConfigListWidget::paintEvent(QPaintEvent *event)
 void ConfigListWidget::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
-    m_recent->setGeometry(viewport()->rect().adjusted(6, 2, -6, -2));
+    m_recent->setGeometry(viewport()->rect().adjusted(14, 2, -14, -2));
     m_fitLater.start();
 }
 

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -37,8 +39,11 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        // The designed size, or larger where the caption needs it at the system's font.
-        button->setFixedSize(button->sizeHint().expandedTo(QSize(57, 53)));
+        // The designed size, or larger where the caption needs it at the system's font: the picture, the
+        // caption under it, and a few pixels of frame around both.
+        const QFontMetrics metrics(button->font());
+        button->setFixedSize(std::max(57, metrics.horizontalAdvance(button->text()) + 8),
+                             std::max(53, button->iconSize().height() + metrics.height() + 6));
         versions->addButton(button, i);
         m_versions[version] = button;
         if (i > 0)
