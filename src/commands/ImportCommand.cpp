@@ -7,11 +7,13 @@
 #include "commands/QuakeConfigFile.h"
 #include "formats/ConfigFileReader.h"
 
-void ImportCommand::run(AppContext &context, ItemChooser &chooser)
+void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString &givenPath)
 {
     BufferLease lease(context.buffer);
-    const std::optional<QString> path = context.interaction->openFileName(
-        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Import configuration file...")));
+    const std::optional<QString> path =
+        givenPath.isEmpty() ? context.interaction->openFileName(QuakeConfigFile::dialogSettings(
+                                  context.state.setupPath, tr("Import configuration file...")))
+                            : std::optional<QString>(givenPath);
     if (!path || path->isEmpty())
         return;
 

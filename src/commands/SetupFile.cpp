@@ -6,11 +6,14 @@
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
+#include "app/RecentSetups.h"
 #include "app/SettingsStore.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -52,7 +55,9 @@ void writeSetup(AppContext &context, const QString &path)
         context.interaction->message(saveErrorTitle(),
                                      SetupFile::tr("An error occured while saving the file!"),
                                      MessageIcon::Error, MessageButtons::Ok);
+        return;
     }
+    RecentSetups::add(path);
 }
 
 } // namespace
@@ -64,7 +69,8 @@ QString SetupFile::dialogFilter()
 
 FileDialogSettings SetupFile::openDialogSettings(const QString &setupPath)
 {
-    return {QStringLiteral("*.kx"), folderPart(setupPath), dialogFilter(), 1, tr("Open Kelvantrix file...")};
+    return {QStringLiteral("*.kx"),        folderPart(setupPath),  dialogFilter(), 1,
+            tr("Open Kelvantrix file..."), RecentSetups::folders()};
 }
 
 FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
@@ -72,11 +78,26 @@ FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
     return {namePart(setupPath), folderPart(setupPath), dialogFilter(), 1, tr("Save Kelvantrix file...")};
 }
 
-void SetupFile::open(AppContext &context)
+void SetupFile::openRecent(AppContext &context, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        RecentSetups::remove(path);
+        context.interaction->message(tr("Open Kelvantrix file..."),
+                                     tr("The setup %1 is no longer there. It has been taken off the list of "
+                                        "recent setups.")
+                                         .arg(path),
+                                     MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    open(context, path);
+}
+
+void SetupFile::open(AppContext &context, const QString &givenPath)
 {
     BufferLease lease(context.buffer);
     const std::optional<QString> path =
-        context.interaction->openFileName(openDialogSettings(context.state.setupPath));
+        givenPath.isEmpty() ? context.interaction->openFileName(openDialogSettings(context.state.setupPath))
+                            : std::optional<QString>(givenPath);
     if (!path)
         return;
 
@@ -93,6 +114,7 @@ void SetupFile::open(AppContext &context)
         // Position 0 is the header line.
         ItemTransfer::insertSetupItems(context.buffer, *context.items);
         context.state.setupPath = *path;
+        RecentSetups::add(*path);
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);
         return;

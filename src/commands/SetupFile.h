@@ -13,7 +13,11 @@ class SetupFile
     Q_DECLARE_TR_FUNCTIONS(SetupFile)
 
 public:
-    static void open(AppContext &context);
+    // Open: asks for a setup file, or takes the one given (dropped on the window, named on the command
+    // line), and reads it as the whole setup.
+    static void open(AppContext &context, const QString &givenPath = QString());
+    // Open of one of the recent setups: one that is gone is taken off the list, with a box that names it.
+    static void openRecent(AppContext &context, const QString &path);
     static void save(AppContext &context);
     static void saveAs(AppContext &context);
 

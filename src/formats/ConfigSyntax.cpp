@@ -33,6 +33,28 @@ qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
     return -1;
 }
 
+std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
+{
+    const qsizetype comment = trailingComment(line);
+    const qsizetype commandEnd = comment < 0 ? line.size() : comment;
+    QString command = line.first(commandEnd).toString();
+    bool removed = false;
+    for (;;) {
+        qsizetype end = command.size();
+        while (end > 0 && isGap(command[end - 1]))
+            --end;
+        // Outside quotes: an even number of them before it.
+        if (end == 0 || command[end - 1] != u';' || QStringView(command).first(end - 1).count(u'"') % 2 != 0)
+            break;
+        command.remove(end - 1, 1);
+        removed = true;
+    }
+    if (!removed)
+        return std::nullopt;
+    command.append(line.sliced(commandEnd));
+    return command;
+}
+
 QString ConfigSyntax::contained(const QString &line, bool closeQuote)
 {
     // At most one quote is added for each ";" and one at the end: sized for that, then cut to fit.

@@ -3,6 +3,9 @@
 #include "app/ItemType.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/GameCommands.h"
+#include "formats/GameVariables.h"
+
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,29 @@ bool isPlainWord(QStringView item)
     return found == 0 && !ConfigSyntax::keywordType(item);
 }
 
+// The words of a bare setting and the note after them, from the configuration the reader made of
+// "name words // note": the words, a closing quote and the note; two quotes and the note when there were
+// no words.
+std::pair<QStringView, QStringView> bareParts(QStringView configuration)
+{
+    const auto isNote = [](QStringView rest) { return ConfigSyntax::trimGaps(rest).startsWith(u"//"); };
+    if (configuration.startsWith(u"\"\"") && isNote(configuration.sliced(2)))
+        return {QStringView(), configuration.sliced(2)};
+    for (qsizetype p = configuration.indexOf(Quote); p >= 0; p = configuration.indexOf(Quote, p + 1)) {
+        const QStringView rest = configuration.sliced(p + 1);
+        if (!isNote(rest))
+            continue;
+        // The quote the reader put there: without it, the note is the line's trailing comment.
+        qsizetype gaps = 0;
+        while (ConfigSyntax::isGap(rest[gaps]))
+            ++gaps;
+        const QString joined = configuration.first(p).toString() + rest.toString();
+        if (ConfigSyntax::trailingComment(joined) == p + gaps)
+            return {configuration.first(p), rest};
+    }
+    return {configuration, QStringView()};
+}
+
 } // namespace
 
 GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
@@ -90,6 +116,15 @@ bool GameLine::readsBackBare(QStringView configuration)
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.
     return !ConfigSyntax::keywordType(configuration);
+}
+
+QString GameLine::setLead(const QString &name) const
+{
+    if (GameCommands::hasSetCommand(m_quakeVersion))
+        return QStringLiteral("set ");
+    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
+    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+    return GameVariables::isVariable(name, m_quakeVersion) ? QString() : QStringLiteral("set ");
 }
 
 bool GameLine::isCommand(const QString &name) const
@@ -153,9 +188,22 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.item.isEmpty() || isCommand(item.item))
+        if (item.item.isEmpty())
             return std::nullopt;
-        lead = GameCommands::hasSetCommand(m_quakeVersion) ? QStringView(u"set ") : QStringView();
+        switch (item.form) {
+        case SettingForm::Set:
+            lead = u"set ";
+            break;
+        case SettingForm::BareQuoted:
+            break;
+        case SettingForm::Bare:
+            return std::nullopt;
+        case SettingForm::Game:
+            if (isCommand(item.item))
+                return std::nullopt;
+            lead = setLead(item.item);
+            break;
+        }
         break;
     case ItemType::Comment:
         return std::nullopt;
@@ -202,10 +250,27 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             if (readsBackBare(item.configuration))
                 return std::nullopt;
             line = set + word(item.item) + u' ' + opened(item.configuration);
-        } else if (isCommand(item.item)) {
-            line = commandLine(item);
-        } else {
-            line = set + word(item.item) + u' ' + opened(item.configuration);
+            break;
+        }
+        switch (item.form) {
+        case SettingForm::Set:
+            line = QStringLiteral("set ") + word(item.item) + u' ' + opened(item.configuration);
+            break;
+        case SettingForm::BareQuoted:
+            line = word(item.item) + u' ' + opened(item.configuration);
+            break;
+        case SettingForm::Bare: {
+            const auto [words, note] = bareParts(item.configuration);
+            line = word(item.item) + u' ';
+            line.append(words).append(note);
+            break;
+        }
+        case SettingForm::Game:
+            if (isCommand(item.item))
+                line = commandLine(item);
+            else
+                line = setLead(item.item) + word(item.item) + u' ' + opened(item.configuration);
+            break;
         }
         break;
     }

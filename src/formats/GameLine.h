@@ -45,6 +45,9 @@ private:
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
+    // What goes before the name of a variable made in the program: "set ", or nothing for a variable
+    // that id's Quake knows.
+    QString setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 
     QuakeVersion m_quakeVersion;

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_folder(new QComboBox(this))
 {
     setObjectName(QStringLiteral("frmAddFolder"));
@@ -39,6 +40,9 @@ AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
     explanation->setObjectName(QStringLiteral("lblCap1"));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(329);
+    // A fixed-size layout asks the label for its usual shape, not its height at this width: a long
+    // translation at a large font would lose its last line.
+    explanation->setMinimumHeight(explanation->heightForWidth(329));
 
     auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -5,14 +5,15 @@
 #include "app/UserInteraction.h"
 #include "ui/ItemSelectionDialog.h"
 
-DialogItemChooser::DialogItemChooser(UserInteraction &interaction, QWidget *owner)
-    : m_interaction(interaction), m_owner(owner)
+DialogItemChooser::DialogItemChooser(UserInteraction &interaction, QWidget *owner,
+                                     ItemSelectionDialog::Purpose purpose)
+    : m_interaction(interaction), m_owner(owner), m_purpose(purpose)
 {
 }
 
 bool DialogItemChooser::chooseItems(ItemBuffer &buffer)
 {
-    ItemSelectionDialog dialog(buffer, m_interaction, m_owner);
+    ItemSelectionDialog dialog(buffer, m_interaction, m_owner, m_purpose);
     if (!dialog.load())
         return false;
     m_interaction.showModal(&dialog);

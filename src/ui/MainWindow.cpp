@@ -3,19 +3,21 @@
 #include "app/AppContext.h"
 #include "app/NewItem.h"
 #include "app/ProgramInfo.h"
+#include "app/RecentSetups.h"
 #include "app/ShortcutTable.h"
 #include "commands/ExportCommand.h"
 #include "commands/ImportCommand.h"
-#include "commands/UpdateCommand.h"
 #include "commands/SetupFile.h"
-#include "ui/DialogCommands.h"
+#include "commands/UpdateCommand.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/DialogCommands.h"
 #include "ui/DialogItemChooser.h"
+#include "ui/FileDropHandler.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
+#include "ui/PictureArea.h"
 #include "ui/skin/MainWindowGeometry.h"
 #include "ui/skin/MainWindowSkin.h"
-#include "ui/PictureArea.h"
 #include "ui/skin/PrerenderedSkin.h"
 
 #include <QApplication>
@@ -51,6 +53,13 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
     m_context.items = m_itemList;
     m_context.configFolders = m_folderList;
+
+    // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
+    new FileDropHandler(
+        this, [this](const QString &path) { openSetup(path); },
+        [this](const QString &path) { importSettings(path); });
+    connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
+    m_itemList->setRecentSetups(RecentSetups::list());
 
     m_availabilityTimer.setObjectName(QStringLiteral("timTimer"));
     m_availabilityTimer.setInterval(100);
@@ -91,21 +100,21 @@ bool MainWindow::runCommand(MainCommand command)
     Q_EMIT commandStarted(command);
     switch (command) {
     case MainCommand::OpenSetup:
-        SetupFile::open(m_context);
+        openSetup();
         break;
     case MainCommand::SaveSetup:
         SetupFile::save(m_context);
+        m_itemList->setRecentSetups(RecentSetups::list());
         break;
     case MainCommand::SaveAsSetup:
         SetupFile::saveAs(m_context);
+        m_itemList->setRecentSetups(RecentSetups::list());
         break;
-    case MainCommand::ImportSettings: {
-        DialogItemChooser chooser(*m_context.interaction, this);
-        ImportCommand::run(m_context, chooser);
+    case MainCommand::ImportSettings:
+        importSettings();
         break;
-    }
     case MainCommand::Export: {
-        DialogItemChooser chooser(*m_context.interaction, this);
+        DialogItemChooser chooser(*m_context.interaction, this, ItemSelectionDialog::Purpose::Export);
         ExportCommand::run(m_context, chooser);
         break;
     }
@@ -147,6 +156,24 @@ bool MainWindow::runCommand(MainCommand command)
         break;
     }
     return true;
+}
+
+void MainWindow::openSetup(const QString &path)
+{
+    SetupFile::open(m_context, path);
+    m_itemList->setRecentSetups(RecentSetups::list());
+}
+
+void MainWindow::openRecentSetup(const QString &path)
+{
+    SetupFile::openRecent(m_context, path);
+    m_itemList->setRecentSetups(RecentSetups::list());
+}
+
+void MainWindow::importSettings(const QString &path)
+{
+    DialogItemChooser chooser(*m_context.interaction, this);
+    ImportCommand::run(m_context, chooser, path);
 }
 
 void MainWindow::addItem()

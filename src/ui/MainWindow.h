@@ -51,6 +51,12 @@ public:
     void editItem();
     // Remove item: removes the selected row without asking.
     void removeItem();
+    // Open: asks for a setup file, or opens the one given (dropped, named on the command line).
+    void openSetup(const QString &path = QString());
+    // Open of a setup the empty list offers; one that is gone leaves the list with a box that names it.
+    void openRecentSetup(const QString &path);
+    // Import settings: asks for a Quake .cfg file, or imports the one given, through the selection dialog.
+    void importSettings(const QString &path = QString());
 
 Q_SIGNALS:
     // A command has started (after its availability was checked).

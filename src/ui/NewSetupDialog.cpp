@@ -37,7 +37,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        button->setFixedSize(57, 53);
+        // The designed size, or larger where the caption needs it at the system's font.
+        button->setFixedSize(button->sizeHint().expandedTo(QSize(57, 53)));
         versions->addButton(button, i);
         m_versions[version] = button;
         if (i > 0)

@@ -49,7 +49,7 @@ private Q_SLOTS:
         m_window = std::make_unique<MainWindow>(m_context);
         // The availability is brought up to date by hand here, never by the timer behind the test's back.
         m_window->availabilityTimer()->stop();
-        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_window.get());
+        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get());
         m_window->setItemEditor(m_editor);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

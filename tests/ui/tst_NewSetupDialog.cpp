@@ -80,7 +80,7 @@ private Q_SLOTS:
         m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
         m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
-        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_window.get()));
+        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
