@@ -13,9 +13,14 @@ class SetupFile
     Q_DECLARE_TR_FUNCTIONS(SetupFile)
 
 public:
-    static void open(AppContext &context);
-    static void save(AppContext &context);
-    static void saveAs(AppContext &context);
+    // Asks for a setup file and opens it; false when the player cancelled.
+    static bool open(AppContext &context);
+    // Opens that setup file. Whatever the outcome, the setup is replaced: by the file's, or by an empty
+    // one with the stored options when the file is no setup or its reading was given up.
+    static void openFile(AppContext &context, const QString &path);
+    // Both return whether the setup was written.
+    static bool save(AppContext &context);
+    static bool saveAs(AppContext &context);
 
     // The filter of the setup file dialogs, in the "description|patterns|..." form.
     static QString dialogFilter();

@@ -7,10 +7,11 @@
 #include "app/Translations.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
-#include "ui/skin/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"
+#include "ui/WindowPlacement.h"
+#include "ui/skin/PrerenderedSkin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +49,8 @@ void ApplicationStartup::start()
                 mainWindow->close();
         },
         qApp);
-    mainWindow =
-        showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow.release();
+    mainWindow = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath()))
+                     .mainWindow.release();
 }
 
 ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
@@ -58,7 +59,7 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     auto *splash = new SplashWindow;
     windows.splash = splash;
     splash->show();
-    splash->centre();
+    WindowPlacement::centreOnScreen(splash);
     QApplication::processEvents();
 
     windows.mainWindow = std::make_unique<MainWindow>(context);
@@ -81,9 +82,11 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
+    // The empty setup of the start, with the options, has nothing to save.
+    mainWindow.markSaved();
 
     mainWindow.show();
-    mainWindow.centre();
+    WindowPlacement::centreOnScreen(&mainWindow);
     QApplication::processEvents();
 
     if (windows.splash)

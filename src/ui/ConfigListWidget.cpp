@@ -60,7 +60,7 @@ ConfigListWidget::~ConfigListWidget()
 QString ConfigListWidget::emptyHint()
 {
     return tr("No items yet.\n"
-              "Press Keypad + or click Add item to add one,\n"
+              "Press Keypad + or Insert, or click Add item to add one,\n"
               "I to import items from a game's .cfg file,\n"
               "or Ctrl+O to open a saved setup.");
 }
@@ -90,7 +90,8 @@ void ConfigListWidget::fitScrollBar()
     // the list shows of its column.
     const QFontMetrics metrics(font());
     const int shownOfLast = viewport()->width() - columnWidth(0) - columnWidth(1);
-    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin, shownOfLast - TextMargin};
+    const int limits[3] = {columnWidth(0) - TextMargin, columnWidth(1) - TextMargin,
+                           shownOfLast - TextMargin};
     bool fits = true;
     for (int i = 0, rows = topLevelItemCount(); i < rows && fits; ++i) {
         const QTreeWidgetItem *row = topLevelItem(i);
@@ -192,3 +193,5 @@ bool ConfigListWidget::isSorted() const
 {
     return isSortingEnabled();
 }
+
+void ConfigListWidget::keyboardSearch(const QString &) {}

@@ -1,5 +1,7 @@
 #include "ui/OptionsDialog.h"
 
+#include "ui/DialogButtons.h"
+
 #include "app/ItemType.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
@@ -7,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +19,10 @@
 #include <QVBoxLayout>
 
 OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_interaction(interaction), m_version(new QComboBox(this)), m_type(new QButtonGroup(this))
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_interaction(interaction), m_version(new QComboBox(this)),
+      m_type(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));
@@ -33,14 +38,13 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     m_version->setObjectName(QStringLiteral("cmbVersion"));
     m_version->addItems({tr("Quake 1"), tr("Quake 2: Strogg invasion"), tr("Quake 3: Arena")});
     // A version the list does not know (from a setup file's header) shows no entry; OK keeps it then.
-    m_version->setCurrentIndex(state.quakeVersion >= 0 && state.quakeVersion < m_version->count()
-                                   ? state.quakeVersion
-                                   : -1);
+    m_version->setCurrentIndex(
+        state.quakeVersion >= 0 && state.quakeVersion < m_version->count() ? state.quakeVersion : -1);
     grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(m_version, 0, 1, 1, 2);
 
-    const std::array<const char *, QuakeVersion::count> folderCaptions = {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"),
-                                                        QT_TR_NOOP("Quake&3 folder:")};
+    const std::array<const char *, QuakeVersion::count> folderCaptions = {
+        QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"), QT_TR_NOOP("Quake&3 folder:")};
     for (int i = 0; i < QuakeVersion::count; ++i) {
         auto *label = new QLabel(tr(folderCaptions[size_t(i)]), this);
         label->setObjectName(QStringLiteral("lblCap") + QString::number(i));
@@ -78,27 +82,12 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     grid->addWidget(typeLabel, 4, 0);
     grid->addLayout(types, 4, 1, 1, 2);
 
-    auto *ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAutoDefault(false);
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // Cancel, and Escape through QDialog, close the dialog without a change.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    // Cancel, and Escape through QDialog, close the dialog without a change.
+    layout->addWidget(DialogButtons::okCancel(this, tr("&OK"), tr("&Cancel"), DialogButtons::Default::Ok,
+                                              DialogButtons::Placement::Right));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_version->setFocus();
 }
