@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ struct FileDialogSettings
     QString filter;
     int filterIndex = 1;
     QString title;
+    // Folders the dialog offers besides the initial one (in its history and side bar), most wanted first.
+    QStringList recentFolders = {};
 
     friend bool operator==(const FileDialogSettings &, const FileDialogSettings &) = default;
 };

@@ -14,14 +14,14 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 {
     BufferLease lease(context.buffer);
     ItemBuffer &buffer = context.buffer;
-    // Every row is a candidate, row r at position r - 1.
-    if (!ItemTransfer::toCandidates(*context.items, buffer)) {
+    // Every row is a candidate.
+    if (!ItemTransfer::toListLayout(*context.items, buffer)) {
         ItemLimit::refuse(*context.interaction);
         return;
     }
     if (!chooser.chooseItems(buffer))
         return;
-    const int chosen = buffer.itemCount() + 1;
+    const int chosen = ItemTransfer::chosenCount(buffer);
     // Under the header line the file has room for one item less than the buffer holds.
     if (!ItemLimit::fitsOneFile(chosen)) {
         ItemLimit::refuse(*context.interaction);
@@ -38,11 +38,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     if (!path)
         return;
 
-    // The writer takes its items at positions 1 to the count.
-    for (int j = chosen - 1; j >= 0; --j)
-        buffer[j + 1] = std::move(buffer[j]);
-    buffer[0].clear();
-    buffer.setItemCount(chosen);
+    ItemTransfer::listToWriteLayout(buffer);
     // Written for the setup's game.
     ConfigFileWriter::write(*context.interaction, buffer, *path, ExportHeader::build(QDate::currentDate()),
                             context.state.quakeVersion);

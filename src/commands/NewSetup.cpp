@@ -6,7 +6,7 @@
 #include "app/ProgramState.h"
 
 void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                     const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion)
+                     const PerGame<QString> &gameFolders, QuakeVersion quakeVersion)
 {
     state.gameFolders = gameFolders;
     items.removeAll();

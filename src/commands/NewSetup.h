@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <array>
-
 class ConfigItemList;
 class FolderList;
 struct ProgramState;
@@ -20,5 +18,5 @@ public:
     // Sets all three game folders and the Quake version, empties both lists and switches sorting off,
     // so that the first item lands on row 1.
     static void start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                      const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion);
+                      const PerGame<QString> &gameFolders, QuakeVersion quakeVersion);
 };

@@ -6,6 +6,7 @@
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
+#include "app/RecentSetups.h"
 #include "app/SettingsStore.h"
 #include "commands/DialogFolder.h"
 #include "commands/TypedFileName.h"
@@ -13,6 +14,8 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -56,6 +59,7 @@ bool writeSetup(AppContext &context, const QString &path)
                                      MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
+    RecentSetups::add(path);
     return true;
 }
 
@@ -68,8 +72,12 @@ QString SetupFile::dialogFilter()
 
 FileDialogSettings SetupFile::openDialogSettings(const QString &setupPath)
 {
-    return {QStringLiteral("*.kx"), DialogFolder::forSetupFolder(folderPart(setupPath)), dialogFilter(), 1,
-            tr("Open Kelvantrix file...")};
+    return {QStringLiteral("*.kx"),
+            DialogFolder::forSetupFolder(folderPart(setupPath)),
+            dialogFilter(),
+            1,
+            tr("Open Kelvantrix file..."),
+            RecentSetups::folders()};
 }
 
 FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
@@ -78,10 +86,25 @@ FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
             tr("Save Kelvantrix file...")};
 }
 
-bool SetupFile::open(AppContext &context)
+bool SetupFile::openRecent(AppContext &context, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        RecentSetups::remove(path);
+        context.interaction->message(tr("Open Kelvantrix file..."),
+                                     tr("The setup %1 is no longer there. It has been taken off the list of "
+                                        "recent setups.")
+                                         .arg(path),
+                                     MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    return open(context, path);
+}
+
+bool SetupFile::open(AppContext &context, const QString &givenPath)
 {
     const std::optional<QString> path =
-        context.interaction->openFileName(openDialogSettings(context.state.setupPath));
+        givenPath.isEmpty() ? context.interaction->openFileName(openDialogSettings(context.state.setupPath))
+                            : std::optional<QString>(givenPath);
     if (!path)
         return false;
     openFile(context, *path);
@@ -102,8 +125,9 @@ void SetupFile::openFile(AppContext &context, const QString &path)
     if (read.isComplete()) {
         ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
         // Position 0 is the header line.
-        ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 1, *context.items);
+        ItemTransfer::insertSetupItems(context.buffer, *context.items);
         context.state.setupPath = path;
+        RecentSetups::add(path);
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);
         return;

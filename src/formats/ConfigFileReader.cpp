@@ -222,7 +222,7 @@ private:
                         return f;
                     return number(field, value);
                 },
-                [&] { fields.version = value; }))
+                [&] { fields.version = fromStoredNumber(value); }))
             return false;
 
         for (std::optional<QString> &folder : fields.gameFolders) {
@@ -254,8 +254,29 @@ private:
         return true;
     }
 
-    bool readItem(QStringView l, ConfigItem &entry)
+    bool readItem(QStringView line, ConfigItem &entry)
     {
+        // The games skip the gaps before a command: an indented line is read as the line it is, and an
+        // indented "//" is a comment.
+        QStringView l = line;
+        while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
+            l = l.sliced(1);
+        if (l.startsWith(u'/')) {
+            entry.typeName = ItemType::name(ItemType::Comment);
+            entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
+            return true;
+        }
+        // A ";" that only gaps (or a note) follow ends the command there: it is no part of the value.
+        QString ended;
+        if (l.contains(u';')) {
+            if (std::optional<QString> without = ConfigSyntax::withoutEndingSemicolons(l)) {
+                ended = std::move(*without);
+                l = ended;
+            }
+        }
+        if (ConfigSyntax::trimGaps(l).isEmpty())
+            return true;
+
         // The word gap: a is the last gap character (space or tab) of the first run of them, b the next
         // gap character after that run.
         int a = searchGap(l, 1);
@@ -266,29 +287,29 @@ private:
         }
         const int length = int(l.size());
 
-        const auto keyword = [&](int type) {
-            entry.typeName = ItemType::name(type);
+        const auto keyword = [&](ItemType type) {
+            entry.typeName = itemTypeName(type);
             QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = unquote(item); }))
                 return false;
             entry.configuration = configurationOf(last(l, length - b));
+            if (type == ItemType::QuakeSetting)
+                entry.form = SettingForm::Set;
             return true;
         };
 
         // A first word that begins like bind, set or alias makes a keyword line, unless it is a
         // console command that merely begins so.
-        if (const int type = ConfigSyntax::keywordType(l); type >= 0)
-            return keyword(type);
-        if (l.startsWith(u'/')) {
-            entry.typeName = ItemType::name(ItemType::Comment);
-            entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
-            return true;
-        }
-        if (ConfigSyntax::trimGaps(l).isEmpty())
-            return true;
-        entry.typeName = ItemType::name(ItemType::QuakeSetting);
+        if (const std::optional<ItemType> type = ConfigSyntax::keywordType(l))
+            return keyword(*type);
+        // Any other line sets a variable or runs a command by its bare name; the value keeps the form
+        // it had: quoted, or its words apart.
+        entry.typeName = itemTypeName(ItemType::QuakeSetting);
         entry.item = unquote(l.first(a));
-        entry.configuration = configurationOf(last(l, length - a));
+        const QStringView rest = last(l, length - a);
+        entry.configuration = configurationOf(rest);
+        entry.form =
+            ConfigSyntax::trimGaps(rest).startsWith(u'"') ? SettingForm::BareQuoted : SettingForm::Bare;
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "formats/ConfigFileWriter.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
@@ -68,13 +69,13 @@ struct EncodedLines
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
-QSet<QString> aliasNames(const ItemBuffer &buffer, int count, int quakeVersion)
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quakeVersion)
 {
     QSet<QString> names;
     if (!GameCommands::hasAliasCommand(quakeVersion))
         return names;
     for (int i = 1; i <= count; ++i) {
-        if (ItemType::index(buffer[i].typeName) == ItemType::CommandAlias)
+        if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
             names.insert(buffer[i].item.toLower());
     }
     return names;
@@ -82,15 +83,15 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, int quakeVersion)
 
 } // namespace
 
-QString ConfigFileWriter::line(const ConfigItem &entry, int quakeVersion)
+QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersion)
 {
     return GameLine(quakeVersion).line(entry);
 }
 
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                             const QString &header, int quakeVersion)
+                             const QString &header, QuakeVersion quakeVersion)
 {
-    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    const int count = ItemTransfer::lastWritePosition(buffer);
     StepRunner steps(interaction, StepRunner::Direction::Writing, path);
 
     // Every line is built before the file is touched.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/QuakeVersion.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ public:
     // line is written, so a failed or aborted write leaves it as it was. Every failed step asks
     // Abort/Retry/Ignore through the interaction. Returns false when the user chose Abort.
     static bool write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                      const QString &header, int quakeVersion);
+                      const QString &header, QuakeVersion quakeVersion);
 
     // The configuration line of one item, as written for the game quakeVersion.
-    static QString line(const ConfigItem &item, int quakeVersion);
+    static QString line(const ConfigItem &item, QuakeVersion quakeVersion);
 };

@@ -33,6 +33,28 @@ qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
     return -1;
 }
 
+std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
+{
+    const qsizetype comment = trailingComment(line);
+    const qsizetype commandEnd = comment < 0 ? line.size() : comment;
+    QString command = line.first(commandEnd).toString();
+    bool removed = false;
+    for (;;) {
+        qsizetype end = command.size();
+        while (end > 0 && isGap(command[end - 1]))
+            --end;
+        // Outside quotes: an even number of them before it.
+        if (end == 0 || command[end - 1] != u';' || QStringView(command).first(end - 1).count(u'"') % 2 != 0)
+            break;
+        command.remove(end - 1, 1);
+        removed = true;
+    }
+    if (!removed)
+        return std::nullopt;
+    command.append(line.sliced(commandEnd));
+    return command;
+}
+
 QString ConfigSyntax::contained(const QString &line, bool closeQuote)
 {
     QString result;
@@ -75,27 +97,27 @@ bool beginsNoCase(QStringView text, const char *word)
 
 } // namespace
 
-int ConfigSyntax::keywordType(QStringView line)
+std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
 {
     // Most lines begin with none of the three: told by their first letter.
     if (line.isEmpty())
-        return -1;
+        return std::nullopt;
     const char16_t first = line.front().unicode() | 0x20;
     if (first != u'b' && first != u's' && first != u'a')
-        return -1;
+        return std::nullopt;
     qsizetype end = 0;
     while (end < line.size() && !isGap(line[end]))
         ++end;
     const QStringView word = line.first(end);
-    const int type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
-                     : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
-                     : beginsNoCase(word, "alias") ? ItemType::CommandAlias
-                                                   : -1;
-    if (type < 0)
-        return -1;
+    const std::optional<ItemType> type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
+                                         : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
+                                         : beginsNoCase(word, "alias") ? std::optional(ItemType::CommandAlias)
+                                                                       : std::nullopt;
+    if (!type)
+        return std::nullopt;
     for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
         if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
             return type;
     }
-    return GameCommands::isCommandOfAnyGame(word) ? -1 : type;
+    return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
 }

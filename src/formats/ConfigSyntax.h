@@ -1,7 +1,13 @@
 #pragma once
 
+#include "app/ItemType.h"
+
+#include <optional>
+
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // What the reader and the writer agree on about the words of a configuration line, and what every
 // game does with a line: any run of spaces and tabs is a word gap; a double quote opens or closes a
@@ -18,8 +24,11 @@ public:
     static qsizetype trailingComment(QStringView text, bool insideQuote = false);
     // The item type of a keyword line: a line whose first word begins with "bind" is a key binding,
     // with "set" a Quake setting, with "alias" a command alias, in any letter case; unless that word
-    // is a console command of a game that merely begins so (bindlist, setinfo). -1 for other lines.
-    static int keywordType(QStringView line);
+    // is a console command of a game that merely begins so (bindlist, setinfo). None for other lines.
+    static std::optional<ItemType> keywordType(QStringView line);
+    // The line without the ";" that end its command: each outside quotes with only gaps after it, before
+    // the end of the line or a trailing comment, which stays. Nothing when there is none.
+    static std::optional<QString> withoutEndingSemicolons(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
     // the end, so that Quake II does not throw the line away. A CR or LF inside it becomes a space.

@@ -3,6 +3,9 @@
 #include "app/ItemType.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/GameCommands.h"
+#include "formats/GameVariables.h"
+
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,7 @@ QString word(const QString &item)
     if (item.contains(Quote))
         return item;
     if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
-        ConfigSyntax::keywordType(item) >= 0)
+        ConfigSyntax::keywordType(item))
         return Quote + item + Quote;
     return item;
 }
@@ -69,12 +72,35 @@ bool isPlainWord(QStringView item)
     unsigned found = 0;
     for (qsizetype i = 0; i < item.size(); ++i)
         found |= unsigned(chars[i] <= u' ') | unsigned(chars[i] == u'"') | unsigned(chars[i] == u';');
-    return found == 0 && ConfigSyntax::keywordType(item) < 0;
+    return found == 0 && !ConfigSyntax::keywordType(item);
+}
+
+// The words of a bare setting and the note after them, from the configuration the reader made of
+// "name words // note": the words, a closing quote and the note; two quotes and the note when there were
+// no words.
+std::pair<QStringView, QStringView> bareParts(QStringView configuration)
+{
+    const auto isNote = [](QStringView rest) { return ConfigSyntax::trimGaps(rest).startsWith(u"//"); };
+    if (configuration.startsWith(u"\"\"") && isNote(configuration.sliced(2)))
+        return {QStringView(), configuration.sliced(2)};
+    for (qsizetype p = configuration.indexOf(Quote); p >= 0; p = configuration.indexOf(Quote, p + 1)) {
+        const QStringView rest = configuration.sliced(p + 1);
+        if (!isNote(rest))
+            continue;
+        // The quote the reader put there: without it, the note is the line's trailing comment.
+        qsizetype gaps = 0;
+        while (ConfigSyntax::isGap(rest[gaps]))
+            ++gaps;
+        const QString joined = configuration.first(p).toString() + rest.toString();
+        if (ConfigSyntax::trailingComment(joined) == p + gaps)
+            return {configuration.first(p), rest};
+    }
+    return {configuration, QStringView()};
 }
 
 } // namespace
 
-GameLine::GameLine(int quakeVersion, QSet<QString> aliasNames)
+GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
     : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
 {
 }
@@ -89,7 +115,16 @@ bool GameLine::readsBackBare(QStringView configuration)
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.
-    return ConfigSyntax::keywordType(configuration) < 0;
+    return !ConfigSyntax::keywordType(configuration);
+}
+
+QString GameLine::setLead(const QString &name) const
+{
+    if (GameCommands::hasSetCommand(m_quakeVersion))
+        return QStringLiteral("set ");
+    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
+    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+    return GameVariables::isVariable(name, m_quakeVersion) ? QString() : QStringLiteral("set ");
 }
 
 bool GameLine::isCommand(const QString &name) const
@@ -124,8 +159,7 @@ QString GameLine::commandLine(const ConfigItem &item) const
     if (isPlain(arguments)) {
         // Several arguments stay apart, as the player wrote them; one is quoted like any value. A note
         // right after the closing quote needs that quote to stay a note, so then they are quoted too.
-        const bool apart =
-            arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front()));
+        const bool apart = arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front()));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
         return word(item.item) + u' ' + written + tail.toString();
     }
@@ -135,15 +169,18 @@ QString GameLine::commandLine(const ConfigItem &item) const
 QString GameLine::line(const ConfigItem &item) const
 {
     // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
-    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool comment = hasItemType(item.typeName, ItemType::Comment);
     const std::optional<QString> raw = rawLine(item);
     return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
 {
+    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
+    if (!type)
+        return std::nullopt;
     QStringView lead;
-    switch (ItemType::index(item.typeName)) {
+    switch (*type) {
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
@@ -151,11 +188,24 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.item.isEmpty() || isCommand(item.item))
+        if (item.item.isEmpty())
             return std::nullopt;
-        lead = GameCommands::hasSetCommand(m_quakeVersion) ? QStringView(u"set ") : QStringView();
+        switch (item.form) {
+        case SettingForm::Set:
+            lead = u"set ";
+            break;
+        case SettingForm::BareQuoted:
+            break;
+        case SettingForm::Bare:
+            return std::nullopt;
+        case SettingForm::Game:
+            if (isCommand(item.item))
+                return std::nullopt;
+            lead = setLead(item.item);
+            break;
+        }
         break;
-    default:
+    case ItemType::Comment:
         return std::nullopt;
     }
     if (!isPlainWord(item.item) || !isPlainValue(item.configuration))
@@ -172,18 +222,20 @@ bool GameLine::altersItem(const ConfigItem &item) const
     if (contained != *raw)
         return true;
     // A quote closed at the end of the line lands in a trailing note, which keeps it.
-    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool comment = hasItemType(item.typeName, ItemType::Comment);
     return !comment && ConfigSyntax::contained(*raw, true) != contained &&
            ConfigSyntax::trailingComment(*raw) >= 0;
 }
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
 {
-    const int type = ItemType::index(item.typeName);
+    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
     if (type == ItemType::Comment)
         return QStringLiteral("//") + item.item + u' ' + item.configuration;
+    if (!type)
+        return word(item.item) + u' ' + opened(item.configuration);
     QString line;
-    switch (type) {
+    switch (*type) {
     case ItemType::KeyBinding:
         line = QStringLiteral("bind ") + word(item.item) + u' ' + opened(item.configuration);
         break;
@@ -198,15 +250,31 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             if (readsBackBare(item.configuration))
                 return std::nullopt;
             line = set + word(item.item) + u' ' + opened(item.configuration);
-        } else if (isCommand(item.item)) {
-            line = commandLine(item);
-        } else {
-            line = set + word(item.item) + u' ' + opened(item.configuration);
+            break;
+        }
+        switch (item.form) {
+        case SettingForm::Set:
+            line = QStringLiteral("set ") + word(item.item) + u' ' + opened(item.configuration);
+            break;
+        case SettingForm::BareQuoted:
+            line = word(item.item) + u' ' + opened(item.configuration);
+            break;
+        case SettingForm::Bare: {
+            const auto [words, note] = bareParts(item.configuration);
+            line = word(item.item) + u' ';
+            line.append(words).append(note);
+            break;
+        }
+        case SettingForm::Game:
+            if (isCommand(item.item))
+                line = commandLine(item);
+            else
+                line = setLead(item.item) + word(item.item) + u' ' + opened(item.configuration);
+            break;
         }
         break;
     }
-    default:
-        line = word(item.item) + u' ' + opened(item.configuration);
+    case ItemType::Comment:
         break;
     }
     return line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/QuakeVersion.h"
 
 #include <QSet>
 #include <QString>
@@ -19,7 +20,7 @@
 class GameLine
 {
 public:
-    explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
+    explicit GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames = {});
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
@@ -44,8 +45,11 @@ private:
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
+    // What goes before the name of a variable made in the program: "set ", or nothing for a variable
+    // that id's Quake knows.
+    QString setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 
-    int m_quakeVersion;
+    QuakeVersion m_quakeVersion;
     QSet<QString> m_aliasNames; // lower case
 };

@@ -42,6 +42,9 @@ AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
     explanation->setObjectName(QStringLiteral("lblCap1"));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(329);
+    // A fixed-size layout asks the label for its usual shape, not its height at this width: a long
+    // translation at a large font would lose its last line.
+    explanation->setMinimumHeight(explanation->heightForWidth(329));
 
     auto *field = new QHBoxLayout;
     field->addWidget(caption);

@@ -15,13 +15,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // Set when the program is told to end before its main window is up.
 bool endingRequested = false;
 } // namespace
 
-void ApplicationStartup::start()
+void ApplicationStartup::start(const CommandLine::Result &commandLine)
 {
     static QtUserInteraction interaction;
     AppContext &context = AppContext::instance();
@@ -49,8 +51,32 @@ void ApplicationStartup::start()
                 mainWindow->close();
         },
         qApp);
-    mainWindow = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath()))
-                     .mainWindow.release();
+    Windows windows = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    mainWindow = windows.mainWindow.release();
+    if (mainWindow && !endingRequested)
+        openGivenFile(*mainWindow, windows.splash, commandLine);
+}
+
+void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *splash,
+                                       const CommandLine::Result &commandLine)
+{
+    if (commandLine.file.isEmpty() || commandLine.fileKind == CommandLine::FileKind::None)
+        return;
+    const QString path = QDir::toNativeSeparators(QFileInfo(commandLine.file).absoluteFilePath());
+    const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
+    QPointer<MainWindow> window = &mainWindow;
+    const auto run = [window, path, import] {
+        if (!window)
+            return;
+        if (import)
+            window->importSettings(path);
+        else
+            window->openSetup(path);
+    };
+    if (splash)
+        QObject::connect(splash, &QObject::destroyed, &mainWindow, run, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(0, &mainWindow, run);
 }
 
 ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
@@ -68,7 +94,8 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     // The item editor is made once, hidden, and reads the known setting names beside the program; a
     // missing "sets" file is reported now, before the main window shows.
-    auto *itemEditor = new ItemEditor(mainWindow.itemList(), *context.interaction, &mainWindow);
+    auto *itemEditor =
+        new ItemEditor(mainWindow.itemList(), *context.interaction, context.state, &mainWindow);
     mainWindow.setItemEditor(itemEditor);
     itemEditor->loadSettingNames(programFolder);
     QApplication::processEvents();
@@ -86,7 +113,9 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     mainWindow.markSaved();
 
     mainWindow.show();
-    WindowPlacement::centreOnScreen(&mainWindow);
+    // Where the player left it, or centred the first time and when that place is off every screen now.
+    WindowPlacement::restore(&mainWindow, QStringLiteral("MainWindow"));
+    WindowPlacement::keep(&mainWindow, QStringLiteral("MainWindow"));
     QApplication::processEvents();
 
     if (windows.splash)

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+class RecentSetupsHint;
+
 // The item list: the setup's items as rows of a list in report view, green on black, with the columns
 // "Type", "Item/ definition" and "Configuration/ definition". A click on a column header sorts by that
 // column, ascending, and sorting then stays on.
@@ -29,9 +31,12 @@ public:
 
     // Where a row keeps its type name; column 1 shows it in the user's language.
     static constexpr int TypeNameRole = Qt::UserRole;
+    // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
+    static constexpr int SettingFormRole = Qt::UserRole + 1;
 
-    // A row as the list shows it.
+    // A row as the list shows it, and the item a row holds.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
+    static ConfigItem itemOf(const QTreeWidgetItem *row);
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
@@ -41,6 +46,13 @@ public:
 
     // What the empty list says about where to begin.
     static QString emptyHint();
+    // The setups the empty list offers under its hint, newest first.
+    void setRecentSetups(const QStringList &files);
+    RecentSetupsHint *recentSetupsHint() const { return m_recent; }
+
+Q_SIGNALS:
+    // The player chose one of the setups the empty list offers.
+    void recentSetupChosen(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,4 +64,5 @@ private:
     void fitScrollBar();
 
     QTimer m_fitLater;
+    RecentSetupsHint *m_recent;
 };

@@ -4,9 +4,13 @@
 #include "app/NewItem.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramInfo.h"
+#include "app/RecentSetups.h"
 #include "app/UserInteraction.h"
+#include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/DialogItemChooser.h"
+#include "ui/FileDropHandler.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/PictureArea.h"
@@ -43,6 +47,13 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_context.configFolders = m_folderList;
     markSaved();
     watchForChanges();
+
+    // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
+    new FileDropHandler(
+        this, [this](const QString &path) { openSetup(path); },
+        [this](const QString &path) { importSettings(path); });
+    connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
+    m_itemList->setRecentSetups(RecentSetups::list());
 
     m_availabilityTimer.setObjectName(QStringLiteral("timTimer"));
     m_availabilityTimer.setInterval(100);
@@ -134,13 +145,30 @@ bool MainWindow::maySetupBeReplaced()
     }
 }
 
-bool MainWindow::openSetupFile(const QString &path)
+bool MainWindow::openSetup(const QString &path)
 {
     if (!maySetupBeReplaced())
         return false;
-    SetupFile::openFile(m_context, path);
-    markSaved();
-    return true;
+    const bool opened = SetupFile::open(m_context, path);
+    if (opened)
+        markSaved();
+    m_itemList->setRecentSetups(RecentSetups::list());
+    return opened;
+}
+
+void MainWindow::openRecentSetup(const QString &path)
+{
+    if (!maySetupBeReplaced())
+        return;
+    if (SetupFile::openRecent(m_context, path))
+        markSaved();
+    m_itemList->setRecentSetups(RecentSetups::list());
+}
+
+void MainWindow::importSettings(const QString &path)
+{
+    DialogItemChooser chooser(*m_context.interaction, this);
+    ImportCommand::run(m_context, chooser, path);
 }
 
 void MainWindow::addItem()

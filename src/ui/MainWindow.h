@@ -58,9 +58,13 @@ public:
     // changes to ...?" (Save / Discard / Cancel) and saves on Save. Returns whether to go on: false after
     // Cancel, or when the save did not happen.
     bool maySetupBeReplaced();
-    // Open with a file already chosen (dropped on the window, say): asks about unsaved changes as Open
-    // does, then opens it. Returns whether it was opened.
-    bool openSetupFile(const QString &path);
+    // Open: asks about unsaved changes, then asks for a setup file, or opens the one given (dropped,
+    // named on the command line). Returns whether a setup was opened.
+    bool openSetup(const QString &path = QString());
+    // Open of a setup the empty list offers; one that is gone leaves the list with a box that names it.
+    void openRecentSetup(const QString &path);
+    // Import settings: asks for a Quake .cfg file, or imports the one given, through the selection dialog.
+    void importSettings(const QString &path = QString());
     // The title: the setup file's name with the mark of unsaved changes, and the program's title.
     void updateTitle();
 

@@ -4,8 +4,8 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
+#include "app/RecentSetups.h"
 #include "commands/ExportCommand.h"
-#include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
 #include "commands/UpdateCommand.h"
 #include "ui/ConfigListWidget.h"
@@ -34,22 +34,21 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          }},
         {"cmdOpenSetup", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Open an existing setup..."),
          Qt::CTRL | Qt::Key_O, M::Exactly, nullptr,
-         [](MainWindow &w) {
-             if (w.maySetupBeReplaced() && SetupFile::open(w.m_context))
-                 w.markSaved();
-         }},
+         [](MainWindow &w) { w.openSetup(); }},
         {"cmdSaveSetup", nullptr,
          QT_TRANSLATE_NOOP("MainWindow", "Save the current setup or save as if not saved before..."),
          Qt::CTRL | Qt::Key_S, M::Exactly, nullptr,
          [](MainWindow &w) {
              if (SetupFile::save(w.m_context))
                  w.markSaved();
+             w.m_itemList->setRecentSetups(RecentSetups::list());
          }},
         {"cmdSaveAsSetup", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Save the current setup as..."),
          Qt::CTRL | Qt::SHIFT | Qt::Key_S, M::Exactly, nullptr,
          [](MainWindow &w) {
              if (SetupFile::saveAs(w.m_context))
                  w.markSaved();
+             w.m_itemList->setRecentSetups(RecentSetups::list());
          }},
         {"cmdAddFolder", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add a configuration folder..."),
          QKeyCombination(Qt::Key_A), M::Any, nullptr,
@@ -77,15 +76,12 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
         {"cmdExport", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Export items to a Quake .cfg file..."),
          QKeyCombination(Qt::Key_X), M::Any, hasRows,
          [](MainWindow &w) {
-             DialogItemChooser chooser(*w.m_context.interaction, &w);
+             DialogItemChooser chooser(*w.m_context.interaction, &w, ItemSelectionDialog::Purpose::Export);
              ExportCommand::run(w.m_context, chooser);
          }},
         {"cmdImportSettings", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Import settings from a Quake .cfg file..."),
          QKeyCombination(Qt::Key_I), M::Any, nullptr,
-         [](MainWindow &w) {
-             DialogItemChooser chooser(*w.m_context.interaction, &w);
-             ImportCommand::run(w.m_context, chooser);
-         }},
+         [](MainWindow &w) { w.importSettings(); }},
         {"cmdHelp", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show online help..."),
          QKeyCombination(Qt::Key_F1), M::Exactly, nullptr,
          [](MainWindow &w) { DialogCommands::help(w.m_context, &w); }},

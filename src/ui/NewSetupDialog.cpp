@@ -27,24 +27,27 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versions = new QButtonGroup(this);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
-    const std::array<const char *, QuakeVersion::count> captions = {
-        QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"), QT_TR_NOOP("Quake3")};
-    for (int i = 0; i < QuakeVersion::count; ++i) {
+    const PerGame<const char *> captions = {
+        {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"), QT_TR_NOOP("Quake3")}};
+    for (const QuakeVersion version : QuakeVersions) {
+        const int i = storedNumber(version);
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
-        button->setText(tr(captions[size_t(i)]));
+        button->setText(tr(captions[version]));
         button->setIcon(QIcon(QStringLiteral(":/pictures/version-quake%1.png").arg(i + 1)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        button->setFixedSize(57, 53);
+        // The designed size, or larger where the caption needs it at the system's font.
+        button->setFixedSize(button->sizeHint().expandedTo(QSize(57, 53)));
         versions->addButton(button, i);
-        m_versions[size_t(i)] = button;
+        m_versions[version] = button;
         if (i > 0)
             versionRow->addStretch();
         versionRow->addWidget(button);
     }
-    connect(versions, &QButtonGroup::idClicked, this, &NewSetupDialog::chooseVersion);
+    connect(versions, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseVersion(fromStoredNumber(id)); });
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -58,7 +61,7 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     m_folder->setMinimumWidth(209);
     // Every change, typed or set here, belongs to the game that is chosen.
     connect(m_folder, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_folders[size_t(quakeVersion())] = text; });
+            [this](const QString &text) { m_folders[quakeVersion()] = text; });
 
     auto *browseButton = new QPushButton(QStringLiteral("..."), this);
     browseButton->setObjectName(QStringLiteral("cmdBrowse1"));
@@ -88,18 +91,18 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     chooseVersion(QuakeVersion::Quake2);
 }
 
-int NewSetupDialog::quakeVersion() const
+QuakeVersion NewSetupDialog::quakeVersion() const
 {
-    for (int i = 0; i < QuakeVersion::count; ++i) {
-        if (m_versions[size_t(i)]->isChecked())
-            return i;
+    for (const QuakeVersion version : QuakeVersions) {
+        if (m_versions[version]->isChecked())
+            return version;
     }
     return QuakeVersion::Quake2;
 }
 
-void NewSetupDialog::chooseVersion(int version)
+void NewSetupDialog::chooseVersion(QuakeVersion version)
 {
-    m_folder->setText(m_folders[size_t(version)]);
+    m_folder->setText(m_folders[version]);
 }
 
 void NewSetupDialog::browse()

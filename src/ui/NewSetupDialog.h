@@ -22,17 +22,17 @@ class NewSetupDialog : public ButtonOnlyDialog
 public:
     NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent = nullptr);
 
-    // The game chosen: 0 Quake 1, 1 Quake 2, 2 Quake 3.
-    int quakeVersion() const;
+    // The game chosen.
+    QuakeVersion quakeVersion() const;
     // The folder the dialog holds for each game.
-    const std::array<QString, QuakeVersion::count> &gameFolders() const { return m_folders; }
+    const PerGame<QString> &gameFolders() const { return m_folders; }
 
 private:
-    void chooseVersion(int version);
+    void chooseVersion(QuakeVersion version);
     void browse();
 
     UserInteraction &m_interaction;
-    std::array<QString, QuakeVersion::count> m_folders;
-    std::array<QToolButton *, QuakeVersion::count> m_versions{};
+    PerGame<QString> m_folders;
+    PerGame<QToolButton *> m_versions{};
     QLineEdit *m_folder;
 };

@@ -18,6 +18,18 @@ std::optional<QString> fileDialog(const FileDialogSettings &settings, QFileDialo
     if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(settings.filterIndex - 1));
     // A wildcard name is a filter, which the name filters already show.
+    if (!settings.recentFolders.isEmpty()) {
+        // The folders of the setups used last: in the folder history, and in the side bar below the
+        // places the dialog shows anyway.
+        dialog.setHistory(settings.recentFolders + dialog.history());
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &folder : settings.recentFolders) {
+            const QUrl url = QUrl::fromLocalFile(QDir::fromNativeSeparators(folder));
+            if (!places.contains(url))
+                places.append(url);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (!settings.fileName.isEmpty() && !settings.fileName.contains(u'*') &&
         !settings.fileName.contains(u'?'))
         dialog.selectFile(settings.fileName);

@@ -52,10 +52,11 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_context.state.gameFolders[0] = m_dir.filePath(QStringLiteral("Missing"));
-        m_context.state.gameFolders[1] = m_dir.filePath(QStringLiteral("Quake2"));
-        m_context.state.gameFolders[2] = m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = m_dir.filePath(QStringLiteral("Missing"));
+        m_context.state.gameFolders[QuakeVersion::Quake2] = m_dir.filePath(QStringLiteral("Quake2"));
+        m_context.state.gameFolders[QuakeVersion::Quake3] =
+            m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -111,7 +112,7 @@ void TestConfigFolderCommands::dialogLayout()
 
 void TestConfigFolderCommands::offersSubFolders_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("Quake 2: folders, no file, no hidden folder") << 1 << QStringList{"baseq2", "ctf"};
     QTest::newRow("Quake 3: trailing separator") << 2 << QStringList{"baseq3"};
@@ -120,7 +121,8 @@ void TestConfigFolderCommands::offersSubFolders_data()
 
 void TestConfigFolderCommands::offersSubFolders()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     m_context.state.quakeVersion = version;
     m_interaction.answerModal(ModalDriver::answer([offered](QDialog *dialog) {

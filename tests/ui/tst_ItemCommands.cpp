@@ -51,7 +51,7 @@ private Q_SLOTS:
         m_window = std::make_unique<MainWindow>(m_context);
         // The availability is brought up to date by hand here, never by the timer behind the test's back.
         m_window->availabilityTimer()->stop();
-        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_window.get());
+        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get());
         m_window->setItemEditor(m_editor);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -103,7 +103,7 @@ void TestItemCommands::addItem()
     QFETCH(ConfigItem, row);
     QFETCH(QString, field);
     QFETCH(QString, fieldText);
-    m_context.state.defaultItemType = qint16(defaultType);
+    m_context.state.defaultItemType = static_cast<ItemType>(defaultType);
     QVERIFY(!available("cmdEditItem"));
 
     // On an empty list: Edit item is available at once, without waiting for the timer.
@@ -112,9 +112,9 @@ void TestItemCommands::addItem()
     QCOMPARE(list()->selectedRow(), 1);
     QVERIFY(available("cmdEditItem"));
     QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_editor->itemType(), defaultType);
+    QCOMPARE(storedNumber(m_editor->itemType()), defaultType);
     QCOMPARE(edit(qPrintable(field))->text(), fieldText);
-    if (defaultType == ItemType::KeyBinding)
+    if (defaultType == storedNumber(ItemType::KeyBinding))
         QCOMPARE(m_editor->keyName(), QStringLiteral("ESCAPE"));
 }
 
@@ -130,7 +130,7 @@ void TestItemCommands::addItemOnTopOfOpenEditor()
     m_context.state.defaultItemType = ItemType::CommandAlias;
     QVERIFY(CommandRunner::run(*m_window, "cmdAddItem"));
     QCOMPARE(list()->selectedRow(), 1);
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("command"));
     edit("txtCommand")->setText(QStringLiteral("+forward"));
     QTest::mouseClick(m_editor->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
@@ -165,7 +165,7 @@ void TestItemCommands::addedCommentAfterOk()
 
 void TestItemCommands::addItemWithUnknownDefaultType()
 {
-    m_context.state.defaultItemType = 7;
+    m_context.state.defaultItemType = static_cast<ItemType>(7);
     m_window->addItem();
     QCOMPARE(list()->rowCount(), 0);
     QVERIFY(!m_editor->isVisible());
@@ -193,7 +193,7 @@ void TestItemCommands::editItem()
     // Another row, with the editor still open.
     list()->selectRow(2);
     m_window->editItem();
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtAlias")->text(), QStringLiteral("zoom"));
     QVERIFY(m_editor->isVisible());
     // The main window stays usable: the editor is not modal.

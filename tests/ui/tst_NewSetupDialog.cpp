@@ -64,12 +64,13 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.state = ProgramState();
         m_context.state.setupPath = QStringLiteral("/setups/mine.kx");
-        m_context.state.gameFolders[0] = QStringLiteral("/games/q1");
-        m_context.state.gameFolders[1] = QStringLiteral("/games/q2");
-        m_context.state.gameFolders[2] = QStringLiteral("/games/q3");
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/q1");
+        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/q2");
+        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
-        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_window.get()));
+        m_window->setItemEditor(
+            new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -133,7 +134,7 @@ void TestNewSetupDialog::firstItemByType()
 {
     QFETCH(int, settingType);
     QFETCH(QStringList, row);
-    m_context.state.defaultItemType = settingType;
+    m_context.state.defaultItemType = static_cast<ItemType>(settingType);
     ConfigListWidget *items = m_window->itemList();
     items->insertAtTop({makeItem("Comment", "b", ""), makeItem("Comment", "a", "")});
     items->setSortColumn(2);
@@ -163,7 +164,7 @@ void TestNewSetupDialog::firstItemByType()
     QCOMPARE(items->selectedRow(), 1);
     // The editor is open on the new row, and Edit item is available at once.
     QVERIFY(editor->isVisible());
-    QCOMPARE(editor->itemType(), settingType);
+    QCOMPARE(storedNumber(editor->itemType()), settingType);
     QVERIFY(m_window->pictureArea(u"cmdEditItem")->isAvailable());
     QCOMPARE(editor->currentItem().typeName, first.typeName);
     editor->hide();
@@ -190,10 +191,10 @@ void TestNewSetupDialog::foldersPerVersion()
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     // All three folders come from the dialog, whichever game was chosen.
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/mine/quake"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.gameFolders[2], QString());
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/mine/quake"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QString());
 }
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
@@ -210,10 +211,10 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
     m_interaction.answerFolder(QString());
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/d/games/quake3/"));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/games/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
     QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
 }
@@ -229,11 +230,11 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(m_context.state.quakeVersion, 0);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake1);
 
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
-    m_context.state.gameFolders[0] = QStringLiteral("/options/q1");
-    m_context.state.gameFolders[1] = QStringLiteral("/options/q2");
+    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/options/q1");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/options/q2");
     // Those new game folders are changes of the setup, dropped on the question before the dialog.
     m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerModal(ModalDriver::answer([first](QDialog *dialog) {
@@ -246,9 +247,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(keptDialog(), first.data());
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/first/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/first/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 
     // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
     // main window ends it.
@@ -275,7 +276,7 @@ void TestNewSetupDialog::cancelChangesNothing()
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[2], before.gameFolders[2]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], before.gameFolders[QuakeVersion::Quake3]);
     QCOMPARE(m_window->itemList()->rowCount(), 1);
     QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
@@ -304,7 +305,7 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 }
 
 QTEST_MAIN(TestNewSetupDialog)

@@ -146,7 +146,7 @@ void TestOptionsDialog::escapeWritesNothing()
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_settings->storedKeys(), QStringList());
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[0], before.gameFolders[0]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], before.gameFolders[QuakeVersion::Quake1]);
     QCOMPARE(m_context.state.defaultItemType, before.defaultItemType);
 }
 
@@ -163,9 +163,9 @@ void TestOptionsDialog::enterOnFirstRunWritesDefaults()
     QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake2", "Setup/Quake3", "Setup/QuakeVersion",
                                 "Setup/SettingType"}));
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("1"));
-    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(0));
-    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(1));
-    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(2));
+    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(QuakeVersion::Quake2));
+    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(QuakeVersion::Quake3));
     QCOMPARE(stored("SettingType"), QStringLiteral("0"));
 }
 
@@ -177,8 +177,8 @@ void TestOptionsDialog::choicesShowAgain()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.defaultItemType, 3);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("2"));
     QCOMPARE(stored("SettingType"), QStringLiteral("3"));
 
@@ -192,8 +192,8 @@ void TestOptionsDialog::choicesShowAgain()
     // And after a restart, which reads the store again.
     ProgramState restarted;
     SettingsStore::readOptions(restarted);
-    QCOMPARE(restarted.quakeVersion, 2);
-    QCOMPARE(restarted.defaultItemType, 3);
+    QCOMPARE(restarted.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(restarted.defaultItemType, ItemType::Comment);
 }
 
 void TestOptionsDialog::foldersAsTyped()
@@ -206,9 +206,9 @@ void TestOptionsDialog::foldersAsTyped()
         QTest::keyClick(folder(dialog, 2), Qt::Key_Enter);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("  /games/quake  "));
-    QCOMPARE(m_context.state.gameFolders[1], QString());
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/does/not/exist/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("  /games/quake  "));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/does/not/exist/"));
     QCOMPARE(stored("Quake1"), QStringLiteral("  /games/quake  "));
     QCOMPARE(stored("Quake2"), QString());
     QVERIFY(m_settings->storedKeys().contains(QStringLiteral("Setup/Quake2")));

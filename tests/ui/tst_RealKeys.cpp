@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "app/QuakeVersion.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -65,7 +66,7 @@ void TestRealKeys::initTestCase()
 void TestRealKeys::physicalKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     chooser.show();
     chooser.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&chooser));
@@ -84,15 +85,17 @@ void TestRealKeys::physicalKeys()
         {"key KP_Enter", 99, "KP_ENTER"},
         {"key Home", 28, "HOME"},
         {"key bracketleft", 65, "["},
-        {"key KP_Subtract", 88, ""},
+        {"key KP_Subtract", 88, "KP_MINUS"},
         {"keydown Shift_L key 1", 14, "1"}, // Shift held: "!" on the 1 key
         {"keyup Shift_L", 54, "SHIFT"},     // the key released last decides
         {"key Control_R", 73, "CTRL"},
-        {"key Num_Lock", 85, ""},
+        {"key Num_Lock", 85, "KP_NUMLOCK"},
         {"key KP_7", 89, "KP_HOME"}, // Num Lock on: the key sends KP_7
         {"key KP_0", 100, "KP_INS"},
-        {"key Num_Lock", 85, ""},
-        {"key minus", 85, ""}, // the main minus chooses nothing
+        {"key Num_Lock", 85, "KP_NUMLOCK"},
+        {"key minus", 85, "KP_NUMLOCK"}, // the main minus chooses nothing
+        {"key semicolon", KeyTable::Semicolon, "SEMICOLON"},
+        {"key apostrophe", KeyTable::Apostrophe, "'"},
     };
     for (const auto &step : steps) {
         QVERIFY2(xdotool(QString::fromLatin1(step.keys).split(u' ')), step.keys);
@@ -110,7 +113,9 @@ void TestRealKeys::chooserFromTheEditor()
     ConfigListWidget list;
     list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI")});
     list.selectRow(1);
-    ItemEditor editor(&list, interaction);
+    ProgramState state;
+    state.quakeVersion = QuakeVersion::Quake3;
+    ItemEditor editor(&list, interaction, state);
     QVERIFY(editor.loadSelectedRow());
     editor.present();
     QVERIFY(QTest::qWaitForWindowActive(&editor));

@@ -46,10 +46,10 @@ private:
     // The example setup: version 1, the classic game folders, baseq2 and ctf, a binding and a comment.
     void makeExample()
     {
-        m_context.state.quakeVersion = 1;
-        m_context.state.gameFolders[0] = QStringLiteral("C:\\Games\\Quake");
-        m_context.state.gameFolders[1] = QStringLiteral("C:\\Games\\Quake2");
-        m_context.state.gameFolders[2] = QStringLiteral("C:\\Games\\Quake3");
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("C:\\Games\\Quake");
+        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("C:\\Games\\Quake2");
+        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("C:\\Games\\Quake3");
         folderList()->append(QStringLiteral("baseq2"));
         folderList()->append(QStringLiteral("ctf"));
         itemList()->insertAtTop(
@@ -137,7 +137,7 @@ void TestSetupFile::openRestoresExample()
     const QString file = path(QStringLiteral("open.kx"));
     writeBytes(file, exampleBytes());
     m_context.state.setupPath = path(QStringLiteral("last.kx"));
-    m_context.state.quakeVersion = 2;
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
     folderList()->append(QStringLiteral("old folder"));
     itemList()->insertAtTop({makeItem("Comment", "", "old row")});
 
@@ -152,10 +152,10 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(asked.dialog, (FileDialogSettings{QStringLiteral("*.kx"), m_dir.path() + u'/', Filter, 1,
                                                QStringLiteral("Open Kelvantrix file...")}));
-    QCOMPARE(int(m_context.state.quakeVersion), 1);
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("C:\\Games\\Quake"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("C:\\Games\\Quake2"));
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("C:\\Games\\Quake3"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"),
@@ -166,10 +166,10 @@ void TestSetupFile::openRestoresExample()
 
 void TestSetupFile::noFoldersAndEmptyGameFolder()
 {
-    m_context.state.quakeVersion = 0;
-    m_context.state.gameFolders[0] = QStringLiteral("/games/quake");
-    m_context.state.gameFolders[1] = QString();
-    m_context.state.gameFolders[2] = QStringLiteral("/games/quake3");
+    m_context.state.quakeVersion = QuakeVersion::Quake1;
+    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/quake");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QString();
+    m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/quake3");
     itemList()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
@@ -177,12 +177,12 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     QCOMPARE(readBytes(file),
              QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
-    m_context.state.gameFolders[1] = QStringLiteral("something");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("something");
     folderList()->append(QStringLiteral("left over"));
     m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
     CommandRunner::run(*m_window, "cmdOpenSetup");
-    QCOMPARE(m_context.state.gameFolders[1], QString());
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
                                         makeItem("Key binding", "F9", "")}));
@@ -265,10 +265,11 @@ void TestSetupFile::openQuakeConfigResets()
     QCOMPARE(itemList()->rowCount(), 0);
     QVERIFY(!itemList()->isSorted());
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(int(m_context.state.quakeVersion), 2);
-    QCOMPARE(int(m_context.state.defaultItemType), 3);
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/srv/q3"));
-    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/srv/q3"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
+             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
     // The empty setup counts as never saved, so no Save writes it over the setup open before.
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
@@ -308,8 +309,9 @@ void TestSetupFile::abortedOpenResets()
     QCOMPARE(m_interaction.messages().back().title, QStringLiteral("Error parsing data!"));
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
+             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
 
@@ -324,7 +326,7 @@ void TestSetupFile::cancelChangesNothing()
     CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     QCOMPARE(m_context.state.setupPath, last);
-    QCOMPARE(int(m_context.state.quakeVersion), 1);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     QCOMPARE(rows().size(), 2);
     QVERIFY(!QFileInfo::exists(last));

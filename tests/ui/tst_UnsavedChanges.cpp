@@ -202,10 +202,10 @@ void TestUnsavedChanges::openingAChosenFileAsksToo()
 {
     saveThenChange();
     m_interaction.answer(MessageAnswer::Cancel);
-    QVERIFY(!m_window->openSetupFile(path(QStringLiteral("saved.kx"))));
+    QVERIFY(!m_window->openSetup(path(QStringLiteral("saved.kx"))));
     QCOMPARE(rows().size(), 2);
     m_interaction.answer(MessageAnswer::Discard);
-    QVERIFY(m_window->openSetupFile(path(QStringLiteral("saved.kx"))));
+    QVERIFY(m_window->openSetup(path(QStringLiteral("saved.kx"))));
     QCOMPARE(rows().size(), 1);
     QCOMPARE(m_interaction.messages().size(), 2);
 }

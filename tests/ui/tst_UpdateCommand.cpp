@@ -78,7 +78,7 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.buffer.clear();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = 1;
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_context.state.gameFolders[QuakeVersion::Quake1] = path(QStringLiteral("games/quake"));
         m_context.state.gameFolders[QuakeVersion::Quake2] = path(QStringLiteral("games/quake2"));
         m_context.state.gameFolders[QuakeVersion::Quake3] = path(QStringLiteral("games/quake3"));
@@ -200,7 +200,7 @@ void TestUpdateCommand::writesEveryFolder()
 
 void TestUpdateCommand::gameFolderOfVersion_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("line");
     // Written for the game: Quake has no set.
@@ -211,7 +211,8 @@ void TestUpdateCommand::gameFolderOfVersion_data()
 
 void TestUpdateCommand::gameFolderOfVersion()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QString, folder);
     QFETCH(QByteArray, line);
     m_context.state.quakeVersion = version;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QLinearGradient>
@@ -805,6 +805,17 @@ void MainWindowSkin::paintAreaState(QPainter &painter, const MainWindowGeometry:
         return;
     const qreal dpr = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
     paintPlate(painter, area, state == AreaState::Hover ? PlateLook::Lit : PlateLook::Sunken, dpr);
+}
+
+MainWindowSkin::CaptionFit MainWindowSkin::captionFit(const MainWindowGeometry::PictureArea &area)
+{
+    const CaptionLayout layout = captionLayout(area);
+    const QFontMetricsF metrics(skinFont(layout.size));
+    const qreal room = plateRect(area).width() - 2 - 2 * CaptionPadding;
+    bool fits = true;
+    for (const QString &line : layout.lines)
+        fits = fits && metrics.horizontalAdvance(line) <= room;
+    return {layout.lines, layout.size, fits};
 }
 
 QIcon MainWindowSkin::windowIcon()
