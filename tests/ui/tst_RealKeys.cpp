@@ -160,7 +160,7 @@ void TestRealKeys::mainWindowKeysActOnTheSelectedEntry()
     context.interaction = &interaction;
     context.state.setupPath = QDir::tempPath() + u'/';
     MainWindow window(context);
-    auto *editor = new ItemEditor(window.itemList(), interaction, &window);
+    auto *editor = new ItemEditor(window.itemList(), interaction, context.state, &window);
     window.setItemEditor(editor);
     window.show();
     window.activateWindow();
