@@ -116,7 +116,8 @@ void MainWindow::makeCommands()
         if (*row.tooltip)
             action->setToolTip(QCoreApplication::translate("MainWindow", row.tooltip));
         // Shown beside the command, never taken on its own: no widget carries the action, so the key
-        // going down does nothing, and the key-up filter below triggers it when the key comes up.
+        // going down does nothing, and the window's key-up filter (eventFilter) triggers it when the key
+        // comes up.
         action->setShortcut(QKeySequence(row.key));
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, action, run = row.run] {
