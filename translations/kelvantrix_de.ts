@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>No items yet.
-Press Keypad + or click Add item to add one,
+Press Keypad + or Insert, or click Add item to add one,
 I to import items from a game&apos;s .cfg file,
 or Ctrl+O to open a saved setup.</source>
         <translation>Noch keine Einträge.
-Ziffernblock + oder „Eintrag neu“ legt einen an,
+Ziffernblock +, Einfg oder „Eintrag neu“ legt einen an,
 I importiert Einträge aus einer .cfg-Datei des Spiels,
 Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
@@ -269,8 +269,8 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Konfigurationsordner</translation>
     </message>
     <message>
-        <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A or the Add folder button.</source>
-        <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A oder „Ordner neu“ hinzu.</translation>
+        <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A, Insert or the Add folder button.</source>
+        <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A, Einfg oder „Ordner neu“ hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1282,34 @@ Fehler %1: %2</translation>
         <source>Edit item</source>
         <translation>Eintrag ändern</translation>
     </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to the new setup?</source>
+        <translation>Änderungen am neuen Setup speichern?</translation>
+    </message>
+    <message>
+        <source>Add item or folder</source>
+        <translation>Eintrag oder Ordner neu</translation>
+    </message>
+    <message>
+        <source>Add an item, or a configuration folder while the folder list has the focus</source>
+        <translation>Einen Eintrag anlegen, oder einen Konfigurationsordner, solange die Ordnerliste den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Remove item or folder</source>
+        <translation>Eintrag oder Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected item, or the selected configuration folder while the folder list has the focus</source>
+        <translation>Den gewählten Eintrag entfernen, oder den gewählten Konfigurationsordner, solange die Ordnerliste den Fokus hat</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1510,6 +1538,15 @@ Kelvantrix verursachte Fehler Nummer %2: %3</translation>
     <message>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TypedFileName</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ ConfigListWidget::~ConfigListWidget()
 QString ConfigListWidget::emptyHint()
 {
     return tr("No items yet.\n"
-              "Press Keypad + or click Add item to add one,\n"
+              "Press Keypad + or Insert, or click Add item to add one,\n"
               "I to import items from a game's .cfg file,\n"
               "or Ctrl+O to open a saved setup.");
 }
@@ -214,3 +214,5 @@ bool ConfigListWidget::isSorted() const
 {
     return isSortingEnabled();
 }
+
+void ConfigListWidget::keyboardSearch(const QString &) {}
