@@ -365,7 +365,7 @@ QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
         return {};
     const KeyLabel &k = label(index);
     const int game = storedNumber(quakeVersion);
-    if (isKnownGame(quakeVersion) && k.gameNames[std::size_t(game)])
+    if (game >= 0 && game < int(k.gameNames.size()) && k.gameNames[std::size_t(game)])
         return QString::fromUtf8(k.gameNames[std::size_t(game)]);
     return name(index);
 }

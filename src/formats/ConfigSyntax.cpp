@@ -57,23 +57,27 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
 
 QString ConfigSyntax::contained(const QString &line, bool closeQuote)
 {
-    QString result;
-    result.reserve(line.size() + 2);
+    // At most one quote is added for each ";" and one at the end: sized for that, then cut to fit.
+    QString result(line.size() * 2 + 1, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    char16_t *const begin = out;
     bool inside = false;
-    for (QChar c : line) {
+    for (const QChar ch : line) {
+        char16_t c = ch.unicode();
         // A line break would end the line in the file and in the game: it becomes a gap.
         if (c == u'\r' || c == u'\n')
             c = u' ';
         if (c == u';' && !inside) {
-            result.append(u'"');
+            *out++ = u'"';
             inside = true;
         }
         if (c == u'"')
             inside = !inside;
-        result.append(c);
+        *out++ = c;
     }
     if (inside && closeQuote)
-        result.append(u'"');
+        *out++ = u'"';
+    result.truncate(out - begin);
     return result;
 }
 

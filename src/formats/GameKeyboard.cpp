@@ -31,7 +31,7 @@ bool GameKeyboard::anyGameCanChoose(int label)
 {
     if (label < 0 || label >= KeyTable::LabelCount)
         return false;
-    for (QuakeVersion game : QuakeVersions) {
+    for (const QuakeVersion game : QuakeVersions) {
         if (!nameIn(label, game).isEmpty())
             return true;
     }

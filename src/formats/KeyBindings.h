@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/QuakeVersion.h"
-
 #include <QHash>
 #include <QList>
 #include <QString>

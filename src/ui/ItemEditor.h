@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <array>
+#include <optional>
 
 class ConfigListWidget;
 struct ProgramState;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/QuakeVersion.h"
-
 #include <QValidator>
 
 class QLineEdit;
