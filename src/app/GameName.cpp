@@ -1,15 +1,13 @@
 #include "app/GameName.h"
 
-#include "app/QuakeVersion.h"
-
 #include <QCoreApplication>
 
-QString GameName::of(int quakeVersion)
+QString GameName::of(QuakeVersion quakeVersion)
 {
-    static const char *const names[QuakeVersion::count] = {QT_TRANSLATE_NOOP("GameName", "Quake 1"),
-                                                           QT_TRANSLATE_NOOP("GameName", "Quake 2"),
-                                                           QT_TRANSLATE_NOOP("GameName", "Quake 3")};
-    if (quakeVersion < 0 || quakeVersion >= QuakeVersion::count)
+    static const PerGame<const char *> names = {{QT_TRANSLATE_NOOP("GameName", "Quake 1"),
+                                                 QT_TRANSLATE_NOOP("GameName", "Quake 2"),
+                                                 QT_TRANSLATE_NOOP("GameName", "Quake 3")}};
+    if (!isKnownGame(quakeVersion))
         return {};
     return QCoreApplication::translate("GameName", names[quakeVersion]);
 }

@@ -359,13 +359,14 @@ QString KeyTable::name(int index)
     return QString::fromUtf8(label(index).name);
 }
 
-QString KeyTable::nameInGame(int index, int quakeVersion)
+QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
 {
     if (index < 0 || index >= LabelCount)
         return {};
     const KeyLabel &k = label(index);
-    if (quakeVersion >= 0 && quakeVersion < int(k.gameNames.size()) && k.gameNames[std::size_t(quakeVersion)])
-        return QString::fromUtf8(k.gameNames[std::size_t(quakeVersion)]);
+    const auto game = std::size_t(storedNumber(quakeVersion));
+    if (isKnownGame(quakeVersion) && game < k.gameNames.size() && k.gameNames[game])
+        return QString::fromUtf8(k.gameNames[game]);
     return name(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/KeyLabel.h"
+#include "app/QuakeVersion.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
     static QString name(int index);
     // The name the game of that Quake version gives the key of the label, where it names it otherwise
     // than name() says. Whether the game knows the name at all is for its key names to say.
-    static QString nameInGame(int index, int quakeVersion);
+    static QString nameInGame(int index, QuakeVersion quakeVersion);
     // Whether opening the chooser on the label's name highlights it: the digits, Home, End, the
     // backslash and the key left of 1 never are, as ever.
     static bool isPreselectable(int index);

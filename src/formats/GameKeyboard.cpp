@@ -5,7 +5,7 @@
 
 namespace {
 
-QString nameIn(int label, int quakeVersion)
+QString nameIn(int label, QuakeVersion quakeVersion)
 {
     if (!KeyTable::label(label).enabled)
         return {};
@@ -14,7 +14,7 @@ QString nameIn(int label, int quakeVersion)
 
 } // namespace
 
-GameKeyboard::GameKeyboard(int quakeVersion) : m_game(quakeVersion)
+GameKeyboard::GameKeyboard(QuakeVersion quakeVersion) : m_game(quakeVersion)
 {
     for (int i = 0; i < KeyTable::LabelCount; ++i)
         m_names.append(nameIn(i, quakeVersion));
@@ -31,7 +31,7 @@ bool GameKeyboard::anyGameCanChoose(int label)
 {
     if (label < 0 || label >= KeyTable::LabelCount)
         return false;
-    for (int game = 0; game < QuakeVersion::count; ++game) {
+    for (const QuakeVersion game : QuakeVersions) {
         if (!nameIn(label, game).isEmpty())
             return true;
     }

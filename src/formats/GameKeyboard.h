@@ -10,9 +10,9 @@
 class GameKeyboard
 {
 public:
-    explicit GameKeyboard(int quakeVersion);
+    explicit GameKeyboard(QuakeVersion quakeVersion);
 
-    int quakeVersion() const { return m_game; }
+    QuakeVersion quakeVersion() const { return m_game; }
     // The key name of the label in this game; empty where the game cannot bind the key.
     QString name(int label) const;
     bool canChoose(int label) const { return !name(label).isEmpty(); }
@@ -26,6 +26,6 @@ public:
     QString spelling(const QString &keyName) const;
 
 private:
-    int m_game;
+    QuakeVersion m_game;
     QStringList m_names;
 };

@@ -4,9 +4,9 @@
 #include "app/ItemType.h"
 #include "formats/GameKeyNames.h"
 
-KeyBindings::KeyBindings(const ConfigItemList &items, int quakeVersion) : m_game(quakeVersion)
+KeyBindings::KeyBindings(const ConfigItemList &items, QuakeVersion quakeVersion) : m_game(quakeVersion)
 {
-    const QString keyBinding = ItemType::name(ItemType::KeyBinding);
+    const QString keyBinding = itemTypeName(ItemType::KeyBinding);
     const int rows = items.rowCount();
     for (int r = 1; r <= rows; ++r) {
         const ConfigItem item = items.row(r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,7 +22,7 @@ public:
 
     KeyBindings() = default;
     // The key bindings among the items, for the game of that version.
-    KeyBindings(const ConfigItemList &items, int quakeVersion);
+    KeyBindings(const ConfigItemList &items, QuakeVersion quakeVersion);
 
     // The rows that bind the key, top to bottom; the game keeps the last one it runs.
     QList<Binding> of(const QString &keyName) const;
@@ -30,6 +31,6 @@ public:
 private:
     QString keyOf(const QString &keyName) const;
 
-    int m_game = 0;
+    QuakeVersion m_game = QuakeVersion::Quake1;
     QHash<QString, QList<Binding>> m_bindings;
 };

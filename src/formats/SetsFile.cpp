@@ -74,7 +74,7 @@ bool SetsFile::hasGameTag(const QString &entry)
     return !gameTag(entry).isEmpty();
 }
 
-bool SetsFile::isForGame(const QString &entry, int quakeVersion)
+bool SetsFile::isForGame(const QString &entry, QuakeVersion quakeVersion)
 {
     const QStringView tag = gameTag(entry);
     if (tag.isEmpty())

@@ -243,7 +243,7 @@ void ItemEditor::fitTypeCaptions()
 
 void ItemEditor::fillSettingList()
 {
-    const int game = m_state.quakeVersion;
+    const QuakeVersion game = m_state.quakeVersion;
     m_listGame = game;
     const QString text = m_setting->currentText();
     const QSignalBlocker quiet(m_setting);
@@ -331,7 +331,7 @@ void ItemEditor::showSettingHint()
 
 void ItemEditor::showKeyHint()
 {
-    const int game = m_state.quakeVersion;
+    const QuakeVersion game = m_state.quakeVersion;
     const QString key = m_keyName->text();
     const QString gameName = GameName::of(game);
     QString hint;

@@ -2,12 +2,14 @@
 
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
+#include "app/QuakeVersion.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ConfigListWidget;
 struct ProgramState;
@@ -95,7 +97,7 @@ private:
     QCompleter *m_keyCompleter = nullptr;
     QLabel *m_keyHint = nullptr;
     QStringList m_settingEntries;
-    int m_listGame = -1;
+    std::optional<QuakeVersion> m_listGame;
     QCompleter *m_settingCompleter = nullptr;
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;

@@ -33,7 +33,7 @@ bool platformHasXkbKeycodes()
 
 } // namespace
 
-KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, int quakeVersion,
+KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion quakeVersion,
                        const KeyBindings &bindings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),

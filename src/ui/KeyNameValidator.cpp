@@ -11,7 +11,7 @@ KeyNameValidator::KeyNameValidator(QLineEdit *field, const ProgramState &state)
     connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
 }
 
-bool KeyNameValidator::beginsKeyName(const QString &text, int quakeVersion)
+bool KeyNameValidator::beginsKeyName(const QString &text, QuakeVersion quakeVersion)
 {
     const QStringList names = GameKeyNames::names(quakeVersion);
     for (const QString &name : names) {
@@ -29,7 +29,7 @@ bool KeyNameValidator::beginsKeyName(const QString &text, int quakeVersion)
 
 QValidator::State KeyNameValidator::validate(QString &input, int &pos) const
 {
-    const int game = m_state.quakeVersion;
+    const QuakeVersion game = m_state.quakeVersion;
     if (input.isEmpty())
         return Intermediate;
     const QString spelled = GameKeyNames::spelling(input, game);

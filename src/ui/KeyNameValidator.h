@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include <QValidator>
 
 class QLineEdit;
@@ -18,7 +19,7 @@ public:
 
     State validate(QString &input, int &pos) const override;
     // Whether some key name of the game begins with the text, letter case aside.
-    static bool beginsKeyName(const QString &text, int quakeVersion);
+    static bool beginsKeyName(const QString &text, QuakeVersion quakeVersion);
 
 private:
     const ProgramState &m_state;
