@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include "app/KeyLabel.h"
 #include "app/QuakeVersion.h"
 

@@ -9,8 +9,8 @@ class QDialog;
 class QWidget;
 
 enum class MessageIcon { None, Error, Question, Information };
-enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
-enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
+enum class MessageButtons { Ok, YesNo, AbortRetryIgnore, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore, Save, Discard, Cancel };
 
 // What a file dialog is set up with before it is shown. The filter uses the pairs
 // "description|patterns|description|patterns"; the filter index counts from 1.

@@ -7,6 +7,7 @@
 #include "commands/ExportHeader.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
+#include "commands/TypedFileName.h"
 #include "formats/ConfigFileWriter.h"
 
 void ExportCommand::run(AppContext &context, ItemChooser &chooser)
@@ -27,9 +28,14 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
         return;
     }
 
-    const std::optional<QString> path = context.interaction->saveFileName(
-        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Export configuration to file...")));
-    if (!path || path->isEmpty())
+    const FileDialogSettings settings =
+        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Export configuration to file..."));
+    const std::optional<QString> typed = context.interaction->saveFileName(settings);
+    if (!typed || typed->isEmpty())
+        return;
+    const std::optional<QString> path =
+        TypedFileName::complete(*typed, QStringLiteral("cfg"), *context.interaction, settings.title);
+    if (!path)
         return;
 
     ItemTransfer::listToWriteLayout(buffer);

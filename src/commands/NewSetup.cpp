@@ -2,6 +2,7 @@
 
 #include "app/ConfigItemList.h"
 #include "app/FolderList.h"
+#include "app/PathHelpers.h"
 #include "app/ProgramState.h"
 
 void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
@@ -12,4 +13,6 @@ void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &con
     items.setSortingOff();
     configFolders.removeAll();
     state.quakeVersion = quakeVersion;
+    state.setupPath =
+        state.setupPath.left(PathHelpers::findLast(state.setupPath, QString(PathHelpers::separator())));
 }

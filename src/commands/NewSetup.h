@@ -9,8 +9,9 @@ class FolderList;
 struct ProgramState;
 
 // Starting a setup from scratch: the chosen game and folders, no items and no configuration folders.
-// The path of the setup document stays as it was. The new setup's first item is then added as Add item
-// adds one, on the top row of the empty list.
+// The new setup counts as never saved: the setup path keeps only its folder, so that the next Save asks
+// for a name instead of writing over the file that was open. The new setup's first item is then added as Add
+// item adds one, on the top row of the empty list.
 class NewSetup
 {
 public:

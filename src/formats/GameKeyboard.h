@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include "app/KeyTable.h"
 
 #include <QString>

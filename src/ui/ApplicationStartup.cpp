@@ -85,7 +85,7 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     auto *splash = new SplashWindow;
     windows.splash = splash;
     splash->show();
-    splash->centre();
+    WindowPlacement::centreOnScreen(splash);
     QApplication::processEvents();
 
     windows.mainWindow = std::make_unique<MainWindow>(context);
@@ -109,6 +109,8 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
+    // The empty setup of the start, with the options, has nothing to save.
+    mainWindow.markSaved();
 
     mainWindow.show();
     // Where the player left it, or centred the first time and when that place is off every screen now.

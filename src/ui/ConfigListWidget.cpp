@@ -63,7 +63,7 @@ ConfigListWidget::~ConfigListWidget()
 QString ConfigListWidget::emptyHint()
 {
     return tr("No items yet.\n"
-              "Press Keypad + or click Add item to add one,\n"
+              "Press Keypad + or Insert, or click Add item to add one,\n"
               "I to import items from a game's .cfg file,\n"
               "or Ctrl+O to open a saved setup.");
 }
@@ -93,7 +93,7 @@ void ConfigListWidget::paintEvent(QPaintEvent *event)
 void ConfigListWidget::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
-    m_recent->setGeometry(viewport()->rect().adjusted(6, 2, -6, -2));
+    m_recent->setGeometry(viewport()->rect().adjusted(14, 2, -14, -2));
     m_fitLater.start();
 }
 
@@ -214,3 +214,5 @@ bool ConfigListWidget::isSorted() const
 {
     return isSortingEnabled();
 }
+
+void ConfigListWidget::keyboardSearch(const QString &) {}

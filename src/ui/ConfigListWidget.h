@@ -40,6 +40,10 @@ public:
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
+    // which act on the entry the player selected when the key comes up.
+    void keyboardSearch(const QString &search) override;
+
     // What the empty list says about where to begin.
     static QString emptyHint();
     // The setups the empty list offers under its hint, newest first.

@@ -2,22 +2,25 @@
 
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
+#include "ui/DialogButtons.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::MSWindowsFixedSizeDialogHint),
       m_interaction(interaction), m_folders(state.gameFolders), m_folder(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmNew"));
@@ -37,8 +40,11 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        // The designed size, or larger where the caption needs it at the system's font.
-        button->setFixedSize(button->sizeHint().expandedTo(QSize(57, 53)));
+        // The designed size, or larger where the caption needs it at the system's font: the picture, the
+        // caption under it, and a few pixels of frame around both.
+        const QFontMetrics metrics(button->font());
+        button->setFixedSize(std::max(57, metrics.horizontalAdvance(button->text()) + 8),
+                             std::max(53, button->iconSize().height() + metrics.height() + 6));
         versions->addButton(button, i);
         m_versions[version] = button;
         if (i > 0)
@@ -68,29 +74,12 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     browseButton->setFixedSize(25, m_folder->sizeHint().height());
     connect(browseButton, &QPushButton::clicked, this, &NewSetupDialog::browse);
 
-    auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton *button : {browseButton, ok, cancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    browseButton->setAutoDefault(false);
 
     auto *folderRow = new QHBoxLayout;
     folderRow->addSpacing(20);
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browseButton);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(24);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -99,7 +88,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     layout->addWidget(caption);
     layout->addLayout(folderRow);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addWidget(DialogButtons::okCancel(this, tr("OK"), tr("Cancel"), DialogButtons::Default::None,
+                                              DialogButtons::Placement::Centred));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_versions[QuakeVersion::Quake2]->setChecked(true);
@@ -125,18 +115,4 @@ void NewSetupDialog::browse()
     const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
         m_folder->setText(folder);
-}
-
-void NewSetupDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The dialog is left only through OK or Cancel, clicked or reached by the keyboard focus.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }

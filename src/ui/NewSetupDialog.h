@@ -2,7 +2,7 @@
 
 #include "app/QuakeVersion.h"
 
-#include <QDialog>
+#include "ui/ButtonOnlyDialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ struct ProgramState;
 // copied from the program state when it is made; switching the game shows that game's folder, and
 // editing the text changes only the chosen game's. OK only hides the dialog, so the next new setup
 // finds it as it was left. Neither OK nor Cancel answers Enter or Escape.
-class NewSetupDialog : public QDialog
+class NewSetupDialog : public ButtonOnlyDialog
 {
     Q_OBJECT
 
@@ -26,9 +26,6 @@ public:
     QuakeVersion quakeVersion() const;
     // The folder the dialog holds for each game.
     const PerGame<QString> &gameFolders() const { return m_folders; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void chooseVersion(QuakeVersion version);

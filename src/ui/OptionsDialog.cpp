@@ -1,5 +1,7 @@
 #include "ui/OptionsDialog.h"
 
+#include "ui/DialogButtons.h"
+
 #include "app/ItemType.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
@@ -7,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,27 +82,12 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     grid->addWidget(typeLabel, 4, 0);
     grid->addLayout(types, 4, 1, 1, 2);
 
-    auto *ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAutoDefault(false);
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // Cancel, and Escape through QDialog, close the dialog without a change.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    // Cancel, and Escape through QDialog, close the dialog without a change.
+    layout->addWidget(DialogButtons::okCancel(this, tr("&OK"), tr("&Cancel"), DialogButtons::Default::Ok,
+                                              DialogButtons::Placement::Right));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_version->setFocus();
 }

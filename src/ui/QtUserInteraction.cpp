@@ -82,6 +82,11 @@ MessageAnswer QtUserInteraction::message(const QString &title, const QString &te
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         box.setEscapeButton(QMessageBox::Abort);
         break;
+    case MessageButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -94,8 +99,16 @@ MessageAnswer QtUserInteraction::message(const QString &title, const QString &te
         return MessageAnswer::Ignore;
     case QMessageBox::Abort:
         return MessageAnswer::Abort;
+    case QMessageBox::Save:
+        return MessageAnswer::Save;
+    case QMessageBox::Discard:
+        return MessageAnswer::Discard;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
     default:
-        return buttons == MessageButtons::AbortRetryIgnore ? MessageAnswer::Abort : MessageAnswer::Ok;
+        return buttons == MessageButtons::AbortRetryIgnore    ? MessageAnswer::Abort
+               : buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
+                                                              : MessageAnswer::Ok;
     }
 }
 

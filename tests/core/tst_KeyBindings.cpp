@@ -17,7 +17,7 @@ private Q_SLOTS:
 
 void TestKeyBindings::rowsOfAKey_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("key");
     QTest::addColumn<Bindings>("bindings");
 
@@ -40,7 +40,8 @@ void TestKeyBindings::rowsOfAKey_data()
 
 void TestKeyBindings::rowsOfAKey()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QString, key);
     QFETCH(Bindings, bindings);
     MemoryConfigItemList items;

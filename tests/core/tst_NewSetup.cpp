@@ -44,8 +44,9 @@ void TestNewSetup::replacesTheSetup()
     QCOMPARE(test.items.rowCount(), 0);
     QVERIFY(!test.items.isSorted());
     QCOMPARE(test.configFolders.count(), 0);
-    // Not saved: the document path stays, and the buffer is not touched.
-    QCOMPARE(state.setupPath, QStringLiteral("/setups/mine.kx"));
+    // Never saved: no Save may write it over the file that was open. The next Save asks for a name,
+    // starting in that file's folder. The buffer is not touched.
+    QCOMPARE(state.setupPath, QStringLiteral("/setups/"));
     QCOMPARE(test.context.buffer.itemCount(), 0);
 }
 

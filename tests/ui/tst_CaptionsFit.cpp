@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/ItemBuffer.h"
+#include "app/QuakeVersion.h"
 #include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/AboutDialog.h"
@@ -12,6 +13,7 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/RecentSetupsHint.h"
 #include "ui/SplashWindow.h"
 #include "ui/skin/KeyCap.h"
 #include "ui/skin/MainWindowGeometry.h"
@@ -201,10 +203,18 @@ void TestCaptionsFit::windows()
             problems.append(QStringLiteral("frmMain: %1 \"%2\" is cut")
                                 .arg(QLatin1String(area.name), caption.lines.join(u' ')));
     }
+    // The empty item list with the most setups it offers, long names among them.
+    QStringList recent;
+    for (int i = 1; i <= 8; ++i)
+        recent.append(QStringLiteral("/home/player/setups/tournament-%1-rail.kx").arg(i));
+    mainWindow.itemList()->setRecentSetups(recent);
     problems += check(&mainWindow);
+    QVERIFY(mainWindow.itemList()->recentSetupsHint()->isVisible());
+    // Where the room is short, fewer are offered, but never none.
+    QVERIFY(mainWindow.itemList()->recentSetupsHint()->shownCount() >= 2);
 
     // The item editor, with each type's panel in turn.
-    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, &mainWindow);
+    auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
     mainWindow.itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
     mainWindow.itemList()->selectRow(1);
     QVERIFY(editor->loadSelectedRow());
@@ -215,9 +225,12 @@ void TestCaptionsFit::windows()
         problems += problemsOf(editor);
     }
 
-    QString chosenKey;
-    KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"));
-    problems += check(&keyChooser);
+    // The key chooser names the keys of each game.
+    for (const QuakeVersion version : QuakeVersions) {
+        QString chosenKey;
+        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), version);
+        problems += check(&keyChooser);
+    }
 
     ProgramState state;
     state.gameFolders = {QStringLiteral("/games/quake"), QStringLiteral("/games/quake2"),

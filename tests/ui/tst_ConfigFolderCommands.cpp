@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureArea.h"
@@ -27,16 +29,6 @@ private:
     static QComboBox *combo(QDialog *dialog)
     {
         return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder"));
-    }
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
-    {
-        return [work](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            work(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
     }
     QStringList entries() const
     {
@@ -82,11 +74,12 @@ private Q_SLOTS:
     void appendsTextAsTyped();
     void cancelAddsNothing();
     void removeKeepsTheOrder();
+    void keyActsOnTheClickedFolder();
 };
 
 void TestConfigFolderCommands::dialogLayout()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmAddFolder"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Add configuration folder..."));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
@@ -113,7 +106,7 @@ void TestConfigFolderCommands::dialogLayout()
         // Escape is the cancel button's key.
         QTest::keyClick(combo(dialog)->lineEdit(), Qt::Key_Escape);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 0);
 }
 
@@ -132,7 +125,7 @@ void TestConfigFolderCommands::offersSubFolders()
     const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     m_context.state.quakeVersion = version;
-    m_interaction.answerModal(drive([offered](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([offered](QDialog *dialog) {
         QComboBox *folders = combo(dialog);
         QStringList listed;
         for (int i = 0; i < folders->count(); ++i)
@@ -145,7 +138,7 @@ void TestConfigFolderCommands::offersSubFolders()
         QCOMPARE(folders->currentText(), offered.isEmpty() ? QString() : listed.first());
         QTest::keyClick(folders->lineEdit(), Qt::Key_Return);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 1);
     if (offered.isEmpty())
         QCOMPARE(m_window->folderList()->entry(0), QString());
@@ -166,24 +159,24 @@ void TestConfigFolderCommands::appendsTextAsTyped()
 {
     QFETCH(QString, typed);
     m_window->folderList()->append(QStringLiteral("ctf"));
-    m_interaction.answerModal(drive([typed](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([typed](QDialog *dialog) {
         QLineEdit *edit = combo(dialog)->lineEdit();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, typed);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(entries(), QStringList({"ctf", typed}));
 }
 
 void TestConfigFolderCommands::cancelAddsNothing()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::keyClicks(combo(dialog)->lineEdit(), QStringLiteral("x"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 0);
 }
 
@@ -194,7 +187,7 @@ void TestConfigFolderCommands::removeKeepsTheOrder()
         folders->append(QString::fromLatin1(entry));
     m_window->updateAvailability();
     // Nothing selected: the command is unavailable and R does nothing.
-    QVERIFY(!m_window->runCommand(MainCommand::RemoveFolder));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdRemoveFolder"));
     QCOMPARE(folders->count(), 4);
 
     folders->setCurrentRow(2);
@@ -205,8 +198,22 @@ void TestConfigFolderCommands::removeKeepsTheOrder()
 
     folders->setCurrentRow(0);
     m_window->updateAvailability();
-    QTest::mouseClick(m_window->pictureArea(MainCommand::RemoveFolder), Qt::LeftButton);
+    QTest::mouseClick(m_window->pictureArea(u"cmdRemoveFolder"), Qt::LeftButton);
     QCOMPARE(entries(), QStringList({"ctf", "rogue"}));
+}
+
+void TestConfigFolderCommands::keyActsOnTheClickedFolder()
+{
+    // Typing R must not move the selection to the next folder beginning with "r" before R removes one.
+    FolderListWidget *folders = m_window->folderList();
+    for (const char *entry : {"baseq2", "rogue", "xatrix", "rally"})
+        folders->append(QString::fromLatin1(entry));
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      folders->visualItemRect(folders->item(0)).center());
+    m_window->updateAvailability();
+    QTest::keyPress(folders, Qt::Key_R);
+    QTest::keyRelease(folders, Qt::Key_R);
+    QCOMPARE(entries(), QStringList({"rogue", "xatrix", "rally"}));
 }
 
 QTEST_MAIN(TestConfigFolderCommands)

@@ -2,6 +2,7 @@
 #include "commands/ExportHeader.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -66,7 +67,7 @@ private:
     {
         answerDialog(clicks);
         m_interaction.answerFile(file);
-        m_window->runCommand(MainCommand::Export);
+        CommandRunner::run(*m_window, "cmdExport");
         return readBytes(file);
     }
     // Whether the bytes begin with the header line of today (or of yesterday, should the test run
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void nothingChosenAsksNoFile_data();
     void nothingChosenAsksNoFile();
     void cancelledSaveWritesNothing();
+    void nameWithoutExtensionGetsCfg();
     void failedWriteHasWritersBoxOnly();
     void unavailableWithEmptyList();
     void importedFileWrittenForItsGame_data();
@@ -177,7 +179,7 @@ void TestExportCommand::saveDialogSettings()
     m_window->updateAvailability();
     answerDialog({});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     const auto asked = m_interaction.asked();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].kind, ScriptedUserInteraction::Kind::Modal);
@@ -242,7 +244,7 @@ void TestExportCommand::nothingChosenAsksNoFile()
     answerDialog(clicks, close);
     if (boxes)
         m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QCOMPARE(m_interaction.asked().size(), 1 + boxes);
     QCOMPARE(m_interaction.messages().size(), boxes);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
@@ -255,9 +257,22 @@ void TestExportCommand::cancelledSaveWritesNothing()
     const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
     answerDialog({QStringLiteral("cmdSelectAll")});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QVERIFY(m_interaction.messages().isEmpty());
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
+}
+
+void TestExportCommand::nameWithoutExtensionGetsCfg()
+{
+    // "exec mine" in the game looks for mine.cfg.
+    fillList();
+    m_window->updateAvailability();
+    answerDialog({QStringLiteral("cmdSelectAll")});
+    m_interaction.answerFile(path(QStringLiteral("mine")));
+    CommandRunner::run(*m_window, "cmdExport");
+    QVERIFY(m_interaction.messages().isEmpty());
+    QVERIFY(QFile::exists(path(QStringLiteral("mine.cfg"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("mine"))));
 }
 
 void TestExportCommand::failedWriteHasWritersBoxOnly()
@@ -267,14 +282,14 @@ void TestExportCommand::failedWriteHasWritersBoxOnly()
     answerDialog({});
     m_interaction.answerFile(path(QStringLiteral("no such folder/out.cfg")));
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Error parsing data!"));
 }
 
 void TestExportCommand::unavailableWithEmptyList()
 {
-    QVERIFY(!m_window->runCommand(MainCommand::Export));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdExport"));
     QVERIFY(m_interaction.asked().isEmpty());
 }
 
@@ -348,7 +363,7 @@ void TestExportCommand::importedFileWrittenForItsGame()
     m_context.state.quakeVersion = game;
     m_interaction.answerFile(file);
     answerDialog({QStringLiteral("cmdSelectAll")});
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     m_window->updateAvailability();
     const QByteArray bytes = exportTo(path(QStringLiteral("game.cfg")), {QStringLiteral("cmdSelectAll")});
     QVERIFY(headedToday(bytes));

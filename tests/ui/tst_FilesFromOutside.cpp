@@ -2,6 +2,7 @@
 #include "app/RecentSetups.h"
 #include "app/SettingsStore.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ApplicationStartup.h"
 #include "ui/ConfigListWidget.h"
@@ -190,7 +191,7 @@ void TestFilesFromOutside::droppedSetupOpens()
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "MOUSE1", "+attack"),
                                         makeItem("Quake setting", "sensitivity", "4")}));
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
-    QCOMPARE(m_context.state.quakeVersion, 2);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
     QCOMPARE(m_context.configFolders->count(), 1);
     QCOMPARE(m_interaction.asked().size(), 0);
     QCOMPARE(RecentSetups::list(), QStringList{QDir::toNativeSeparators(setup)});
@@ -304,7 +305,7 @@ void TestFilesFromOutside::recentSetupsAcrossARestart()
     // Saved under a new name, it is the newest.
     const QString saved = path(QStringLiteral("saved.kx"));
     m_interaction.answerFile(saved);
-    QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
 
     // The next start: a new main window, an empty setup, the three offered newest first.
     m_window.reset();
@@ -321,7 +322,7 @@ void TestFilesFromOutside::recentSetupsAcrossARestart()
 
     // The Open dialog offers their folder.
     m_interaction.answerFile(std::nullopt);
-    QVERIFY(m_window->runCommand(MainCommand::OpenSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOpenSetup"));
     QCOMPARE(m_interaction.asked().back().dialog.recentFolders,
              QStringList{QDir::toNativeSeparators(m_dir.path())});
 
@@ -368,7 +369,7 @@ void TestFilesFromOutside::exportSaysExport()
         });
     });
     m_interaction.answer(MessageAnswer::Ok);
-    QVERIFY(m_window->runCommand(MainCommand::Export));
+    QVERIFY(CommandRunner::run(*m_window, "cmdExport"));
     QCOMPARE(title, QStringLiteral("Export settings..."));
     QCOMPARE(caption, QStringLiteral("Please &select the items to export:"));
     // Its "nothing chosen" box names Export too.

@@ -637,14 +637,14 @@ void TestItemEditor::chooseKey()
 
 void TestItemEditor::typedKeyNames_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("known");
 
-    const int q1 = QuakeVersion::Quake1;
-    const int q2 = QuakeVersion::Quake2;
-    const int q3 = QuakeVersion::Quake3;
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
     QTest::newRow("as the game writes it") << q2 << "mouse2"
                                            << "MOUSE2" << true;
     QTest::newRow("mixed case") << q3 << "Kp_Home"
@@ -678,7 +678,8 @@ void TestItemEditor::typedKeyNames_data()
 
 void TestItemEditor::typedKeyNames()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, known);
@@ -696,7 +697,7 @@ void TestItemEditor::typedKeyNames()
     if (known)
         QVERIFY2(!hint.contains(QLatin1String("has no key")), qPrintable(hint));
     else if (!shown.isEmpty())
-        QCOMPARE(hint, QStringLiteral("Quake %1 has no key named %2.").arg(game + 1).arg(shown));
+        QCOMPARE(hint, QStringLiteral("Quake %1 has no key named %2.").arg(gameNumber + 1).arg(shown));
     QCOMPARE(key->accessibleDescription(), control<QLabel>("lblKeyHint")->accessibleName());
     // Apply writes the key as it stands.
     click("cmdApply");
@@ -705,13 +706,13 @@ void TestItemEditor::typedKeyNames()
 
 void TestItemEditor::keyHints_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("warning");
 
-    const int q1 = QuakeVersion::Quake1;
-    const int q3 = QuakeVersion::Quake3;
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
     QTest::newRow("bound once") << q3 << 1 << "" << false;
     QTest::newRow("also bound in another row") << q3 << 2 << "Also bound in row 3." << true;
     QTest::newRow("the other row") << q3 << 3 << "Also bound in row 2." << true;
@@ -726,7 +727,8 @@ void TestItemEditor::keyHints_data()
 
 void TestItemEditor::keyHints()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(int, row);
     QFETCH(QString, hint);
     QFETCH(bool, warning);
@@ -771,7 +773,7 @@ void TestItemEditor::chooserSeesTheSetup()
 
 void TestItemEditor::settingNamesOfTheGame_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QStringList>("list"); // "-" for the separator
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("completions");
@@ -811,7 +813,8 @@ void TestItemEditor::settingNamesOfTheGame_data()
 
 void TestItemEditor::settingNamesOfTheGame()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QStringList, list);
     QFETCH(QString, typed);
     QFETCH(QStringList, completions);
@@ -835,7 +838,7 @@ void TestItemEditor::settingNamesOfTheGame()
         shown.append(separatorRow ? QStringLiteral("-") : field->itemText(i));
         const bool otherGame = separator >= 0 && i > separator + 1;
         QCOMPARE(field->itemData(i, Qt::ToolTipRole).toString(),
-                 otherGame ? QStringLiteral("Not a setting of Quake %1").arg(game + 1) : QString());
+                 otherGame ? QStringLiteral("Not a setting of Quake %1").arg(gameNumber + 1) : QString());
     }
     QCOMPARE(shown, list);
     auto *model = qobject_cast<QStandardItemModel *>(field->model());
@@ -865,7 +868,7 @@ void TestItemEditor::settingNamesOfTheGame()
     field->setEditText(QStringLiteral("cg_fov"));
     const QString fov = game == QuakeVersion::Quake3
                             ? QStringLiteral("Field of view")
-                            : QStringLiteral("Not a setting of Quake %1: Field of view").arg(game + 1);
+                            : QStringLiteral("Not a setting of Quake %1: Field of view").arg(gameNumber + 1);
     QCOMPARE(control<QLabel>("lblDescription")->text(), fov);
     field->setEditText(QStringLiteral("my_own_var"));
     QCOMPARE(control<QLabel>("lblDescription")->text(), QString());

@@ -188,14 +188,14 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 
 void TestKeyChooser::preselection_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<int>("highlighted");
     QTest::addColumn<QString>("chosen");
 
-    const int q1 = QuakeVersion::Quake1;
-    const int q2 = QuakeVersion::Quake2;
-    const int q3 = QuakeVersion::Quake3;
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
     QTest::newRow("ESCAPE") << q3 << "ESCAPE" << 0 << "ESCAPE";
     QTest::newRow("escape") << q3 << "escape" << 0 << "ESCAPE";
     QTest::newRow("A gives a") << q3 << "A" << 45 << "a";
@@ -217,7 +217,8 @@ void TestKeyChooser::preselection_data()
 
 void TestKeyChooser::preselection()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QString, keyName);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
@@ -412,14 +413,14 @@ void TestKeyChooser::okAndCancel()
 
 void TestKeyChooser::bindingsShown_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<int>("label");
     QTest::addColumn<int>("use"); // KeyCap::Use
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("description");
 
-    const int q1 = QuakeVersion::Quake1;
-    const int q2 = QuakeVersion::Quake2;
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
     const int free = int(KeyCap::Use::Free);
     const int bound = int(KeyCap::Use::Bound);
     const int twice = int(KeyCap::Use::BoundTwice);
@@ -448,7 +449,8 @@ void TestKeyChooser::bindingsShown_data()
 
 void TestKeyChooser::bindingsShown()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(int, label);
     QFETCH(int, use);
     QFETCH(bool, enabled);
@@ -485,7 +487,7 @@ void TestKeyChooser::bindingsShown()
 
 void TestKeyChooser::everyKeyGivesAGameName_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QList<int>>("disabled");
 
     // Print Screen, Scroll Lock and the blank key have no name in any game; Quake 1 and 2 have none for
@@ -499,7 +501,8 @@ void TestKeyChooser::everyKeyGivesAGameName_data()
 
 void TestKeyChooser::everyKeyGivesAGameName()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QList<int>, disabled);
     QString chosen;
     KeyChooser chooser(chosen, QString(), game);

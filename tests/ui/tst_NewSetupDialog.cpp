@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
@@ -14,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-Q_DECLARE_METATYPE(MainCommand)
 
 // The New setup command of the main window with its real dialog, answered by scripted drivers.
 class TestNewSetupDialog : public QObject
@@ -47,16 +47,6 @@ private:
     }
     // Shows the dialog the way the modal show does, lets check work on it, and returns its result
     // once it has been closed.
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> check)
-    {
-        return [check](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            check(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
-    }
     NewSetupDialog *keptDialog() const
     {
         return m_window->findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
@@ -65,7 +55,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
         m_context.interaction = &m_interaction;
     }
@@ -80,7 +69,8 @@ private Q_SLOTS:
         m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
         m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
-        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
+        m_window->setItemEditor(
+            new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -102,7 +92,7 @@ private Q_SLOTS:
 
 void TestNewSetupDialog::layout()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("New setup..."));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -126,7 +116,7 @@ void TestNewSetupDialog::layout()
         QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 }
 
 void TestNewSetupDialog::firstItemByType_data()
@@ -151,13 +141,16 @@ void TestNewSetupDialog::firstItemByType()
     m_window->folderList()->append(QStringLiteral("baseq2"));
     m_window->updateAvailability();
 
-    m_interaction.answerModal(
-        drive([](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    // The rows above were never saved: they are dropped on the question before the dialog.
+    m_interaction.answer(MessageAnswer::Discard);
+    m_interaction.answerModal(ModalDriver::answer(
+        [](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 
     QVERIFY(!items->isSorted());
     QCOMPARE(m_window->folderList()->count(), 0);
-    QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/mine.kx"));
+    // A new setup has no file yet: the next Save asks for a name, in the folder of the last one.
+    QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/"));
     ItemEditor *editor = m_window->itemEditor();
     if (row.isEmpty()) {
         // A default type out of range gives no first item, and the editor has nothing to open.
@@ -172,14 +165,14 @@ void TestNewSetupDialog::firstItemByType()
     // The editor is open on the new row, and Edit item is available at once.
     QVERIFY(editor->isVisible());
     QCOMPARE(storedNumber(editor->itemType()), settingType);
-    QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
+    QVERIFY(m_window->pictureArea(u"cmdEditItem")->isAvailable());
     QCOMPARE(editor->currentItem().typeName, first.typeName);
     editor->hide();
 }
 
 void TestNewSetupDialog::foldersPerVersion()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QLineEdit *text = folder(dialog);
         QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
         QCOMPARE(text->text(), QStringLiteral("/games/q1"));
@@ -196,7 +189,7 @@ void TestNewSetupDialog::foldersPerVersion()
         QCOMPARE(text->text(), QString());
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     // All three folders come from the dialog, whichever game was chosen.
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/mine/quake"));
@@ -206,7 +199,7 @@ void TestNewSetupDialog::foldersPerVersion()
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
@@ -217,7 +210,7 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     }));
     m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
     m_interaction.answerFolder(QString());
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/d/games/quake3/"));
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
@@ -228,12 +221,12 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
 
 void TestNewSetupDialog::okHidesAndKeepsTheDialog()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
         typeInto(folder(dialog), QStringLiteral("/first/q1"));
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
@@ -242,7 +235,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
     m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/options/q1");
     m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/options/q2");
-    m_interaction.answerModal(drive([first](QDialog *dialog) {
+    // Those new game folders are changes of the setup, dropped on the question before the dialog.
+    m_interaction.answer(MessageAnswer::Discard);
+    m_interaction.answerModal(ModalDriver::answer([first](QDialog *dialog) {
         QCOMPARE(dialog, first.data());
         QVERIFY(version(dialog, 0)->isChecked());
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/first/q1"));
@@ -250,7 +245,7 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(keptDialog(), first.data());
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/first/q1"));
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
@@ -270,33 +265,35 @@ void TestNewSetupDialog::cancelChangesNothing()
 {
     m_window->itemList()->insertAtTop({makeItem("Key binding", "x", "y")});
     m_window->folderList()->append(QStringLiteral("baseq2"));
+    // A saved setup: New asks nothing before its dialog.
+    m_window->markSaved();
     const ProgramState before = m_context.state;
 
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         typeInto(folder(dialog), QStringLiteral("/elsewhere"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], before.gameFolders[QuakeVersion::Quake3]);
     QCOMPARE(m_window->itemList()->rowCount(), 1);
     QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
     QTRY_VERIFY(!keptDialog());
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QVERIFY(version(dialog, 1)->isChecked());
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q3"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 }
 
 void TestNewSetupDialog::enterAndEscapeDoNothing()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         for (QWidget *focus :
              {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
             focus->setFocus();
@@ -307,7 +304,7 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         }
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 }
 

@@ -2,10 +2,13 @@
 #include "app/SettingsStore.h"
 #include "commands/SetupFile.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,6 +64,12 @@ private:
     }
 
     void checkBufferEmpty() { QVERIFY(m_context.buffer.isClear()); }
+    // Open, on a setup whose state counts as saved, so that no question about changes comes first.
+    bool openOverSavedSetup()
+    {
+        m_window->markSaved();
+        return CommandRunner::run(*m_window, "cmdOpenSetup");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -103,6 +112,8 @@ private Q_SLOTS:
     void failedWriteReports();
     void openSetupWithoutItems();
     void tooManyItemsIsReported();
+    void saveAsAddsTheExtension();
+    void saveAfterNewSetupAsksForAName();
 };
 
 void TestSetupFile::saveAsWritesExample()
@@ -110,7 +121,7 @@ void TestSetupFile::saveAsWritesExample()
     makeExample();
     const QString file = path(QStringLiteral("example.kx"));
     m_interaction.answerFile(file);
-    QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
 
     QCOMPARE(readBytes(file), exampleBytes());
     QCOMPARE(m_context.state.setupPath, file);
@@ -132,10 +143,14 @@ void TestSetupFile::openRestoresExample()
     folderList()->append(QStringLiteral("old folder"));
     itemList()->insertAtTop({makeItem("Comment", "", "old row")});
 
+    // The old setup's changes are dropped on the question before the open window.
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
-    QVERIFY(m_window->runCommand(MainCommand::OpenSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOpenSetup"));
 
-    const auto asked = m_interaction.asked().front();
+    QCOMPARE(m_interaction.asked().size(), 2);
+    QCOMPARE(m_interaction.asked().front().buttons, MessageButtons::SaveDiscardCancel);
+    const auto asked = m_interaction.asked().back();
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(asked.dialog, (FileDialogSettings{QStringLiteral("*.kx"), m_dir.path() + u'/', Filter, 1,
                                                QStringLiteral("Open Kelvantrix file...")}));
@@ -160,14 +175,15 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     itemList()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
     QCOMPARE(readBytes(file),
              QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
     m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("something");
     folderList()->append(QStringLiteral("left over"));
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    CommandRunner::run(*m_window, "cmdOpenSetup");
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
@@ -178,7 +194,7 @@ void TestSetupFile::saveOnUnsavedSetupAsksWhere()
 {
     makeExample();
     m_interaction.answerFile(std::nullopt);
-    QVERIFY(m_window->runCommand(MainCommand::SaveSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::SaveFile);
     QCOMPARE(m_interaction.asked().front().dialog.fileName, QString());
@@ -192,7 +208,7 @@ void TestSetupFile::saveAfterFileDeletedAsksWithOldName()
     const QString file = path(QStringLiteral("gone.kx"));
     m_context.state.setupPath = file;
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().dialog.fileName, QStringLiteral("gone.kx"));
     QCOMPARE(m_interaction.asked().front().dialog.initialFolder, m_dir.path() + u'/');
@@ -205,7 +221,7 @@ void TestSetupFile::saveReplacesWithoutAsking()
     const QString file = path(QStringLiteral("existing.kx"));
     writeBytes(file, "older contents\r\n");
     m_context.state.setupPath = file;
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     QCOMPARE(m_interaction.asked().size(), 0);
     QCOMPARE(readBytes(file), exampleBytes());
     QCOMPARE(m_context.state.setupPath, file);
@@ -218,13 +234,13 @@ void TestSetupFile::sortedListSavesInSortedOrder()
     itemList()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
     QVERIFY(readBytes(file).endsWith("bind a \"1\"\r\nbind b \"2\"\r\nbind c \"3\"\r\n"));
 
     // Opening into a list that is still sorted keeps it sorted; the sorting is not touched.
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind z \"9\"\r\nbind m \"5\"\r\n");
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    CommandRunner::run(*m_window, "cmdOpenSetup");
     QVERIFY(itemList()->isSorted());
     QCOMPARE(itemList()->row(1).item, QStringLiteral("m"));
     QCOMPARE(itemList()->row(2).item, QStringLiteral("z"));
@@ -244,7 +260,7 @@ void TestSetupFile::openQuakeConfigResets()
     writeBytes(cfg, "bind MOUSE1 +attack\nseta sensitivity 5\n");
     m_interaction.answerFile(cfg);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
 
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Not a Kelvantrix file!"));
@@ -289,7 +305,7 @@ void TestSetupFile::abortedOpenResets()
     for (int box = 1; box < boxes; ++box)
         m_interaction.answer(MessageAnswer::Ignore);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
 
     QCOMPARE(m_interaction.messages().size(), boxes);
     QCOMPARE(m_interaction.messages().back().title, QStringLiteral("Error parsing data!"));
@@ -344,9 +360,9 @@ void TestSetupFile::cancelChangesNothing()
     const QString last = path(QStringLiteral("last.kx"));
     m_context.state.setupPath = last;
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     QCOMPARE(m_context.state.setupPath, last);
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
@@ -362,7 +378,7 @@ void TestSetupFile::failedWriteReports()
     m_interaction.answerFile(file);
     m_interaction.answer(MessageAnswer::Abort);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     const auto messages = m_interaction.messages();
     QCOMPARE(messages.size(), 2);
@@ -384,7 +400,7 @@ void TestSetupFile::tooManyItemsIsReported()
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\n");
     m_context.state.setupPath = file;
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
 
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages()[0].title, QStringLiteral("Error saving file"));
@@ -395,10 +411,10 @@ void TestSetupFile::tooManyItemsIsReported()
 
     // The most a setup file can hold is saved and opened again whole.
     itemList()->removeRow(1);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     itemList()->removeAll();
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     QCOMPARE(itemList()->rowCount(), 32767);
     QCOMPARE(m_interaction.messages().size(), 1);
 }
@@ -409,10 +425,42 @@ void TestSetupFile::openSetupWithoutItems()
     writeBytes(file, "//Kelvantrix;2;a;b;c;1;baseq3;\r\n");
     itemList()->insertAtTop({makeItem("Comment", "", "old")});
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folders(), QStringList{QStringLiteral("baseq3")});
     QCOMPARE(m_context.state.setupPath, file);
+}
+
+void TestSetupFile::saveAsAddsTheExtension()
+{
+    makeExample();
+    // Typed without its extension, the file is still one that Open's "*.kx" filter shows.
+    m_interaction.answerFile(path(QStringLiteral("mysetup")));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
+    QCOMPARE(readBytes(path(QStringLiteral("mysetup.kx"))), exampleBytes());
+    QVERIFY(!QFile::exists(path(QStringLiteral("mysetup"))));
+    QCOMPARE(m_context.state.setupPath, path(QStringLiteral("mysetup.kx")));
+}
+
+void TestSetupFile::saveAfterNewSetupAsksForAName()
+{
+    makeExample();
+    const QString file = path(QStringLiteral("test1.kx"));
+    m_interaction.answerFile(file);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
+    const QByteArray saved = readBytes(file);
+
+    // A new setup, then Save: the file that was open stays as it was saved.
+    m_interaction.answerModal(
+        ModalDriver::answer([](QDialog *dialog) { ModalDriver::click(dialog, "cmdOK"); }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
+    m_interaction.answerFile(std::nullopt);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
+    QCOMPARE(readBytes(file), saved);
+    const ScriptedUserInteraction::Asked asked = m_interaction.asked().back();
+    QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::SaveFile);
+    QCOMPARE(asked.dialog.initialFolder, m_dir.path() + u'/');
+    QCOMPARE(asked.dialog.fileName, QString());
 }
 
 QTEST_MAIN(TestSetupFile)

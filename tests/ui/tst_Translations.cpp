@@ -72,9 +72,10 @@ void TestTranslations::languages()
 
     // The main window's caption, a tooltip, a column header and a type shown in the list.
     MainWindow window(t.context);
-    QCOMPARE(window.windowTitle(), german ? QStringLiteral("Kelvantrix - Jeder Bind an seinem Platz")
-                                          : QStringLiteral("Kelvantrix - Every bind in its place"));
-    QCOMPARE(window.pictureArea(MainCommand::OpenSetup)->toolTip(),
+    // With the place of the mark of unsaved changes.
+    QCOMPARE(window.windowTitle(), german ? QStringLiteral("Kelvantrix - Jeder Bind an seinem Platz[*]")
+                                          : QStringLiteral("Kelvantrix - Every bind in its place[*]"));
+    QCOMPARE(window.pictureArea(u"cmdOpenSetup")->toolTip(),
              german ? QStringLiteral("Vorhandenes Setup öffnen...")
                     : QStringLiteral("Open an existing setup..."));
     ConfigListWidget *list = window.itemList();

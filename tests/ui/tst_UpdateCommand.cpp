@@ -3,6 +3,7 @@
 #include "commands/UpdateCommand.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
@@ -48,7 +49,7 @@ private:
     void update()
     {
         m_interaction.answer(MessageAnswer::Yes);
-        QVERIFY(m_window->runCommand(MainCommand::Update));
+        QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
     }
     // Whether the bytes are today's header line (or yesterday's, across midnight) followed by body.
     static bool isWritten(const QByteArray &bytes, const QByteArray &body)
@@ -230,7 +231,7 @@ void TestUpdateCommand::answerNoWritesNothing()
     fillList();
     addFolders({QStringLiteral("baseq2")});
     m_interaction.answer(MessageAnswer::No);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     QCOMPARE(m_interaction.asked().size(), 1);
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 }
@@ -248,7 +249,7 @@ void TestUpdateCommand::missingFolderGetsItsBoxOnly()
     addFolders({QStringLiteral("baseq2"), QStringLiteral("nosuchmod"), QStringLiteral("ctf")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
 
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
@@ -266,7 +267,7 @@ void TestUpdateCommand::duplicateEntryWrittenTwice()
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     // Each entry is attempted: the missing folder gives its box twice.
     QCOMPARE(m_interaction.messages().size(), 3);
     QCOMPARE(m_interaction.messages()[1].text, m_interaction.messages()[2].text);
@@ -322,7 +323,7 @@ void TestUpdateCommand::backupImpossibleLeavesFileAlone()
     QVERIFY(QDir().mkpath(file + QStringLiteral(".bak")));
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
 
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
@@ -343,7 +344,7 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     addFolders({QStringLiteral("baseq2")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QStringLiteral("Error saving file"));
@@ -364,7 +365,7 @@ void TestUpdateCommand::unavailableWithoutFolders()
 {
     fillList();
     m_window->updateAvailability();
-    QVERIFY(!m_window->runCommand(MainCommand::Update));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdUpdate"));
     QVERIFY(m_interaction.asked().isEmpty());
 }
 
