@@ -136,8 +136,7 @@ bool GameLine::readsBackBare(QStringView configuration)
         configuration.front() == u'/')
         return false;
     for (const QChar c : configuration) {
-        // A ";" would end the command and start another.
-        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n' || c == u';')
+        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.

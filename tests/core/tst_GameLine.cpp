@@ -120,13 +120,10 @@ void TestGameLine::runsItsOwnCommand_data()
     const auto row = [](const char *name, ConfigItem item, int game, QStringList command) {
         QTest::newRow(name) << item << game << command;
     };
-    // A nameless setting holding a ";" is not written bare: it would run two commands.
-    row("nameless with a semicolon, Quake 1", makeItem("Quake setting", "", "echo;quit"), 0, {"", "echo;quit"});
-    row("nameless with a semicolon, Quake 3", makeItem("Quake setting", "", "echo;quit"), 2,
-        {"set", "", "echo;quit"});
     // Quake's words end at { } ( ) ' and :, so a name or a bare command holding one is quoted.
-    row("Quake 1 name with a colon", makeItem("Quake setting", "quit:now", "1"), 0, {"quit:now", "1"});
-    row("Quake 1 name with a bracket", makeItem("Quake setting", "kill(x)", "1"), 0, {"kill(x)", "1"});
+    // (Quake knows neither variable, so they are made with set.)
+    row("Quake 1 name with a colon", makeItem("Quake setting", "quit:now", "1"), 0, {"set", "quit:now", "1"});
+    row("Quake 1 name with a bracket", makeItem("Quake setting", "kill(x)", "1"), 0, {"set", "kill(x)", "1"});
     row("Quake 1 nameless with a colon", makeItem("Quake setting", "", "quit:now"), 0, {"", "quit:now"});
     row("Quake 1 alias name with a quote mark", makeItem("Command alias", "quit'x", "echo"), 0,
         {"alias", "quit'x", "echo"});

@@ -187,13 +187,16 @@ void TestFilesFromOutside::droppedSetupOpens()
 {
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     const QString setup = writeSetup(QStringLiteral("dropped.kx"));
+    // The changed setup is asked about first, as Open asks.
+    m_interaction.answer(MessageAnswer::Discard);
     QVERIFY(drop(localUrls({setup})));
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "MOUSE1", "+attack"),
                                         makeItem("Quake setting", "sensitivity", "4")}));
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
     QCOMPARE(m_context.configFolders->count(), 1);
-    QCOMPARE(m_interaction.asked().size(), 0);
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QCOMPARE(m_interaction.asked().front().buttons, MessageButtons::SaveDiscardCancel);
     QCOMPARE(RecentSetups::list(), QStringList{QDir::toNativeSeparators(setup)});
 }
 
@@ -279,6 +282,7 @@ void TestFilesFromOutside::givenConfigStartsImport()
 void TestFilesFromOutside::givenMissingFileTellsAsOpenDoes()
 {
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
+    m_window->markSaved();
     const QString missing = path(QStringLiteral("gone.kx"));
     m_interaction.answer(MessageAnswer::Abort);
     CommandLine::Result commandLine;
@@ -342,6 +346,7 @@ void TestFilesFromOutside::missingRecentSetupDropsOut()
     m_window->openSetup(gone);
     QVERIFY(QFile::remove(gone));
     m_window->itemList()->removeAll();
+    m_window->markSaved();
 
     m_interaction.answer(MessageAnswer::Ok);
     m_window->itemList()->recentSetupsHint()->choose(0);

@@ -342,13 +342,13 @@ void TestSetupFile::readCutShortCountsAsUnsaved()
     writeBytes(file, bytes);
     m_interaction.answerFile(file);
     m_interaction.answer(MessageAnswer::Ignore);
-    m_window->runCommand(MainCommand::OpenSetup);
+    QVERIFY(CommandRunner::run(*m_window, "cmdOpenSetup"));
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(itemList()->rowCount(), rows);
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::SaveSetup);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
     QCOMPARE(m_interaction.asked().back().kind, ScriptedUserInteraction::Kind::SaveFile);
     QCOMPARE(m_interaction.asked().back().dialog.initialFolder, m_dir.path() + u'/');
     QCOMPARE(readBytes(file), bytes);
