@@ -187,13 +187,16 @@ void TestFilesFromOutside::droppedSetupOpens()
 {
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     const QString setup = writeSetup(QStringLiteral("dropped.kx"));
+    // The unsaved row is asked about first, as Open does.
+    m_interaction.answer(MessageAnswer::Discard);
     QVERIFY(drop(localUrls({setup})));
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "MOUSE1", "+attack"),
                                         makeItem("Quake setting", "sensitivity", "4")}));
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
     QCOMPARE(m_context.configFolders->count(), 1);
-    QCOMPARE(m_interaction.asked().size(), 0);
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QCOMPARE(m_interaction.asked().front().buttons, MessageButtons::SaveDiscardCancel);
     QCOMPARE(RecentSetups::list(), QStringList{QDir::toNativeSeparators(setup)});
 }
 
@@ -278,7 +281,6 @@ void TestFilesFromOutside::givenConfigStartsImport()
 
 void TestFilesFromOutside::givenMissingFileTellsAsOpenDoes()
 {
-    m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     const QString missing = path(QStringLiteral("gone.kx"));
     m_interaction.answer(MessageAnswer::Abort);
     CommandLine::Result commandLine;
@@ -343,10 +345,12 @@ void TestFilesFromOutside::missingRecentSetupDropsOut()
     QVERIFY(QFile::remove(gone));
     m_window->itemList()->removeAll();
 
+    // Emptying the list was a change: asked about first, as Open does.
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answer(MessageAnswer::Ok);
     m_window->itemList()->recentSetupsHint()->choose(0);
-    QCOMPARE(m_interaction.asked().size(), 1);
-    const ScriptedUserInteraction::Asked &box = m_interaction.asked().front();
+    QCOMPARE(m_interaction.asked().size(), 2);
+    const ScriptedUserInteraction::Asked &box = m_interaction.asked().back();
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(gone)), qPrintable(box.text));
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(RecentSetups::list(), QStringList{QDir::toNativeSeparators(kept)});
