@@ -274,6 +274,21 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>GameName</name>
+    <message>
+        <source>Quake 1</source>
+        <translation>Quake 1</translation>
+    </message>
+    <message>
+        <source>Quake 2</source>
+        <translation>Quake 2</translation>
+    </message>
+    <message>
+        <source>Quake 3</source>
+        <translation>Quake 3</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message>
         <source>Import configuration file...</source>
@@ -353,6 +368,42 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>The sets file was not found in the program folder. You either copied the program itself or you have erased it after installation. This is not critical, but it should be there, as it contains the settings for Quake2 (quake1 and 3 settings are also included, but you will have to copy those to the file yourself...; to ignore this message in the future, create a file named &quot;sets&quot; and place it in the %1 folder)</source>
         <translation>Die Datei sets wurde im Programmordner nicht gefunden. Entweder haben Sie nur das Programm selbst kopiert, oder Sie haben sie nach der Installation gelöscht. Das ist nicht schlimm, aber sie sollte vorhanden sein, denn sie enthält die Einstellungen für Quake2 (Einstellungen für Quake1 und 3 sind ebenfalls enthalten, aber die müssen Sie selbst in die Datei kopieren...; damit diese Meldung künftig nicht mehr erscheint, legen Sie eine Datei namens &quot;sets&quot; im Ordner %1 an)</translation>
+    </message>
+    <message>
+        <source>Key &amp;name:</source>
+        <translation>Tasten&amp;name:</translation>
+    </message>
+    <message>
+        <source>Settings of other games:</source>
+        <translation>Einstellungen anderer Spiele:</translation>
+    </message>
+    <message>
+        <source>Not a setting of %1</source>
+        <translation>Keine Einstellung von %1</translation>
+    </message>
+    <message>
+        <source>Not a setting of %1: %2</source>
+        <translation>Keine Einstellung von %1: %2</translation>
+    </message>
+    <message>
+        <source>No key: choose one or type its name.</source>
+        <translation>Keine Taste: wählen Sie eine oder tippen Sie ihren Namen.</translation>
+    </message>
+    <message>
+        <source>%1 has no key named %2.</source>
+        <translation>%1 kennt keine Taste namens %2.</translation>
+    </message>
+    <message>
+        <source>%1 keeps this key for itself: a binding of it never runs.</source>
+        <translation>%1 behält diese Taste für sich: eine Belegung wirkt nie.</translation>
+    </message>
+    <message>
+        <source>Also bound in row %1.</source>
+        <translation>Auch in Zeile %1 belegt.</translation>
+    </message>
+    <message>
+        <source>Also bound in rows %1.</source>
+        <translation>Auch in den Zeilen %1 belegt.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1194,86 @@ Fehler %1: %2</translation>
     <message>
         <source>Keyboard light</source>
         <translation>Tastaturleuchte</translation>
+    </message>
+    <message>
+        <source>Button 4</source>
+        <translation>Taste 4</translation>
+    </message>
+    <message>
+        <source>Mouse button 4</source>
+        <translation>Maustaste 4</translation>
+    </message>
+    <message>
+        <source>Button 5</source>
+        <translation>Taste 5</translation>
+    </message>
+    <message>
+        <source>Mouse button 5</source>
+        <translation>Maustaste 5</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostroph</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Doppelt belegt</translation>
+    </message>
+    <message>
+        <source>No game can bind this key.</source>
+        <translation>Kein Spiel kann diese Taste belegen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 kann diese Taste nicht belegen.</translation>
+    </message>
+    <message>
+        <source>%1: free</source>
+        <translation>%1: frei</translation>
+    </message>
+    <message>
+        <source>%1: %2 (row %3)</source>
+        <translation>%1: %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>Bound more than once: the game keeps the last of these rows.</source>
+        <translation>Mehrfach belegt: das Spiel behält die letzte dieser Zeilen.</translation>
+    </message>
+    <message>
+        <source>%1 keeps this key for itself: a binding of it never runs.</source>
+        <translation>%1 behält diese Taste für sich: eine Belegung wirkt nie.</translation>
+    </message>
+    <message>
+        <source>No key chosen</source>
+        <translation>Keine Taste gewählt</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>Choose a key first.</source>
+        <translation>Wählen Sie zuerst eine Taste.</translation>
     </message>
 </context>
 <context>

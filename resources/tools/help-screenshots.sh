@@ -132,6 +132,14 @@ if wanted item-editor.png || wanted key-chooser.png; then
     stop
 fi
 
+# The ninth row holds the setting cl_run: the editor says under its name what it does.
+if wanted item-editor-setting.png; then
+    start "$setup"
+    keys Down Down Down Down Down Down Down Down e
+    save_active_window item-editor-setting.png
+    stop
+fi
+
 if wanted new-setup.png; then
     start "$setup"
     keys ctrl+n

@@ -24,7 +24,8 @@ struct KeyLabel
     double pointSize; // 0 for the dialog's own size
     bool enabled;
     bool rightAligned;
-    // Where a game names the key otherwise, its name there, by Quake version; null for the name above.
+    // Where a game names the key otherwise, its name there, by the game's stored number; null for the
+    // name above.
     // Quake 1 reads the keypad as the keys of the main block, Quake 3 has names of its own for more keys.
     std::array<const char *, 3> gameNames{};
 };

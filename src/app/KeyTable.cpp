@@ -364,9 +364,9 @@ QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
     if (index < 0 || index >= LabelCount)
         return {};
     const KeyLabel &k = label(index);
-    const int game = storedNumber(quakeVersion);
-    if (game >= 0 && game < int(k.gameNames.size()) && k.gameNames[std::size_t(game)])
-        return QString::fromUtf8(k.gameNames[std::size_t(game)]);
+    const auto game = std::size_t(storedNumber(quakeVersion));
+    if (isKnownGame(quakeVersion) && game < k.gameNames.size() && k.gameNames[game])
+        return QString::fromUtf8(k.gameNames[game]);
     return name(index);
 }
 

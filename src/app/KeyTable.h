@@ -2,6 +2,7 @@
 
 #include "app/QuakeVersion.h"
 #include "app/KeyLabel.h"
+#include "app/QuakeVersion.h"
 
 #include <QString>
 

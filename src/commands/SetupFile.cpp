@@ -126,7 +126,9 @@ void SetupFile::openFile(AppContext &context, const QString &path)
         ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
         // Position 0 is the header line.
         ItemTransfer::insertSetupItems(context.buffer, *context.items);
-        context.state.setupPath = path;
+        // A setup read without some of its lines counts as never saved: a Save would write it short
+        // over the file. The next Save asks where, starting in the file's folder.
+        context.state.setupPath = read.cutShort ? folderPart(path) : path;
         RecentSetups::add(path);
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);

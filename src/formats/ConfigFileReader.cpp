@@ -183,13 +183,16 @@ private:
             if (room == Outcome::Aborted)
                 return false;
             // Ignoring the limit keeps the lines that fit and reads no further.
-            if (room == Outcome::Skipped)
+            if (room == Outcome::Skipped) {
+                m_result.cutShort = true;
                 break;
+            }
             QStringView line;
             const Outcome read = m_steps.run([&] { return file.readLine(line); });
             if (read == Outcome::Aborted)
                 return false;
             if (read == Outcome::Skipped) {
+                m_result.cutShort = true;
                 file.skipLine();
                 line = QStringView();
             }

@@ -37,6 +37,10 @@ public:
         // Setup mode, once line 0 was found to be a setup header: what the header holds, as far as
         // it was read.
         std::optional<SetupHeader::Fields> header;
+        // Lines of the file are missing from the result: the user chose Ignore on a line that could not
+        // be read or kept (a line too long, a file of more lines than the table holds). Saving the
+        // result over the file would lose them.
+        bool cutShort = false;
 
         // The whole file was read and, in setup mode, it is a setup file.
         bool isComplete() const { return !aborted && !notSetupFile; }

@@ -2,6 +2,7 @@
 
 #include "app/QuakeVersion.h"
 #include "app/KeyTable.h"
+#include "app/QuakeVersion.h"
 
 #include <QString>
 #include <QStringList>

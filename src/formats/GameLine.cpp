@@ -20,14 +20,39 @@ bool hasGap(QStringView text)
     return false;
 }
 
+// Quake's plain words end at these characters, which stand as words of their own: "quit:now" runs quit.
+bool hasQuake1Single(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'{':
+        case u'}':
+        case u'(':
+        case u')':
+        case u'\'':
+        case u':':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Whether the game would take the text apart where the other games see one word.
+bool splitsWord(QStringView text, QuakeVersion game)
+{
+    return game == QuakeVersion::Quake1 && hasQuake1Single(text);
+}
+
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
 // read as a keyword at the start of a line.
-QString word(const QString &item)
+QString word(const QString &item, QuakeVersion game)
 {
     if (item.contains(Quote))
         return item;
     if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
-        ConfigSyntax::keywordType(item))
+        ConfigSyntax::keywordType(item) || splitsWord(item, game))
         return Quote + item + Quote;
     return item;
 }
@@ -111,7 +136,8 @@ bool GameLine::readsBackBare(QStringView configuration)
         configuration.front() == u'/')
         return false;
     for (const QChar c : configuration) {
-        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
+        // A ";" would end the command and start another.
+        if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n' || c == u';')
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.
@@ -161,9 +187,9 @@ QString GameLine::commandLine(const ConfigItem &item) const
         // right after the closing quote needs that quote to stay a note, so then they are quoted too.
         const bool apart = arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front()));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.item) + u' ' + written + tail.toString();
+        return word(item.item, m_quakeVersion) + u' ' + written + tail.toString();
     }
-    return word(item.item) + u' ' + opened(configuration);
+    return word(item.item, m_quakeVersion) + u' ' + opened(configuration);
 }
 
 QString GameLine::line(const ConfigItem &item) const
@@ -208,7 +234,7 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
     case ItemType::Comment:
         return std::nullopt;
     }
-    if (!isPlainWord(item.item) || !isPlainValue(item.configuration))
+    if (!isPlainWord(item.item) || splitsWord(item.item, m_quakeVersion) || !isPlainValue(item.configuration))
         return std::nullopt;
     return PlainLine{lead, item.item, item.configuration};
 }
@@ -233,35 +259,35 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
     if (type == ItemType::Comment)
         return QStringLiteral("//") + item.item + u' ' + item.configuration;
     if (!type)
-        return word(item.item) + u' ' + opened(item.configuration);
+        return word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
     QString line;
     switch (*type) {
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.item) + u' ' + opened(item.configuration);
+        line = QStringLiteral("bind ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.item) + u' ' + opened(item.configuration);
+        line = QStringLiteral("alias ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
         break;
     case ItemType::QuakeSetting: {
         const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
         if (item.item.isEmpty()) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // It runs what it holds, as the player's own line did.
-            if (readsBackBare(item.configuration))
+            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_quakeVersion))
                 return std::nullopt;
-            line = set + word(item.item) + u' ' + opened(item.configuration);
+            line = set + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         }
         switch (item.form) {
         case SettingForm::Set:
-            line = QStringLiteral("set ") + word(item.item) + u' ' + opened(item.configuration);
+            line = QStringLiteral("set ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         case SettingForm::BareQuoted:
-            line = word(item.item) + u' ' + opened(item.configuration);
+            line = word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         case SettingForm::Bare: {
             const auto [words, note] = bareParts(item.configuration);
-            line = word(item.item) + u' ';
+            line = word(item.item, m_quakeVersion) + u' ';
             line.append(words).append(note);
             break;
         }
@@ -269,7 +295,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             if (isCommand(item.item))
                 line = commandLine(item);
             else
-                line = setLead(item.item) + word(item.item) + u' ' + opened(item.configuration);
+                line = setLead(item.item) + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         }
         break;

@@ -8,6 +8,8 @@
 #include <QPersistentModelIndex>
 #include <QStringList>
 
+#include <optional>
+
 #include <array>
 #include <optional>
 

@@ -3,9 +3,9 @@
 #include "app/GameName.h"
 #include "app/VirtualKey.h"
 #include "formats/GameKeyNames.h"
-#include "ui/skin/KeyCap.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void noLineRunsMoreThanItsItem();
     void altered_data();
     void altered();
+    void runsItsOwnCommand_data();
+    void runsItsOwnCommand();
 };
 
 void TestGameLine::lines_data()
@@ -107,6 +109,39 @@ void TestGameLine::noLineRunsMoreThanItsItem_data()
     QTest::newRow("line break") << makeItem("Key binding", "x", "say hi\nkill");
     QTest::newRow("carriage return") << makeItem("Comment", "", "hi\rkill");
     QTest::newRow("nameless") << makeItem("Quake setting", "", "say \"; kill");
+}
+
+void TestGameLine::runsItsOwnCommand_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QStringList>("command"); // the words the game runs, the only command
+
+    const auto row = [](const char *name, ConfigItem item, int game, QStringList command) {
+        QTest::newRow(name) << item << game << command;
+    };
+    // A nameless setting holding a ";" is not written bare: it would run two commands.
+    row("nameless with a semicolon, Quake 1", makeItem("Quake setting", "", "echo;quit"), 0, {"", "echo;quit"});
+    row("nameless with a semicolon, Quake 3", makeItem("Quake setting", "", "echo;quit"), 2,
+        {"set", "", "echo;quit"});
+    // Quake's words end at { } ( ) ' and :, so a name or a bare command holding one is quoted.
+    row("Quake 1 name with a colon", makeItem("Quake setting", "quit:now", "1"), 0, {"quit:now", "1"});
+    row("Quake 1 name with a bracket", makeItem("Quake setting", "kill(x)", "1"), 0, {"kill(x)", "1"});
+    row("Quake 1 nameless with a colon", makeItem("Quake setting", "", "quit:now"), 0, {"", "quit:now"});
+    row("Quake 1 alias name with a quote mark", makeItem("Command alias", "quit'x", "echo"), 0,
+        {"alias", "quit'x", "echo"});
+    row("Quake 2 keeps the colon", makeItem("Quake setting", "", "quit:now"), 1, {"quit:now"});
+}
+
+// What the game runs from the line is the item's one command, word for word.
+void TestGameLine::runsItsOwnCommand()
+{
+    QFETCH(ConfigItem, item);
+    QFETCH(int, gameNumber);
+    QFETCH(QStringList, command);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const QString line = GameLine(game).line(item);
+    QCOMPARE(GameConsole::commands(line + u'\n', game), QList<QStringList>{command});
 }
 
 void TestGameLine::noLineRunsMoreThanItsItem()

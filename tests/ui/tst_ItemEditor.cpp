@@ -780,7 +780,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
     QTest::addColumn<QString>("description");
 
     const QString other = QStringLiteral("Settings of other games:");
-    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3)
+    QTest::newRow("Quake 3") << storedNumber(QuakeVersion::Quake3)
                              << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
                                             "cg_fov Field of view [Q3]",
                                             "hand 2",
@@ -791,7 +791,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
                              << "c" << QStringList{"cl_run", "cg_fov", "cl_rollangle"}
                              << "1 makes you always run";
     QTest::newRow("Quake 1 (QuakeWorld)")
-        << int(QuakeVersion::Quake1)
+        << storedNumber(QuakeVersion::Quake1)
         << QStringList{"hand 2",
                        "gl_flashblend 0 draws lights [Q1 QW Q2]",
                        "cl_rollangle Tilt when strafing [QW]",
@@ -800,7 +800,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
                        "cl_run 1 makes you always run [Q2 Q3]",
                        "cg_fov Field of view [Q3]"}
         << "cl_" << QStringList{"cl_rollangle", "cl_run"} << "Tilt when strafing";
-    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2)
+    QTest::newRow("Quake 2") << storedNumber(QuakeVersion::Quake2)
                              << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
                                             "hand 2",
                                             "gl_flashblend 0 draws lights [Q1 QW Q2]",

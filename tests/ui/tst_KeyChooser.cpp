@@ -492,11 +492,11 @@ void TestKeyChooser::everyKeyGivesAGameName_data()
 
     // Print Screen, Scroll Lock and the blank key have no name in any game; Quake 1 and 2 have none for
     // Caps Lock, Num Lock and the side buttons of the mouse.
-    QTest::newRow("Quake 1") << int(QuakeVersion::Quake1)
+    QTest::newRow("Quake 1") << storedNumber(QuakeVersion::Quake1)
                              << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
-    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2)
+    QTest::newRow("Quake 2") << storedNumber(QuakeVersion::Quake2)
                              << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
-    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3) << QList<int>{63, 82, 83};
+    QTest::newRow("Quake 3") << storedNumber(QuakeVersion::Quake3) << QList<int>{63, 82, 83};
 }
 
 void TestKeyChooser::everyKeyGivesAGameName()

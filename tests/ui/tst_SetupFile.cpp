@@ -106,6 +106,8 @@ private Q_SLOTS:
     void openQuakeConfigResets();
     void abortedOpenResets_data();
     void abortedOpenResets();
+    void readCutShortCountsAsUnsaved_data();
+    void readCutShortCountsAsUnsaved();
     void cancelChangesNothing();
     void failedWriteReports();
     void openSetupWithoutItems();
@@ -313,6 +315,43 @@ void TestSetupFile::abortedOpenResets()
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
              SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
+}
+
+void TestSetupFile::readCutShortCountsAsUnsaved_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows"); // what the list holds after Ignore
+
+    const QByteArray header = "//Kelvantrix;1;/q1;/q2;/q3;0;\r\n";
+    const QByteArray binding = "bind a \"+attack\"\r\n";
+    QTest::newRow("a line too long") << header + binding + "set x \"" + QByteArray(40000, 'y') + "\"\r\n" + binding
+                                     << 2;
+    QByteArray many = header;
+    for (int i = 0; i < 32800; ++i)
+        many += binding;
+    QTest::newRow("more lines than the table holds") << many << 32767;
+}
+
+// Ignore on a line the reader cannot keep loads the rest, but Save does not write that over the file:
+// it asks for a name, starting in the file's folder, and the file stays whole.
+void TestSetupFile::readCutShortCountsAsUnsaved()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    const QString file = path(QStringLiteral("long.kx"));
+    writeBytes(file, bytes);
+    m_interaction.answerFile(file);
+    m_interaction.answer(MessageAnswer::Ignore);
+    m_window->runCommand(MainCommand::OpenSetup);
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(itemList()->rowCount(), rows);
+    QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
+
+    m_interaction.answerFile(std::nullopt);
+    m_window->runCommand(MainCommand::SaveSetup);
+    QCOMPARE(m_interaction.asked().back().kind, ScriptedUserInteraction::Kind::SaveFile);
+    QCOMPARE(m_interaction.asked().back().dialog.initialFolder, m_dir.path() + u'/');
+    QCOMPARE(readBytes(file), bytes);
 }
 
 void TestSetupFile::cancelChangesNothing()
