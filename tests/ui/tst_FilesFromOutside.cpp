@@ -187,7 +187,7 @@ void TestFilesFromOutside::droppedSetupOpens()
 {
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     const QString setup = writeSetup(QStringLiteral("dropped.kx"));
-    // The changed setup is asked about first, as Open asks.
+    // The unsaved row is asked about first, as Open does.
     m_interaction.answer(MessageAnswer::Discard);
     QVERIFY(drop(localUrls({setup})));
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "MOUSE1", "+attack"),
@@ -346,12 +346,13 @@ void TestFilesFromOutside::missingRecentSetupDropsOut()
     m_window->openSetup(gone);
     QVERIFY(QFile::remove(gone));
     m_window->itemList()->removeAll();
-    m_window->markSaved();
 
+    // Emptying the list was a change: asked about first, as Open does.
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answer(MessageAnswer::Ok);
     m_window->itemList()->recentSetupsHint()->choose(0);
-    QCOMPARE(m_interaction.asked().size(), 1);
-    const ScriptedUserInteraction::Asked &box = m_interaction.asked().front();
+    QCOMPARE(m_interaction.asked().size(), 2);
+    const ScriptedUserInteraction::Asked &box = m_interaction.asked().back();
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(gone)), qPrintable(box.text));
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(RecentSetups::list(), QStringList{QDir::toNativeSeparators(kept)});
