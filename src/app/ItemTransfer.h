@@ -20,6 +20,8 @@ public:
     static bool toWriteLayout(const ConfigItemList &list, ItemBuffer &buffer);
     // Row r goes to position r - 1; the item count becomes the number of rows minus 1.
     static bool toCandidates(const ConfigItemList &list, ItemBuffer &buffer);
+    // The items at positions 1 to the item count, in order: what the writer writes.
+    static QList<ConfigItem> writtenItems(const ItemBuffer &buffer);
     // Walks positions high down to low and puts every non-empty entry at the top of the list,
     // so they appear in ascending buffer order above the rows already there.
     static void insertIntoList(const ItemBuffer &buffer, int high, int low, ConfigItemList &list);

@@ -87,28 +87,50 @@ QString ConfigFileWriter::line(const ConfigItem &entry, int quakeVersion)
     return GameLine(quakeVersion).line(entry);
 }
 
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, int quakeVersion)
+{
+    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    QStringList result;
+    result.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i)
+        result.append(game.line(buffer[i]));
+    return result;
+}
+
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
                              const QString &header, int quakeVersion)
 {
     const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    return writePart(interaction, buffer, 1, count, ConfigItem(), path, header, quakeVersion);
+}
+
+bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
+                                 const ConfigItem &after, const QString &path, const QString &header,
+                                 int quakeVersion)
+{
+    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    last = std::min(last, count);
     StepRunner steps(interaction, StepRunner::Direction::Writing, path);
 
     // Every line is built before the file is touched.
     EncodedLines lines;
     qsizetype estimate = header.size() + 2;
-    for (int i = 1; i <= count; ++i)
+    for (int i = first; i <= last; ++i)
         estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
     lines.bytes.reserve(estimate);
-    lines.ends.reserve(std::size_t(std::max(count + 1, 0)));
-    if (count >= 0)
+    lines.ends.reserve(std::size_t(std::max(last - first + 3, 0)));
+    if (last >= 0)
         lines.append(header);
     const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
-    for (int i = 1; i <= count; ++i) {
+    for (int i = first; i <= last; ++i) {
         if (const auto plain = game.plainLine(buffer[i]))
             lines.append(*plain);
         else
             lines.append(game.line(buffer[i]));
     }
+    if (!after.isEmpty())
+        lines.append(game.line(after));
 
     // A line longer than the reader takes would make a file that cannot be opened again: such a line
     // is refused before the file is touched (Ignore leaves it out).

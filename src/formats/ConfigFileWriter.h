@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 
 #include <QString>
+#include <QStringList>
 
 class ItemBuffer;
 class UserInteraction;
@@ -17,6 +18,16 @@ public:
     // Abort/Retry/Ignore through the interaction. Returns false when the user chose Abort.
     static bool write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
                       const QString &header, int quakeVersion);
+
+    // As write(), with the items at positions first to last alone, and after them the line of the item
+    // after when it is not empty; the aliases of every item of the buffer count, as in write(). Writes
+    // one part of a file that the game runs in parts.
+    static bool writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
+                          const ConfigItem &after, const QString &path, const QString &header,
+                          int quakeVersion);
+
+    // The lines write() makes of the items at positions 1 to the item count, without line ends.
+    static QStringList lines(const ItemBuffer &buffer, int quakeVersion);
 
     // The configuration line of one item, as written for the game quakeVersion.
     static QString line(const ConfigItem &item, int quakeVersion);

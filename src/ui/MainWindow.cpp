@@ -1,21 +1,23 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
+#include "app/GameName.h"
 #include "app/NewItem.h"
+#include "app/PathHelpers.h"
 #include "app/ProgramInfo.h"
 #include "app/ShortcutTable.h"
 #include "commands/ExportCommand.h"
 #include "commands/ImportCommand.h"
-#include "commands/UpdateCommand.h"
 #include "commands/SetupFile.h"
-#include "ui/DialogCommands.h"
+#include "commands/UpdateCommand.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/DialogCommands.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
+#include "ui/PictureArea.h"
 #include "ui/skin/MainWindowGeometry.h"
 #include "ui/skin/MainWindowSkin.h"
-#include "ui/PictureArea.h"
 #include "ui/skin/PrerenderedSkin.h"
 
 #include <QApplication>
@@ -30,8 +32,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
       m_context(context), m_itemList(new ConfigListWidget(this)), m_folderList(new FolderListWidget(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    // The slogan is shared with the logo of the splash and about windows.
-    setWindowTitle(ProgramInfo::mainWindowTitle());
+    updateTitle();
     setWindowIcon(PrerenderedSkin::windowIcon());
     setFixedSize(MainWindowGeometry::clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,6 +73,19 @@ MainWindow::~MainWindow()
 PictureArea *MainWindow::pictureArea(MainCommand command) const
 {
     return m_areas.at(command);
+}
+
+void MainWindow::updateTitle()
+{
+    // The setup's file and the game it is for, so that no one writes a Quake 3 setup into a Quake 2 folder
+    // by surprise; then the program with its slogan, which the splash and about windows share.
+    const QString &path = m_context.state.setupPath;
+    const QString name = path.isEmpty() || path.endsWith(PathHelpers::separator())
+                             ? tr("New setup")
+                             : path.mid(PathHelpers::findLast(path, QString(PathHelpers::separator())));
+    setWindowTitle(
+        tr("%1 (%2) - %3")
+            .arg(name, GameName::of(m_context.state.quakeVersion), ProgramInfo::mainWindowTitle()));
 }
 
 void MainWindow::updateAvailability()
@@ -146,6 +160,8 @@ bool MainWindow::runCommand(MainCommand command)
         // The remaining commands open windows of their own, which are wired here as they arrive.
         break;
     }
+    // A command may have opened, saved or made a setup, or chosen another game.
+    updateTitle();
     return true;
 }
 

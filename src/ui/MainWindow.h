@@ -37,6 +37,8 @@ public:
     bool runCommand(MainCommand command);
     // Brings the availability of the five commands that can be unavailable in step with the lists.
     void updateAvailability();
+    // Shows the setup's file name and its game in the title; every command ends with it.
+    void updateTitle();
     // Centres the window on its screen.
     void centre();
 

@@ -3,14 +3,15 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
-#include "ui/skin/MainWindowGeometry.h"
 #include "ui/PictureArea.h"
+#include "ui/skin/MainWindowGeometry.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MainCommand)
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void windowLayout();
+    void titleNamesFileAndGame_data();
+    void titleNamesFileAndGame();
     void pictureAreas_data();
     void pictureAreas();
     void shape_data();
@@ -85,8 +88,7 @@ private:
 
 void TestMainWindow::windowLayout()
 {
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Kelvantrix - ")));
-    QVERIFY(m_window->windowTitle().size() > 13);
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Kelvantrix - Every bind in its place")));
     QCOMPARE(m_window->size(), MainWindowGeometry::clientSize());
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -115,6 +117,38 @@ void TestMainWindow::windowLayout()
     QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(m_window->folderList()->objectName(), QStringLiteral("lstSetup"));
     QCOMPARE(m_window->availabilityTimer()->objectName(), QStringLiteral("timTimer"));
+}
+
+void TestMainWindow::titleNamesFileAndGame_data()
+{
+    QTest::addColumn<QString>("fileName"); // saved under this name; never saved when empty
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("new Quake 1 setup") << "" << 0 << "New setup (Quake 1)";
+    QTest::newRow("new Quake 3 setup") << "" << 2 << "New setup (Quake 3)";
+    QTest::newRow("Quake 2 file") << "rail.kx" << 1 << "rail.kx (Quake 2)";
+    QTest::newRow("Quake 3 file") << "defrag setup.kx" << 2 << "defrag setup.kx (Quake 3)";
+}
+
+void TestMainWindow::titleNamesFileAndGame()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, game);
+    QFETCH(QString, title);
+
+    m_context.state.quakeVersion = game;
+    QTemporaryDir dir;
+    if (fileName.isEmpty()) {
+        m_window->updateTitle();
+    } else {
+        // A command that saves the setup under a name ends with the title brought in step.
+        m_interaction.answerFile(dir.filePath(fileName));
+        QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
+        QCOMPARE(m_interaction.unexpected(), 0);
+    }
+    m_context.state.quakeVersion = 0;
+    QCOMPARE(m_window->windowTitle(), title + QStringLiteral(" - Kelvantrix - Every bind in its place"));
 }
 
 void TestMainWindow::pictureAreas_data()
