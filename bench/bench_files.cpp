@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
     ItemBuffer buffer;
     for (int i = 1; i <= ItemBuffer::LastPosition; ++i) {
         // The type names as the reader and the item list hand them over: the shared ones.
-        buffer[i] = {ItemType::name(ItemType::KeyBinding), QStringLiteral("k%1").arg(i),
+        buffer[i] = {itemTypeName(ItemType::KeyBinding), QStringLiteral("k%1").arg(i),
                      QStringLiteral("weapon %1; say_team switching").arg(i % 9)};
     }
     buffer.setItemCount(ItemBuffer::LastPosition);
@@ -154,7 +154,11 @@ int main(int argc, char *argv[])
     const QString saved = dir.filePath(QStringLiteral("saved.cfg"));
     ScriptedUserInteraction interaction;
     const double writeMs = best(
-        [&] { ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"), 2); }, 51);
+        [&] {
+            ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"),
+                                    QuakeVersion::Quake3);
+        },
+        51);
     const QByteArray bytes = [&] {
         QFile file(written);
         file.open(QIODevice::ReadOnly);

@@ -1,7 +1,7 @@
 // Prints how long the configuration reader and writer take on a full 32768-line file, next to the
 // time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
 // the same bytes), and how long opening a setup of 32767 items into the main window's item list takes
-// next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench
+// next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench [--files]
 #include "ImportBench.h"
 #include "app/AppContext.h"
 #include "app/ItemTransfer.h"
@@ -140,6 +140,17 @@ int main(int argc, char *argv[])
         file.commit();
     });
     report("ConfigFileWriter::write, 32768 lines", write, "same bytes, line by line, safe save", safeWrite);
+    // What any safe save costs at least: the bytes in one write into a new file, swapped in.
+    const double oneSave = best([&] {
+        QSaveFile file(bareOutput);
+        file.open(QIODevice::WriteOnly);
+        file.write(written);
+        file.commit();
+    });
+    report("ConfigFileWriter::write, 32768 lines", write, "same bytes, one safe save", oneSave);
+    // "--files" stops here: the reader and writer alone, for a profiler.
+    if (application.arguments().contains(QStringLiteral("--files")))
+        return 0;
 
     // A setup of 32767 items opened into the real list, against filling the list with the same rows.
     const QString setup = dir.filePath(QStringLiteral("big.kx"));

@@ -108,7 +108,7 @@ QList<ConfigItem> itemsOf(const ConfigFileReader::Result &result)
 }
 
 // Writes the items for the game; false when the writer refused them (a box was shown).
-bool write(const QList<ConfigItem> &items, int game, const QString &path, QByteArray &bytes)
+bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &path, QByteArray &bytes)
 {
     if (items.size() > ItemBuffer::LastPosition)
         return false;
@@ -156,12 +156,12 @@ bool hasStrippedEnds(const ConfigItem &item)
 
 // Whether the line runs no more than its item: one command, none for a comment. A nameless setting
 // written bare runs what it holds, as the player's own line did.
-void checkContained(const ConfigItem &item, const QString &line, int game)
+void checkContained(const ConfigItem &item, const QString &line, QuakeVersion game)
 {
     if (line.size() >= 1023 || line.contains(QChar(0)))
         return; // past the games' line buffers, or the end of the text for the game
-    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
-    const bool bare = ItemType::index(item.typeName) == ItemType::QuakeSetting && item.item.isEmpty() &&
+    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    const bool bare = hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() &&
                       line == item.configuration;
     if (bare)
         return;
@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 5)
         return 0;
     const auto mode = (data[0] & 1) ? ConfigFileReader::Mode::SetupFile : ConfigFileReader::Mode::QuakeConfig;
-    const int game = (data[0] >> 1 & 3) % 3;
+    const QuakeVersion game = fromStoredNumber((data[0] >> 1 & 3) % 3);
     const QByteArray answers(reinterpret_cast<const char *>(data + 1), 4);
     const QByteArray file(reinterpret_cast<const char *>(data + 5), qsizetype(size - 5));
 
@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("the items did not read back", QString::fromLatin1(bytes));
         QSet<QString> aliases;
         for (const ConfigItem &item : before) {
-            if (ItemType::index(item.typeName) == ItemType::CommandAlias)
+            if (hasItemType(item.typeName, ItemType::CommandAlias))
                 aliases.insert(item.item.toLower());
         }
         const GameLine lineFor(game, aliases);

@@ -111,6 +111,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keeps the console configuration of Quake, Quake II and Quake III Arena in one place.</source>
+        <translation>Hält die Konsolen-Konfiguration von Quake, Quake II und Quake III Arena an einem Ort zusammen.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>A setup (.kx) to open, or a Quake configuration file (.cfg) to import.</source>
+        <translation>Ein zu öffnendes Setup (.kx) oder eine zu importierende Quake-Konfigurationsdatei (.cfg).</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[datei]</translation>
+    </message>
+    <message>
+        <source>Give one file at most.</source>
+        <translation>Bitte höchstens eine Datei angeben.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more.</source>
+        <translation>Mehr mit „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFileReader</name>
     <message>
         <source>Not a Kelvantrix file!</source>
@@ -141,11 +176,11 @@
     </message>
     <message>
         <source>No items yet.
-Press Keypad + or click Add item to add one,
+Press Keypad + or Insert, or click Add item to add one,
 I to import items from a game&apos;s .cfg file,
 or Ctrl+O to open a saved setup.</source>
         <translation>Noch keine Einträge.
-Ziffernblock + oder „Eintrag neu“ legt einen an,
+Ziffernblock +, Einfg oder „Eintrag neu“ legt einen an,
 I importiert Einträge aus einer .cfg-Datei des Spiels,
 Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
@@ -234,8 +269,8 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Konfigurationsordner</translation>
     </message>
     <message>
-        <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A or the Add folder button.</source>
-        <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A oder „Ordner neu“ hinzu.</translation>
+        <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A, Insert or the Add folder button.</source>
+        <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A, Einfg oder „Ordner neu“ hinzu.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +413,14 @@ Fehler %1: %2</translation>
     <message>
         <source>No items were selected!</source>
         <translation>Es wurden keine Einträge ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Please &amp;select the items to export:</source>
+        <translation>Bitte die zu exportierenden Einträge aus&amp;wählen:</translation>
+    </message>
+    <message>
+        <source>Export settings...</source>
+        <translation>Einstellungen exportieren...</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1282,34 @@ Fehler %1: %2</translation>
         <source>Edit item</source>
         <translation>Eintrag ändern</translation>
     </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to the new setup?</source>
+        <translation>Änderungen am neuen Setup speichern?</translation>
+    </message>
+    <message>
+        <source>Add item or folder</source>
+        <translation>Eintrag oder Ordner neu</translation>
+    </message>
+    <message>
+        <source>Add an item, or a configuration folder while the folder list has the focus</source>
+        <translation>Einen Eintrag anlegen, oder einen Konfigurationsordner, solange die Ordnerliste den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Remove item or folder</source>
+        <translation>Eintrag oder Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected item, or the selected configuration folder while the folder list has the focus</source>
+        <translation>Den gewählten Eintrag entfernen, oder den gewählten Konfigurationsordner, solange die Ordnerliste den Fokus hat</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1399,6 +1470,17 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>RecentSetupsHint</name>
+    <message>
+        <source>Recent setups</source>
+        <translation>Letzte Setups</translation>
+    </message>
+    <message>
+        <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
+        <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+</context>
+<context>
     <name>SetupFile</name>
     <message>
         <source>Error saving file</source>
@@ -1426,6 +1508,10 @@ Fehler %2: %3</translation>
         <source>Save Kelvantrix file...</source>
         <translation>Kelvantrix-Datei speichern...</translation>
     </message>
+    <message>
+        <source>The setup %1 is no longer there. It has been taken off the list of recent setups.</source>
+        <translation>Das Setup %1 ist nicht mehr da. Es wurde aus der Liste der letzten Setups genommen.</translation>
+    </message>
 </context>
 <context>
     <name>StepRunner</name>
@@ -1452,6 +1538,15 @@ Kelvantrix verursachte Fehler Nummer %2: %3</translation>
     <message>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TypedFileName</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,29 @@
 # on a plain background the colour of the help pages, each picture cut to the window it shows.
 # Needs xvfb, xauth, openbox, xdotool, x11-utils and imagemagick; run from the top of the repository after a
 # build. Without arguments it takes every picture; name pictures (main-window.png update-question.png ...) to
-# take only those.
+# take only those. HELP_LANGUAGE=de takes the pictures of the German help (resources/help/de/pictures), with
+# the program speaking German.
 set -euo pipefail
 program=$(pwd)/build/kelvantrix
 setup=$(pwd)/tests/data/showcase.kx
 import_file=$(pwd)/tests/data/scripts.cfg
-pictures=$(pwd)/resources/help/pictures
+language=${HELP_LANGUAGE:-en}
+case $language in
+en)
+    pictures=$(pwd)/resources/help/pictures
+    choose_key=alt+k
+    ;;
+de)
+    pictures=$(pwd)/resources/help/de/pictures
+    choose_key=alt+w
+    export LANGUAGE=de
+    ;;
+*)
+    echo "no help pages in the language $language" >&2
+    exit 1
+    ;;
+esac
+mkdir -p "$pictures"
 background='#fbfaf8'
 tmp=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -110,7 +127,7 @@ if wanted item-editor.png || wanted key-chooser.png; then
     start "$setup"
     keys Down e
     save_active_window item-editor.png
-    keys alt+k
+    keys "$choose_key"
     save_active_window key-chooser.png
     stop
 fi

@@ -11,5 +11,5 @@ public:
     // The one section of the store the options live in.
     static constexpr QLatin1String settingsSection{"Setup"};
     // The id of the installed desktop entry, its icon and its metainfo (see resources/).
-    static constexpr QLatin1String desktopEntry{"org.kelvantrix.Kelvantrix"};
+    static constexpr QLatin1String desktopEntry{"org.kelvantrix.kelvantrix"};
 };

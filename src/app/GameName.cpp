@@ -1,17 +1,13 @@
 #include "app/GameName.h"
 
-#include "app/QuakeVersion.h"
+#include <QCoreApplication>
 
-QString GameName::of(int quakeVersion)
+QString GameName::of(QuakeVersion quakeVersion)
 {
-    switch (quakeVersion) {
-    case QuakeVersion::Quake1:
-        return tr("Quake 1");
-    case QuakeVersion::Quake2:
-        return tr("Quake 2");
-    case QuakeVersion::Quake3:
-        return tr("Quake 3");
-    default:
+    static const PerGame<const char *> names = {{QT_TRANSLATE_NOOP("GameName", "Quake 1"),
+                                                 QT_TRANSLATE_NOOP("GameName", "Quake 2"),
+                                                 QT_TRANSLATE_NOOP("GameName", "Quake 3")}};
+    if (!isKnownGame(quakeVersion))
         return {};
-    }
+    return QCoreApplication::translate("GameName", names[quakeVersion]);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "app/QuakeVersion.h"
+
 #include <QString>
 
-// The name of a game as the program shows it: "Quake 1", "Quake 2", "Quake 3".
+// The games as the user reads their names in messages, in the user's language.
 class GameName
 {
-    Q_DECLARE_TR_FUNCTIONS(GameName)
-
 public:
-    // The name of the game of that version, in the user's language; empty for a version out of range.
-    static QString of(int quakeVersion);
+    // "Quake 1", "Quake 2" or "Quake 3"; empty for a game this program does not know.
+    static QString of(QuakeVersion quakeVersion);
 };

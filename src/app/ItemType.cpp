@@ -3,59 +3,73 @@
 #include <QCoreApplication>
 
 namespace {
-const std::array<const char *, ItemType::Count> Names = {
+const std::array<const char *, ItemTypeCount> Names = {
     QT_TRANSLATE_NOOP("ItemType", "Key binding"), QT_TRANSLATE_NOOP("ItemType", "Quake setting"),
     QT_TRANSLATE_NOOP("ItemType", "Command alias"), QT_TRANSLATE_NOOP("ItemType", "Comment")};
 
 // Shared, so that a million items do not make a million copies of four names.
-const std::array<QString, ItemType::Count> &shared()
+const std::array<QString, ItemTypeCount> &shared()
 {
-    static const std::array<QString, ItemType::Count> names = {
+    static const std::array<QString, ItemTypeCount> names = {
         QString::fromLatin1(Names[0]), QString::fromLatin1(Names[1]), QString::fromLatin1(Names[2]),
         QString::fromLatin1(Names[3])};
     return names;
 }
 } // namespace
 
-QString ItemType::name(int index)
+std::optional<ItemType> itemTypeFromStoredNumber(int number)
 {
-    if (index < 0 || index >= Count)
+    if (number < 0 || number >= int(ItemTypeCount))
+        return std::nullopt;
+    return static_cast<ItemType>(number);
+}
+
+QString itemTypeName(ItemType type)
+{
+    const int index = storedNumber(type);
+    if (index < 0 || index >= int(ItemTypeCount))
         return {};
     return shared()[std::size_t(index)];
 }
 
-int ItemType::index(const QString &typeName)
+std::optional<ItemType> itemTypeFromName(const QString &typeName)
 {
     // The length and the first letter leave one name to compare; most type names are the shared
     // ones, found by their storage without comparing text.
-    int candidate = -1;
+    ItemType candidate;
     switch (typeName.size()) {
     case 11:
-        candidate = KeyBinding;
+        candidate = ItemType::KeyBinding;
         break;
     case 13:
-        candidate = typeName.front() == u'Q' ? QuakeSetting : CommandAlias;
+        candidate = typeName.front() == u'Q' ? ItemType::QuakeSetting : ItemType::CommandAlias;
         break;
     case 7:
-        candidate = Comment;
+        candidate = ItemType::Comment;
         break;
     default:
-        return -1;
+        return std::nullopt;
     }
-    if (typeName.constData() == shared()[std::size_t(candidate)].constData())
+    const auto index = std::size_t(storedNumber(candidate));
+    if (typeName.constData() == shared()[index].constData())
         return candidate;
-    const char *name = Names[std::size_t(candidate)];
+    const char *name = Names[index];
     for (qsizetype i = 0; i < typeName.size(); ++i) {
         if (typeName[i].unicode() != char16_t(name[i]))
-            return -1;
+            return std::nullopt;
     }
     return candidate;
 }
 
-QString ItemType::displayName(const QString &typeName)
+bool hasItemType(const QString &typeName, ItemType type)
 {
-    const int i = index(typeName);
-    if (i < 0)
+    return itemTypeFromName(typeName) == type;
+}
+
+QString itemTypeDisplayName(const QString &typeName)
+{
+    const std::optional<ItemType> type = itemTypeFromName(typeName);
+    if (!type)
         return typeName;
-    return QCoreApplication::translate("ItemType", Names[std::size_t(i)]);
+    return QCoreApplication::translate("ItemType", Names[std::size_t(storedNumber(*type))]);
 }

@@ -3,23 +3,34 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
-// The four item types. The index is what the default item type and the type buttons hold;
-// the name is what the list's first column and the buffer carry, compared exactly.
-class ItemType
+// The four item types. The list's first column and the buffer carry an item's type as its English
+// type name, compared exactly (itemTypeName, itemTypeFromName); the settings store holds the default
+// type as the numbers 0 to 3 (storedNumber, itemTypeFromStoredNumber).
+enum class ItemType : int { KeyBinding = 0, QuakeSetting = 1, CommandAlias = 2, Comment = 3 };
+
+// The four types, in the order the settings store numbers them and the type buttons stand.
+inline constexpr std::array<ItemType, 4> ItemTypes = {ItemType::KeyBinding, ItemType::QuakeSetting,
+                                                      ItemType::CommandAlias, ItemType::Comment};
+inline constexpr std::size_t ItemTypeCount = ItemTypes.size();
+
+// The number the settings store and the type buttons hold for a type.
+constexpr int storedNumber(ItemType type)
 {
-public:
-    static constexpr int KeyBinding = 0;
-    static constexpr int QuakeSetting = 1;
-    static constexpr int CommandAlias = 2;
-    static constexpr int Comment = 3;
-    static constexpr int Count = 4;
+    return static_cast<int>(type);
+}
 
-    // The type name of an index, or an empty string for an index out of range.
-    static QString name(int index);
-    // The index of a type name (exact, case-sensitive), or -1.
-    static int index(const QString &typeName);
-    // The type name as the user reads it, in the user's language. The type name itself is what files
-    // and lists hold; a text that is none of the four comes back as it is.
-    static QString displayName(const QString &typeName);
-};
+// The type of a stored number, or none for a number out of range.
+std::optional<ItemType> itemTypeFromStoredNumber(int number);
+
+// The English type name, as the list and the buffer hold it; empty for a value of no type.
+QString itemTypeName(ItemType type);
+// The type of a type name (exact, case-sensitive), or none.
+std::optional<ItemType> itemTypeFromName(const QString &typeName);
+// Whether the type name is exactly that of the type.
+bool hasItemType(const QString &typeName, ItemType type);
+// The type name as the user reads it, in the user's language. The type name itself is what files and
+// lists hold; a text that is none of the four comes back as it is.
+QString itemTypeDisplayName(const QString &typeName);

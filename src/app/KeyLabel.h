@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // One key of the key chooser's drawing of a keyboard and a mouse: what it shows, the Quake key name it
 // stands for, and where it lies. Places and sizes are in twips (15 to a pixel at 96 DPI).
 struct KeyLabel
@@ -22,4 +24,7 @@ struct KeyLabel
     double pointSize; // 0 for the dialog's own size
     bool enabled;
     bool rightAligned;
+    // Where a game names the key otherwise, its name there, by Quake version; null for the name above.
+    // Quake 1 reads the keypad as the keys of the main block, Quake 3 has names of its own for more keys.
+    std::array<const char *, 3> gameNames{};
 };

@@ -42,6 +42,19 @@ constexpr KeyLabel disabled(KeyLabel k)
     return k;
 }
 
+// The names of the key in Quake 1, 2 and 3, where they differ from the label's own name; null keeps it.
+constexpr KeyLabel inGames(KeyLabel k, const char *quake1, const char *quake2, const char *quake3)
+{
+    k.gameNames = {quake1, quake2, quake3};
+    return k;
+}
+
+// A key of the keypad: Quake 1 reads it as the key of the main block it stands for.
+constexpr KeyLabel keypad(KeyLabel k, const char *quake1)
+{
+    return inGames(k, quake1, nullptr, nullptr);
+}
+
 constexpr KeyLabel alignedRight(KeyLabel k)
 {
     k.rightAligned = true;
@@ -63,9 +76,8 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     key(QT_TRANSLATE_NOOP("KeyChooser", "F10"), "F10", 5640, 60),
     key(QT_TRANSLATE_NOOP("KeyChooser", "F11"), "F11", 6120, 60),
     key(QT_TRANSLATE_NOOP("KeyChooser", "F12"), "F12", 6600, 60),
-    // 13: the key left of 1. Its name is the one the program has always handed back for it.
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "~"), "\u00b4", 60, 420,
-              QT_TRANSLATE_NOOP("KeyChooser", "Tilde"))),
+    // 13: the key left of 1, which every game names by the character it types without Shift.
+    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "~"), "`", 60, 420, QT_TRANSLATE_NOOP("KeyChooser", "Tilde"))),
     key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "1", 540, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "2"), "2", 1020, 420),
     key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "3", 1500, 420),
@@ -128,8 +140,8 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     key(QT_TRANSLATE_NOOP("KeyChooser", "b"), "b", 2940, 1320, QT_TRANSLATE_NOOP("KeyChooser", "B")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "n"), "n", 3420, 1320, QT_TRANSLATE_NOOP("KeyChooser", "N")),
     key(QT_TRANSLATE_NOOP("KeyChooser", "m"), "m", 3900, 1320, QT_TRANSLATE_NOOP("KeyChooser", "M")),
-    // 63: a blank key that hands back no name.
-    fixed(key(" ", "", 4380, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Blank key"))),
+    // 63: a blank key that hands back no name, so it cannot be chosen.
+    disabled(fixed(key(" ", "", 4380, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Blank key")))),
     key(QT_TRANSLATE_NOOP("KeyChooser", "+"), "+", 4860, 1320, QT_TRANSLATE_NOOP("KeyChooser", "Plus")),
     fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "["), "[", 5460, 720,
               QT_TRANSLATE_NOOP("KeyChooser", "Left bracket"))),
@@ -179,43 +191,62 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Break"), "PAUSE", 8520, 60,
               QT_TRANSLATE_NOOP("KeyChooser", "Pause")),
           555, 255),
-    disabled(key(QT_TRANSLATE_NOOP("KeyChooser", "Num"), "", 9120, 420,
-                 QT_TRANSLATE_NOOP("KeyChooser", "Num Lock"))),
-    disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "/"), "", 9600, 420,
-                       QT_TRANSLATE_NOOP("KeyChooser", "Keypad slash")))),
-    disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "*"), "", 10080, 420,
-                       QT_TRANSLATE_NOOP("KeyChooser", "Keypad asterisk")))),
-    disabled(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "-"), "", 10560, 420,
-                       QT_TRANSLATE_NOOP("KeyChooser", "Keypad minus")))),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "7"), "KP_HOME", 9120, 720,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 7")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "8"), "KP_UPARROW", 9600, 720,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 8")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "9"), "KP_PGUP", 10080, 720,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 9")),
-    disabled(fixed(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "+"), "", 10560, 720,
-                             QT_TRANSLATE_NOOP("KeyChooser", "Keypad plus")),
-                         435, 555))),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "4"), "KP_LEFTARROW", 9120, 1020,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 4")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "5"), "KP_5", 9600, 1020,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 5")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "6"), "KP_RIGHTARROW", 10080, 1020,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 6")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "KP_END", 9120, 1320,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 1")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "2"), "KP_DOWNARROW", 9600, 1320,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 2")),
-    key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "KP_PGDN", 10080, 1320,
-        QT_TRANSLATE_NOOP("KeyChooser", "Keypad 3")),
-    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Enter"), "KP_ENTER", 10560, 1320,
-              QT_TRANSLATE_NOOP("KeyChooser", "Keypad Enter")),
-          435, 555),
-    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "0"), "KP_INS", 9120, 1620,
-              QT_TRANSLATE_NOOP("KeyChooser", "Keypad 0")),
-          915, 255),
-    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "."), "KP_DEL", 10080, 1620,
-              QT_TRANSLATE_NOOP("KeyChooser", "Keypad period"))),
+    // Of the games only Quake 3 names Num Lock and the keypad's *; Quake 1 reads the keypad operators as
+    // the keys of the main block.
+    inGames(key(QT_TRANSLATE_NOOP("KeyChooser", "Num"), "", 9120, 420,
+                QT_TRANSLATE_NOOP("KeyChooser", "Num Lock")),
+            nullptr, nullptr, "KP_NUMLOCK"),
+    inGames(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "/"), "", 9600, 420,
+                      QT_TRANSLATE_NOOP("KeyChooser", "Keypad slash"))),
+            "/", "KP_SLASH", "KP_SLASH"),
+    inGames(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "*"), "", 10080, 420,
+                      QT_TRANSLATE_NOOP("KeyChooser", "Keypad asterisk"))),
+            "*", "*", "KP_STAR"),
+    inGames(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "-"), "", 10560, 420,
+                      QT_TRANSLATE_NOOP("KeyChooser", "Keypad minus"))),
+            "-", "KP_MINUS", "KP_MINUS"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "7"), "KP_HOME", 9120, 720,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 7")),
+           "HOME"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "8"), "KP_UPARROW", 9600, 720,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 8")),
+           "UPARROW"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "9"), "KP_PGUP", 10080, 720,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 9")),
+           "PGUP"),
+    inGames(fixed(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "+"), "", 10560, 720,
+                            QT_TRANSLATE_NOOP("KeyChooser", "Keypad plus")),
+                        435, 555)),
+            "+", "KP_PLUS", "KP_PLUS"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "4"), "KP_LEFTARROW", 9120, 1020,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 4")),
+           "LEFTARROW"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "5"), "KP_5", 9600, 1020,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 5")),
+           "5"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "6"), "KP_RIGHTARROW", 10080, 1020,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 6")),
+           "RIGHTARROW"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "1"), "KP_END", 9120, 1320,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 1")),
+           "END"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "2"), "KP_DOWNARROW", 9600, 1320,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 2")),
+           "DOWNARROW"),
+    keypad(key(QT_TRANSLATE_NOOP("KeyChooser", "3"), "KP_PGDN", 10080, 1320,
+               QT_TRANSLATE_NOOP("KeyChooser", "Keypad 3")),
+           "PGDN"),
+    keypad(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Enter"), "KP_ENTER", 10560, 1320,
+                     QT_TRANSLATE_NOOP("KeyChooser", "Keypad Enter")),
+                 435, 555),
+           "ENTER"),
+    keypad(sized(key(QT_TRANSLATE_NOOP("KeyChooser", "0"), "KP_INS", 9120, 1620,
+                     QT_TRANSLATE_NOOP("KeyChooser", "Keypad 0")),
+                 915, 255),
+           "INS"),
+    keypad(fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "."), "KP_DEL", 10080, 1620,
+                     QT_TRANSLATE_NOOP("KeyChooser", "Keypad period"))),
+           "DEL"),
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Left"), "MOUSE1", 2340, 2580,
               QT_TRANSLATE_NOOP("KeyChooser", "Left mouse button")),
           675, 255),
@@ -231,6 +262,18 @@ const std::array<KeyLabel, KeyTable::LabelCount> Labels = {{
     sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Wheel down"), "MWHEELDOWN", 2880, 2880,
               QT_TRANSLATE_NOOP("KeyChooser", "Mouse wheel down")),
           1035, 255),
+    // The keys added to the drawing of old: the mouse's side buttons beside its left button, which only
+    // Quake 3 names, and the semicolon and apostrophe keys in the room right of AltGr.
+    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Button 4"), "MOUSE4", 1560, 2880,
+              QT_TRANSLATE_NOOP("KeyChooser", "Mouse button 4")),
+          735, 255),
+    sized(key(QT_TRANSLATE_NOOP("KeyChooser", "Button 5"), "MOUSE5", 1560, 2280,
+              QT_TRANSLATE_NOOP("KeyChooser", "Mouse button 5")),
+          735, 255),
+    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", ";"), "SEMICOLON", 5700, 1620,
+              QT_TRANSLATE_NOOP("KeyChooser", "Semicolon"))),
+    fixed(key(QT_TRANSLATE_NOOP("KeyChooser", "'"), "'", 6150, 1620,
+              QT_TRANSLATE_NOOP("KeyChooser", "Apostrophe"))),
 }};
 
 // The names the chooser preselects when it opens on one. The digits, HOME, END, the backslash and the
@@ -251,13 +294,46 @@ struct KeyCodeLabel
 // Keys of the real keyboard other than the letters and the main block's digits, which select the
 // label named by their own character.
 constexpr KeyCodeLabel KeyCodeLabels[] = {
-    {8, 26},   {9, 33},   {13, 69},  {16, 54},  {17, 73},  {19, 84},  {20, 44},  {27, 0},
-    {32, 75},  {33, 29},  {34, 32},  {35, 31},  {36, 28},  {37, 80},  {38, 78},  {39, 81},
-    {40, 79},  {45, 27},  {46, 30},  {96, 100}, {97, 96},  {98, 97},  {99, 98},  {100, 93},
-    {101, 94}, {102, 95}, {103, 89}, {104, 90}, {105, 91}, {106, 87}, {107, 92}, {108, 99},
-    {109, 88}, {111, 86}, {144, 85}, {219, 65}, // the key that types "["
-    {221, 70},                                  // the key that types "]"
-    {192, 13},                                  // the key that types "~"
+    {8, 26},
+    {9, 33},
+    {13, 69},
+    {16, 54},
+    {17, 73},
+    {19, 84},
+    {20, 44},
+    {27, 0},
+    {32, 75},
+    {33, 29},
+    {34, 32},
+    {35, 31},
+    {36, 28},
+    {37, 80},
+    {38, 78},
+    {39, 81},
+    {40, 79},
+    {45, 27},
+    {46, 30},
+    {96, 100},
+    {97, 96},
+    {98, 97},
+    {99, 98},
+    {100, 93},
+    {101, 94},
+    {102, 95},
+    {103, 89},
+    {104, 90},
+    {105, 91},
+    {106, 87},
+    {107, 92},
+    {108, 99},
+    {109, 88},
+    {111, 86},
+    {144, 85},
+    {219, 65},                  // the key that types "["
+    {221, 70},                  // the key that types "]"
+    {192, 13},                  // the key that types "~"
+    {186, KeyTable::Semicolon}, // keys added since
+    {222, KeyTable::Apostrophe},
 };
 
 int labelNamed(const QString &name)
@@ -281,6 +357,28 @@ QString KeyTable::name(int index)
     if (index < 0 || index >= LabelCount)
         return {};
     return QString::fromUtf8(label(index).name);
+}
+
+QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
+{
+    if (index < 0 || index >= LabelCount)
+        return {};
+    const KeyLabel &k = label(index);
+    const int game = storedNumber(quakeVersion);
+    if (game >= 0 && game < int(k.gameNames.size()) && k.gameNames[std::size_t(game)])
+        return QString::fromUtf8(k.gameNames[std::size_t(game)]);
+    return name(index);
+}
+
+bool KeyTable::isPreselectable(int index)
+{
+    if (index < 0 || index >= LabelCount)
+        return false;
+    // The keys that had no name of old, and the keys added since, have nothing to keep.
+    const QString own = name(index);
+    if (own.isEmpty() || index >= Mouse4)
+        return true;
+    return labelForKeyName(own) == index;
 }
 
 int KeyTable::labelForKeyName(const QString &keyName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include "app/KeyLabel.h"
 
 #include <QString>
@@ -11,12 +12,24 @@
 class KeyTable
 {
 public:
-    static constexpr int LabelCount = 107;
+    // The 107 keys of the drawing of old, then the keys added since: the two side buttons of the mouse,
+    // the semicolon and the apostrophe.
+    static constexpr int LabelCount = 111;
+    static constexpr int Mouse4 = 107;
+    static constexpr int Mouse5 = 108;
+    static constexpr int Semicolon = 109;
+    static constexpr int Apostrophe = 110;
 
     static const std::array<KeyLabel, LabelCount> &labels();
     static const KeyLabel &label(int index) { return labels().at(std::size_t(index)); }
     // The Quake key name a label hands back (empty for none).
     static QString name(int index);
+    // The name the game of that Quake version gives the key of the label, where it names it otherwise
+    // than name() says. Whether the game knows the name at all is for its key names to say.
+    static QString nameInGame(int index, QuakeVersion quakeVersion);
+    // Whether opening the chooser on the label's name highlights it: the digits, Home, End, the
+    // backslash and the key left of 1 never are, as ever.
+    static bool isPreselectable(int index);
 
     // The label a key name preselects: for the names the chooser knows, compared in upper case, the
     // lowest label whose name matches; -1 for any other name.

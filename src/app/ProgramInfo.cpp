@@ -35,3 +35,8 @@ QString ProgramInfo::legalNotice()
 {
     return QString::fromUtf8(Version::LegalNotice);
 }
+
+QString ProgramInfo::versionNumber()
+{
+    return QStringLiteral("%1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
+}

@@ -20,4 +20,6 @@ public:
     static QString versionLabel();
     static QString versionLabel(int major, int minor, int revision);
     static QString legalNotice();
+    // The version record's numbers as "1.2.3".
+    static QString versionNumber();
 };

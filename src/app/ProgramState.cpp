@@ -1,8 +1,8 @@
 #include "app/ProgramState.h"
 
-QString ProgramState::gameFolder(int version) const
+QString ProgramState::gameFolder(QuakeVersion version) const
 {
-    if (version < 0 || version >= QuakeVersion::count)
+    if (!isKnownGame(version))
         return {};
-    return gameFolders[std::size_t(version)];
+    return gameFolders[version];
 }

@@ -18,9 +18,9 @@ QSettings store()
 }
 
 // The value names of the game folders: "Quake1", "Quake2", "Quake3".
-QString gameFolderName(int version)
+QString gameFolderName(QuakeVersion version)
 {
-    return QStringLiteral("Quake") + QString::number(version + 1);
+    return QStringLiteral("Quake") + QString::number(storedNumber(version) + 1);
 }
 
 QString key(const QString &section, const QString &name)
@@ -59,27 +59,26 @@ void SettingsStore::write(const QString &section, const QString &name, const QSt
 
 void SettingsStore::readOptions(ProgramState &state)
 {
-    state.quakeVersion =
-        readNumber(QStringLiteral("QuakeVersion"), QuakeVersion::Quake2, 0, QuakeVersion::count - 1);
-    for (int version = 0; version < QuakeVersion::count; ++version)
-        state.gameFolders[std::size_t(version)] =
-            read(Section, gameFolderName(version), defaultGameFolder(version));
-    state.defaultItemType =
-        readNumber(QStringLiteral("SettingType"), ItemType::KeyBinding, 0, ItemType::Count - 1);
+    state.quakeVersion = fromStoredNumber(readNumber(
+        QStringLiteral("QuakeVersion"), storedNumber(QuakeVersion::Quake2), 0, int(QuakeVersionCount) - 1));
+    for (const QuakeVersion version : QuakeVersions)
+        state.gameFolders[version] = read(Section, gameFolderName(version), defaultGameFolder(version));
+    state.defaultItemType = *itemTypeFromStoredNumber(readNumber(
+        QStringLiteral("SettingType"), storedNumber(ItemType::KeyBinding), 0, int(ItemTypeCount) - 1));
 }
 
 void SettingsStore::writeOptions(const ProgramState &state)
 {
-    write(Section, QStringLiteral("QuakeVersion"), QString::number(state.quakeVersion));
-    for (int version = 0; version < QuakeVersion::count; ++version)
-        write(Section, gameFolderName(version), state.gameFolders[std::size_t(version)]);
-    write(Section, QStringLiteral("SettingType"), QString::number(state.defaultItemType));
+    write(Section, QStringLiteral("QuakeVersion"), QString::number(storedNumber(state.quakeVersion)));
+    for (const QuakeVersion version : QuakeVersions)
+        write(Section, gameFolderName(version), state.gameFolders[version]);
+    write(Section, QStringLiteral("SettingType"), QString::number(storedNumber(state.defaultItemType)));
 }
 
-QString SettingsStore::defaultGameFolder(int version)
+QString SettingsStore::defaultGameFolder(QuakeVersion version)
 {
-    static const char *const Names[] = {"Quake", "Quake2", "Quake3"};
-    if (version < 0 || version >= QuakeVersion::count)
+    static const PerGame<const char *> Names = {{"Quake", "Quake2", "Quake3"}};
+    if (!isKnownGame(version))
         return {};
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\Games\\") + QLatin1String(Names[version]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QString>
 
 struct ProgramState;
@@ -18,5 +20,5 @@ public:
     static void writeOptions(const ProgramState &state);
 
     // The default game folder of a Quake version.
-    static QString defaultGameFolder(int version);
+    static QString defaultGameFolder(QuakeVersion version);
 };

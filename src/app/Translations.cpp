@@ -9,6 +9,7 @@
 namespace {
 QTranslator *programTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
+QString installedLanguage;
 } // namespace
 
 void Translations::remove(QTranslator *&translator)
@@ -24,6 +25,7 @@ QString Translations::install(const QLocale &locale)
 {
     remove(programTranslator);
     remove(qtTranslator);
+    installedLanguage.clear();
 
     // Tries each of the locale's languages in turn: "de-AT", then "de", for instance.
     auto program = std::make_unique<QTranslator>();
@@ -31,6 +33,7 @@ QString Translations::install(const QLocale &locale)
                        QStringLiteral(":/translations")))
         return {};
     const QString language = program->language();
+    installedLanguage = language;
     programTranslator = program.release();
     QCoreApplication::installTranslator(programTranslator);
 
@@ -42,4 +45,9 @@ QString Translations::install(const QLocale &locale)
         QCoreApplication::installTranslator(qtTranslator);
     }
     return language;
+}
+
+QString Translations::language()
+{
+    return installedLanguage;
 }

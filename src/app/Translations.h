@@ -16,6 +16,8 @@ public:
     // translation for any of its languages the program speaks English, the language of its sources.
     // Returns the language installed ("de", for instance), or an empty text for English.
     static QString install(const QLocale &locale = QLocale::system());
+    // The language installed last ("de"), or an empty text while the program speaks English.
+    static QString language();
 
 private:
     static void remove(QTranslator *&translator);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,8 +12,8 @@ class QDialog;
 class QWidget;
 
 enum class MessageIcon { None, Error, Question, Information };
-enum class MessageButtons { Ok, YesNo, AbortRetryIgnore };
-enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore };
+enum class MessageButtons { Ok, YesNo, AbortRetryIgnore, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore, Save, Discard, Cancel };
 
 // What a file dialog is set up with before it is shown. The filter uses the pairs
 // "description|patterns|description|patterns"; the filter index counts from 1.
@@ -23,6 +24,8 @@ struct FileDialogSettings
     QString filter;
     int filterIndex = 1;
     QString title;
+    // Folders the dialog offers besides the initial one (in its history and side bar), most wanted first.
+    QStringList recentFolders = {};
 
     friend bool operator==(const FileDialogSettings &, const FileDialogSettings &) = default;
 };

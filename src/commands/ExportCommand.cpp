@@ -10,6 +10,7 @@
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
+#include "commands/TypedFileName.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupCheck.h"
 
@@ -40,34 +41,35 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 {
     BufferLease lease(context.buffer);
     ItemBuffer &buffer = context.buffer;
-    // Every row is a candidate, row r at position r - 1.
-    if (!ItemTransfer::toCandidates(*context.items, buffer)) {
+    // Every row is a candidate.
+    if (!ItemTransfer::toListLayout(*context.items, buffer)) {
         ItemLimit::refuse(*context.interaction);
         return;
     }
     if (!chooser.chooseItems(buffer))
         return;
-    const int chosen = buffer.itemCount() + 1;
+    const int chosen = ItemTransfer::chosenCount(buffer);
     // Under the header line the file has room for one item less than the buffer holds.
     if (!ItemLimit::fitsOneFile(chosen)) {
         ItemLimit::refuse(*context.interaction);
         return;
     }
 
-    const std::optional<QString> path = context.interaction->saveFileName(
-        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Export configuration to file...")));
-    if (!path || path->isEmpty())
+    const FileDialogSettings settings =
+        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Export configuration to file..."));
+    const std::optional<QString> typed = context.interaction->saveFileName(settings);
+    if (!typed || typed->isEmpty())
+        return;
+    const std::optional<QString> path =
+        TypedFileName::complete(*typed, QStringLiteral("cfg"), *context.interaction, settings.title);
+    if (!path)
         return;
 
-    // The writer takes its items at positions 1 to the count.
-    for (int j = chosen - 1; j >= 0; --j)
-        buffer[j + 1] = std::move(buffer[j]);
-    buffer[0].clear();
-    buffer.setItemCount(chosen);
+    ItemTransfer::listToWriteLayout(buffer);
 
     // Written for the setup's game, after the player has seen what the game will do otherwise than the
     // list reads.
-    const int game = context.state.quakeVersion;
+    const QuakeVersion game = context.state.quakeVersion;
     const QString fileName = QFileInfo(*path).fileName();
     const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
     QList<CheckFinding> findings;

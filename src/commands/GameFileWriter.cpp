@@ -38,7 +38,7 @@ QString partPath(const QString &path, const QString &fileName, int part)
 
 } // namespace
 
-GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, int quakeVersion)
+GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion)
 {
     Plan plan;
     plan.fileName = fileName;
@@ -62,7 +62,7 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     return plan;
 }
 
-std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, int quakeVersion)
+std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersion quakeVersion)
 {
     if (!plan.tooLarge)
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, int quakeV
 }
 
 std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                             const QString &path, const Plan &plan, int quakeVersion)
+                                             const QString &path, const Plan &plan, QuakeVersion quakeVersion)
 {
     int first = 1;
     for (int part = 1; part <= plan.partCount(); ++part) {

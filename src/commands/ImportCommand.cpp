@@ -7,11 +7,13 @@
 #include "commands/QuakeConfigFile.h"
 #include "formats/ConfigFileReader.h"
 
-void ImportCommand::run(AppContext &context, ItemChooser &chooser)
+void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString &givenPath)
 {
     BufferLease lease(context.buffer);
-    const std::optional<QString> path = context.interaction->openFileName(
-        QuakeConfigFile::dialogSettings(context.state.setupPath, tr("Import configuration file...")));
+    const std::optional<QString> path =
+        givenPath.isEmpty() ? context.interaction->openFileName(QuakeConfigFile::dialogSettings(
+                                  context.state.setupPath, tr("Import configuration file...")))
+                            : std::optional<QString>(givenPath);
     if (!path || path->isEmpty())
         return;
 
@@ -23,5 +25,5 @@ void ImportCommand::run(AppContext &context, ItemChooser &chooser)
     ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
     if (!chooser.chooseItems(context.buffer))
         return;
-    ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 0, *context.items);
+    ItemTransfer::insertChosenItems(context.buffer, *context.items);
 }

@@ -13,5 +13,6 @@ class ImportCommand
     Q_DECLARE_TR_FUNCTIONS(ImportCommand)
 
 public:
-    static void run(AppContext &context, ItemChooser &chooser);
+    // Asks for the file, or takes the one given (dropped on the window, named on the command line).
+    static void run(AppContext &context, ItemChooser &chooser, const QString &givenPath = QString());
 };

@@ -2,14 +2,17 @@
 
 #include "app/ConfigItemList.h"
 #include "app/FolderList.h"
+#include "app/PathHelpers.h"
 #include "app/ProgramState.h"
 
 void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                     const std::array<QString, QuakeVersion::count> &gameFolders, int quakeVersion)
+                     const PerGame<QString> &gameFolders, QuakeVersion quakeVersion)
 {
     state.gameFolders = gameFolders;
     items.removeAll();
     items.setSortingOff();
     configFolders.removeAll();
     state.quakeVersion = quakeVersion;
+    state.setupPath =
+        state.setupPath.left(PathHelpers::findLast(state.setupPath, QString(PathHelpers::separator())));
 }

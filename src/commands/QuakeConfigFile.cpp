@@ -1,13 +1,14 @@
 #include "commands/QuakeConfigFile.h"
 
 #include "app/PathHelpers.h"
+#include "commands/DialogFolder.h"
 
 FileDialogSettings QuakeConfigFile::dialogSettings(const QString &setupPath, const QString &title)
 {
     // The folder up to and including its last separator; nothing when there is none.
     const QString folder =
         setupPath.left(PathHelpers::findLast(setupPath, QString(PathHelpers::separator())));
-    return {QStringLiteral("*.cfg"), folder, dialogFilter(), 1, title};
+    return {QStringLiteral("*.cfg"), DialogFolder::forSetupFolder(folder), dialogFilter(), 1, title};
 }
 
 QString QuakeConfigFile::dialogFilter()

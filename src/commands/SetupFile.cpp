@@ -6,11 +6,16 @@
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
+#include "app/RecentSetups.h"
 #include "app/SettingsStore.h"
+#include "commands/DialogFolder.h"
+#include "commands/TypedFileName.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -39,12 +44,12 @@ void reportSaveFailure(AppContext &context, const QString &path, FailureKind kin
     context.interaction->message(saveErrorTitle(), text, MessageIcon::Error, MessageButtons::Ok);
 }
 
-// Writes the list and the header to path; the buffer is the caller's.
-void writeSetup(AppContext &context, const QString &path)
+// Writes the list and the header to path; the buffer is the caller's. Returns whether it was written.
+bool writeSetup(AppContext &context, const QString &path)
 {
     if (!ItemTransfer::toWriteLayout(*context.items, context.buffer)) {
         reportSaveFailure(context, path, FailureKind::TooManyItems);
-        return;
+        return false;
     }
     const QString header = SetupHeader::build(context.state, *context.configFolders);
     if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header,
@@ -52,7 +57,10 @@ void writeSetup(AppContext &context, const QString &path)
         context.interaction->message(saveErrorTitle(),
                                      SetupFile::tr("An error occured while saving the file!"),
                                      MessageIcon::Error, MessageButtons::Ok);
+        return false;
     }
+    RecentSetups::add(path);
+    return true;
 }
 
 } // namespace
@@ -64,24 +72,50 @@ QString SetupFile::dialogFilter()
 
 FileDialogSettings SetupFile::openDialogSettings(const QString &setupPath)
 {
-    return {QStringLiteral("*.kx"), folderPart(setupPath), dialogFilter(), 1, tr("Open Kelvantrix file...")};
+    return {QStringLiteral("*.kx"),
+            DialogFolder::forSetupFolder(folderPart(setupPath)),
+            dialogFilter(),
+            1,
+            tr("Open Kelvantrix file..."),
+            RecentSetups::folders()};
 }
 
 FileDialogSettings SetupFile::saveAsDialogSettings(const QString &setupPath)
 {
-    return {namePart(setupPath), folderPart(setupPath), dialogFilter(), 1, tr("Save Kelvantrix file...")};
+    return {namePart(setupPath), DialogFolder::forSetupFolder(folderPart(setupPath)), dialogFilter(), 1,
+            tr("Save Kelvantrix file...")};
 }
 
-void SetupFile::open(AppContext &context)
+bool SetupFile::openRecent(AppContext &context, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        RecentSetups::remove(path);
+        context.interaction->message(tr("Open Kelvantrix file..."),
+                                     tr("The setup %1 is no longer there. It has been taken off the list of "
+                                        "recent setups.")
+                                         .arg(path),
+                                     MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    return open(context, path);
+}
+
+bool SetupFile::open(AppContext &context, const QString &givenPath)
+{
+    const std::optional<QString> path =
+        givenPath.isEmpty() ? context.interaction->openFileName(openDialogSettings(context.state.setupPath))
+                            : std::optional<QString>(givenPath);
+    if (!path)
+        return false;
+    openFile(context, *path);
+    return true;
+}
+
+void SetupFile::openFile(AppContext &context, const QString &path)
 {
     BufferLease lease(context.buffer);
-    const std::optional<QString> path =
-        context.interaction->openFileName(openDialogSettings(context.state.setupPath));
-    if (!path)
-        return;
-
     const ConfigFileReader::Result read =
-        ConfigFileReader::read(*context.interaction, *path, ConfigFileReader::Mode::SetupFile);
+        ConfigFileReader::read(*context.interaction, path, ConfigFileReader::Mode::SetupFile);
     // A setup file replaces the whole setup, even one whose reading was given up half way.
     if (read.header) {
         context.items->removeAll();
@@ -91,8 +125,9 @@ void SetupFile::open(AppContext &context)
     if (read.isComplete()) {
         ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
         // Position 0 is the header line.
-        ItemTransfer::insertIntoList(context.buffer, context.buffer.itemCount(), 1, *context.items);
-        context.state.setupPath = *path;
+        ItemTransfer::insertSetupItems(context.buffer, *context.items);
+        context.state.setupPath = path;
+        RecentSetups::add(path);
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);
         return;
@@ -105,29 +140,31 @@ void SetupFile::open(AppContext &context)
     context.items->setSortingOff();
     context.configFolders->removeAll();
     SettingsStore::readOptions(context.state);
-    context.state.setupPath = folderPart(*path);
+    context.state.setupPath = folderPart(path);
 }
 
-void SetupFile::saveAs(AppContext &context)
+bool SetupFile::saveAs(AppContext &context)
 {
     BufferLease lease(context.buffer);
+    const FileDialogSettings settings = saveAsDialogSettings(context.state.setupPath);
+    const std::optional<QString> chosen = context.interaction->saveFileName(settings);
+    if (!chosen)
+        return false;
     const std::optional<QString> path =
-        context.interaction->saveFileName(saveAsDialogSettings(context.state.setupPath));
+        TypedFileName::complete(*chosen, QStringLiteral("kx"), *context.interaction, settings.title);
     if (!path)
-        return;
+        return false;
     // The new path stands even when the write fails.
     context.state.setupPath = *path;
-    writeSetup(context, *path);
+    return writeSetup(context, *path);
 }
 
-void SetupFile::save(AppContext &context)
+bool SetupFile::save(AppContext &context)
 {
     BufferLease lease(context.buffer);
     const QString &path = context.state.setupPath;
     // Never saved, or its file is gone: ask where to save it.
-    if (path.endsWith(PathHelpers::separator()) || !PathHelpers::fileExists(path)) {
-        saveAs(context);
-        return;
-    }
-    writeSetup(context, path);
+    if (path.endsWith(PathHelpers::separator()) || !PathHelpers::fileExists(path))
+        return saveAs(context);
+    return writeSetup(context, path);
 }

@@ -13,9 +13,18 @@ class SetupFile
     Q_DECLARE_TR_FUNCTIONS(SetupFile)
 
 public:
-    static void open(AppContext &context);
-    static void save(AppContext &context);
-    static void saveAs(AppContext &context);
+    // Open: asks for a setup file, or takes the one given (dropped on the window, named on the command
+    // line), and reads it as the whole setup. False when the player cancelled the file dialog.
+    static bool open(AppContext &context, const QString &givenPath = QString());
+    // Reads that setup file. Whatever the outcome, the setup is replaced: by the file's, or by an empty
+    // one with the stored options when the file is no setup or its reading was given up.
+    static void openFile(AppContext &context, const QString &path);
+    // Open of one of the recent setups: one that is gone is taken off the list, with a box that names it.
+    // Returns whether a setup was opened.
+    static bool openRecent(AppContext &context, const QString &path);
+    // Both return whether the setup was written.
+    static bool save(AppContext &context);
+    static bool saveAs(AppContext &context);
 
     // The filter of the setup file dialogs, in the "description|patterns|..." form.
     static QString dialogFilter();

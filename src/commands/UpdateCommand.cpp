@@ -60,7 +60,7 @@ void UpdateCommand::run(AppContext &context)
         ItemLimit::refuse(interaction);
         return;
     }
-    const int game = context.state.quakeVersion;
+    const QuakeVersion game = context.state.quakeVersion;
 
     // What the game will do otherwise than the list reads: the player decides before anything is written.
     const GameFileWriter::Plan plan = GameFileWriter::plan(context.buffer, FileName, game);

@@ -3,7 +3,7 @@
 #include "app/ItemType.h"
 #include "formats/GameConsole.h"
 
-qsizetype ConfigFileParts::partLimit(int quakeVersion)
+qsizetype ConfigFileParts::partLimit(QuakeVersion quakeVersion)
 {
     return GameConsole::commandBufferSize(quakeVersion) - 1 - RoomForWaitingText;
 }
@@ -32,7 +32,7 @@ bool ConfigFileParts::canChain(const QString &fileName)
 
 ConfigItem ConfigFileParts::execItem(const QString &partName)
 {
-    return {ItemType::name(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
+    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
             SettingForm::BareQuoted};
 }
 

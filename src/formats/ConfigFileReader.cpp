@@ -222,7 +222,7 @@ private:
                         return f;
                     return number(field, value);
                 },
-                [&] { fields.version = value; }))
+                [&] { fields.version = fromStoredNumber(value); }))
             return false;
 
         for (std::optional<QString> &folder : fields.gameFolders) {
@@ -262,7 +262,7 @@ private:
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
             l = l.sliced(1);
         if (l.startsWith(u'/')) {
-            entry.typeName = ItemType::name(ItemType::Comment);
+            entry.typeName = itemTypeName(ItemType::Comment);
             entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
             return true;
         }
@@ -287,8 +287,8 @@ private:
         }
         const int length = int(l.size());
 
-        const auto keyword = [&](int type) {
-            entry.typeName = ItemType::name(type);
+        const auto keyword = [&](ItemType type) {
+            entry.typeName = itemTypeName(type);
             QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = unquote(item); }))
                 return false;
@@ -300,11 +300,11 @@ private:
 
         // A first word that begins like bind, set or alias makes a keyword line, unless it is a
         // console command that merely begins so.
-        if (const int type = ConfigSyntax::keywordType(l); type >= 0)
-            return keyword(type);
+        if (const std::optional<ItemType> type = ConfigSyntax::keywordType(l))
+            return keyword(*type);
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
-        entry.typeName = ItemType::name(ItemType::QuakeSetting);
+        entry.typeName = itemTypeName(ItemType::QuakeSetting);
         entry.item = unquote(l.first(a));
         const QStringView rest = last(l, length - a);
         entry.configuration = configurationOf(rest);

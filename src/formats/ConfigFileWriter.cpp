@@ -1,6 +1,7 @@
 #include "formats/ConfigFileWriter.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
@@ -68,28 +69,200 @@ struct EncodedLines
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
-QSet<QString> aliasNames(const ItemBuffer &buffer, int count, int quakeVersion)
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quakeVersion)
 {
     QSet<QString> names;
     if (!GameCommands::hasAliasCommand(quakeVersion))
         return names;
     for (int i = 1; i <= count; ++i) {
-        if (ItemType::index(buffer[i].typeName) == ItemType::CommandAlias)
+        if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
             names.insert(buffer[i].item.toLower());
     }
     return names;
 }
 
+// One write of a file: the lines built for it and the steps that put them on disk, each failure asked
+// about through the step runner.
+class FileWrite
+{
+public:
+    FileWrite(UserInteraction &interaction, const QString &path)
+        : m_steps(interaction, StepRunner::Direction::Writing, path), m_path(path)
+    {
+    }
+
+    // Builds every line before the file is touched: the header, then the items at positions first to
+    // last, each in the game's own form, then the line of the item after when it is not empty. The
+    // aliases of every item of the buffer count.
+    void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
+                    const QString &header, QuakeVersion quakeVersion);
+    // A line longer than the reader takes would make a file that cannot be opened again: such a line is
+    // refused before the file is touched (Ignore leaves it out). False after Abort.
+    bool refuseOverlongLines();
+    // Opens the new file beside the target. False after Abort.
+    bool open();
+    // The bytes in one block; only when that fails are they written again line by line, so that the
+    // line that fails gets its box. False after Abort, which leaves the old file as it was.
+    bool writeLines();
+    // Replaces the old file, only now that every line is written. False after Abort.
+    bool commit();
+
+private:
+    std::unique_ptr<QSaveFile> newFile() const;
+    bool writeLineByLine();
+    // The bytes still to be in the file: those of the kept lines, without the lines skipped on a failed
+    // line write.
+    QByteArray keptBytes() const;
+
+    StepRunner m_steps;
+    QString m_path;
+    EncodedLines m_lines;
+    std::vector<std::size_t> m_leftOut;
+    QByteArray m_bytes;
+    std::unique_ptr<QSaveFile> m_file;
+    StepRunner::Outcome m_opened = StepRunner::Outcome::Skipped;
+    std::vector<std::pair<qsizetype, qsizetype>> m_skipped;
+};
+
+void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
+                           const QString &header, QuakeVersion quakeVersion)
+{
+    const int count = ItemTransfer::lastWritePosition(buffer);
+    last = std::min(last, count);
+    qsizetype estimate = header.size() + 2;
+    for (int i = first; i <= last; ++i)
+        estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
+    m_lines.bytes.reserve(estimate);
+    m_lines.ends.reserve(std::size_t(std::max(last - first + 3, 0)));
+    if (last >= 0)
+        m_lines.append(header);
+    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    for (int i = first; i <= last; ++i) {
+        if (const auto plain = game.plainLine(buffer[i]))
+            m_lines.append(*plain);
+        else
+            m_lines.append(game.line(buffer[i]));
+    }
+    if (!after.isEmpty())
+        m_lines.append(game.line(after));
+}
+
+bool FileWrite::refuseOverlongLines()
+{
+    for (std::size_t k = 0; k < m_lines.ends.size(); ++k) {
+        if (m_lines.length(k) <= LineSource::LongestLine)
+            continue;
+        m_steps.setLine(int(k));
+        const StepRunner::Outcome fits =
+            m_steps.run([]() -> StepRunner::Failure { return FailureKind::LineTooLongToWrite; });
+        if (fits == StepRunner::Outcome::Aborted)
+            return false;
+        m_leftOut.push_back(k);
+    }
+    m_steps.setLine(-1);
+    m_bytes = m_leftOut.empty() ? m_lines.bytes : m_lines.without(m_leftOut);
+    return true;
+}
+
+std::unique_ptr<QSaveFile> FileWrite::newFile() const
+{
+    auto file = std::make_unique<QSaveFile>(m_path);
+    // A writable file in a folder that takes no new file is written in place.
+    file->setDirectWriteFallback(true);
+    return file;
+}
+
+bool FileWrite::open()
+{
+    m_file = newFile();
+    m_opened = m_steps.run([&]() -> StepRunner::Failure {
+        if (!m_file->open(QIODevice::WriteOnly))
+            return openFailureKind(*m_file, m_path);
+        return std::nullopt;
+    });
+    return m_opened != StepRunner::Outcome::Aborted;
+}
+
+bool FileWrite::writeLines()
+{
+    if (m_opened == StepRunner::Outcome::Done && m_file->write(m_bytes) == m_bytes.size())
+        return true;
+    if (m_opened == StepRunner::Outcome::Done) {
+        // Start again with a new file, so that what the failed block left in it is gone.
+        // The commit goes by the first open, which succeeded.
+        m_file->cancelWriting();
+        if (!open())
+            return false;
+        m_opened = StepRunner::Outcome::Done;
+    }
+    return writeLineByLine();
+}
+
+bool FileWrite::writeLineByLine()
+{
+    EncodedLines kept;
+    kept.bytes = m_bytes;
+    for (std::size_t k = 0, dropped = 0; k < m_lines.ends.size(); ++k) {
+        if (dropped < m_leftOut.size() && m_leftOut[dropped] == k) {
+            ++dropped;
+            continue;
+        }
+        kept.ends.push_back((kept.ends.empty() ? 0 : kept.ends.back()) + m_lines.length(k) + 2);
+    }
+    for (std::size_t k = 0; k < kept.ends.size(); ++k) {
+        const char *line = m_bytes.constData() + kept.start(k);
+        const qsizetype size = kept.ends[k] - kept.start(k);
+        const StepRunner::Outcome wrote = m_steps.run([&]() -> StepRunner::Failure {
+            if (!m_file->isOpen())
+                return FailureKind::FileNotOpen;
+            if (m_file->write(line, size) != size)
+                return FailureKind::DeviceIO;
+            return std::nullopt;
+        });
+        if (wrote == StepRunner::Outcome::Aborted)
+            return false;
+        if (wrote == StepRunner::Outcome::Skipped)
+            m_skipped.emplace_back(line - m_bytes.constData(), size);
+    }
+    return true;
+}
+
+QByteArray FileWrite::keptBytes() const
+{
+    QByteArray written = m_bytes;
+    for (auto it = m_skipped.rbegin(); it != m_skipped.rend(); ++it)
+        written.remove(it->first, it->second);
+    return written;
+}
+
+bool FileWrite::commit()
+{
+    return m_steps.run([&]() -> StepRunner::Failure {
+        if (!m_file->isOpen()) {
+            if (m_opened != StepRunner::Outcome::Done)
+                return FailureKind::FileNotOpen;
+            // A failed replace has closed the file: write it all again for the retry.
+            const QByteArray written = keptBytes();
+            m_file = newFile();
+            if (!m_file->open(QIODevice::WriteOnly) || m_file->write(written) != written.size())
+                return FailureKind::ReplaceFailed;
+        }
+        if (!m_file->commit())
+            return FailureKind::ReplaceFailed;
+        return std::nullopt;
+    }) != StepRunner::Outcome::Aborted;
+}
+
 } // namespace
 
-QString ConfigFileWriter::line(const ConfigItem &entry, int quakeVersion)
+QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersion)
 {
     return GameLine(quakeVersion).line(entry);
 }
 
-QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, int quakeVersion)
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion)
 {
-    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
+    const int count = ItemTransfer::lastWritePosition(buffer);
     const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
     QStringList result;
     result.reserve(std::max(count, 0));
@@ -99,122 +272,17 @@ QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, int quakeVersion)
 }
 
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                             const QString &header, int quakeVersion)
+                             const QString &header, QuakeVersion quakeVersion)
 {
-    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
-    return writePart(interaction, buffer, 1, count, ConfigItem(), path, header, quakeVersion);
+    return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
+                     header, quakeVersion);
 }
 
 bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                                  const ConfigItem &after, const QString &path, const QString &header,
-                                 int quakeVersion)
+                                 QuakeVersion quakeVersion)
 {
-    const int count = std::min(buffer.itemCount(), ItemBuffer::LastPosition);
-    last = std::min(last, count);
-    StepRunner steps(interaction, StepRunner::Direction::Writing, path);
-
-    // Every line is built before the file is touched.
-    EncodedLines lines;
-    qsizetype estimate = header.size() + 2;
-    for (int i = first; i <= last; ++i)
-        estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
-    lines.bytes.reserve(estimate);
-    lines.ends.reserve(std::size_t(std::max(last - first + 3, 0)));
-    if (last >= 0)
-        lines.append(header);
-    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
-    for (int i = first; i <= last; ++i) {
-        if (const auto plain = game.plainLine(buffer[i]))
-            lines.append(*plain);
-        else
-            lines.append(game.line(buffer[i]));
-    }
-    if (!after.isEmpty())
-        lines.append(game.line(after));
-
-    // A line longer than the reader takes would make a file that cannot be opened again: such a line
-    // is refused before the file is touched (Ignore leaves it out).
-    std::vector<std::size_t> leftOut;
-    for (std::size_t k = 0; k < lines.ends.size(); ++k) {
-        if (lines.length(k) <= LineSource::LongestLine)
-            continue;
-        steps.setLine(int(k));
-        const StepRunner::Outcome fits =
-            steps.run([]() -> StepRunner::Failure { return FailureKind::LineTooLongToWrite; });
-        if (fits == StepRunner::Outcome::Aborted)
-            return false;
-        leftOut.push_back(k);
-    }
-    steps.setLine(-1);
-    const QByteArray bytes = leftOut.empty() ? lines.bytes : lines.without(leftOut);
-
-    const auto openFile = [&path] {
-        auto file = std::make_unique<QSaveFile>(path);
-        // A writable file in a folder that takes no new file is written in place.
-        file->setDirectWriteFallback(true);
-        return file;
-    };
-    auto file = openFile();
-    const auto open = [&]() -> StepRunner::Failure {
-        if (!file->open(QIODevice::WriteOnly))
-            return openFailureKind(*file, path);
-        return std::nullopt;
-    };
-    const StepRunner::Outcome opened = steps.run(open);
-    if (opened == StepRunner::Outcome::Aborted)
-        return false;
-
-    // The bytes go in one block. Only when that fails are they written again line by line, so that
-    // the line that fails gets its box.
-    std::vector<std::pair<qsizetype, qsizetype>> skipped;
-    if (opened != StepRunner::Outcome::Done || file->write(bytes) != bytes.size()) {
-        if (opened == StepRunner::Outcome::Done) {
-            file->cancelWriting();
-            file = openFile();
-            if (steps.run(open) == StepRunner::Outcome::Aborted)
-                return false;
-        }
-        EncodedLines kept;
-        kept.bytes = bytes;
-        for (std::size_t k = 0, dropped = 0; k < lines.ends.size(); ++k) {
-            if (dropped < leftOut.size() && leftOut[dropped] == k) {
-                ++dropped;
-                continue;
-            }
-            kept.ends.push_back((kept.ends.empty() ? 0 : kept.ends.back()) + lines.length(k) + 2);
-        }
-        for (std::size_t k = 0; k < kept.ends.size(); ++k) {
-            const char *line = bytes.constData() + kept.start(k);
-            const qsizetype size = kept.ends[k] - kept.start(k);
-            const StepRunner::Outcome wrote = steps.run([&]() -> StepRunner::Failure {
-                if (!file->isOpen())
-                    return FailureKind::FileNotOpen;
-                if (file->write(line, size) != size)
-                    return FailureKind::DeviceIO;
-                return std::nullopt;
-            });
-            if (wrote == StepRunner::Outcome::Aborted)
-                return false; // the old file stays as it was
-            if (wrote == StepRunner::Outcome::Skipped)
-                skipped.emplace_back(line - bytes.constData(), size);
-        }
-    }
-
-    // The old file is replaced only now, when every line is written.
-    return steps.run([&]() -> StepRunner::Failure {
-        if (!file->isOpen()) {
-            if (opened != StepRunner::Outcome::Done)
-                return FailureKind::FileNotOpen;
-            // A failed replace has closed the file: write it all again for the retry.
-            QByteArray written = bytes;
-            for (auto it = skipped.rbegin(); it != skipped.rend(); ++it)
-                written.remove(it->first, it->second);
-            file = openFile();
-            if (!file->open(QIODevice::WriteOnly) || file->write(written) != written.size())
-                return FailureKind::ReplaceFailed;
-        }
-        if (!file->commit())
-            return FailureKind::ReplaceFailed;
-        return std::nullopt;
-    }) != StepRunner::Outcome::Aborted;
+    FileWrite file(interaction, path);
+    file.buildLines(buffer, first, last, after, header, quakeVersion);
+    return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/QuakeVersion.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,18 +18,18 @@ public:
     // line is written, so a failed or aborted write leaves it as it was. Every failed step asks
     // Abort/Retry/Ignore through the interaction. Returns false when the user chose Abort.
     static bool write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                      const QString &header, int quakeVersion);
+                      const QString &header, QuakeVersion quakeVersion);
 
     // As write(), with the items at positions first to last alone, and after them the line of the item
     // after when it is not empty; the aliases of every item of the buffer count, as in write(). Writes
     // one part of a file that the game runs in parts.
     static bool writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                           const ConfigItem &after, const QString &path, const QString &header,
-                          int quakeVersion);
+                          QuakeVersion quakeVersion);
 
     // The lines write() makes of the items at positions 1 to the item count, without line ends.
-    static QStringList lines(const ItemBuffer &buffer, int quakeVersion);
+    static QStringList lines(const ItemBuffer &buffer, QuakeVersion quakeVersion);
 
     // The configuration line of one item, as written for the game quakeVersion.
-    static QString line(const ConfigItem &item, int quakeVersion);
+    static QString line(const ConfigItem &item, QuakeVersion quakeVersion);
 };

@@ -57,23 +57,27 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
 
 QString ConfigSyntax::contained(const QString &line, bool closeQuote)
 {
-    QString result;
-    result.reserve(line.size() + 2);
+    // At most one quote is added for each ";" and one at the end: sized for that, then cut to fit.
+    QString result(line.size() * 2 + 1, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    char16_t *const begin = out;
     bool inside = false;
-    for (QChar c : line) {
+    for (const QChar ch : line) {
+        char16_t c = ch.unicode();
         // A line break would end the line in the file and in the game: it becomes a gap.
         if (c == u'\r' || c == u'\n')
             c = u' ';
         if (c == u';' && !inside) {
-            result.append(u'"');
+            *out++ = u'"';
             inside = true;
         }
         if (c == u'"')
             inside = !inside;
-        result.append(c);
+        *out++ = c;
     }
     if (inside && closeQuote)
-        result.append(u'"');
+        *out++ = u'"';
+    result.truncate(out - begin);
     return result;
 }
 
@@ -97,27 +101,27 @@ bool beginsNoCase(QStringView text, const char *word)
 
 } // namespace
 
-int ConfigSyntax::keywordType(QStringView line)
+std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
 {
     // Most lines begin with none of the three: told by their first letter.
     if (line.isEmpty())
-        return -1;
+        return std::nullopt;
     const char16_t first = line.front().unicode() | 0x20;
     if (first != u'b' && first != u's' && first != u'a')
-        return -1;
+        return std::nullopt;
     qsizetype end = 0;
     while (end < line.size() && !isGap(line[end]))
         ++end;
     const QStringView word = line.first(end);
-    const int type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
-                     : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
-                     : beginsNoCase(word, "alias") ? ItemType::CommandAlias
-                                                   : -1;
-    if (type < 0)
-        return -1;
+    const std::optional<ItemType> type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
+                                         : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
+                                         : beginsNoCase(word, "alias") ? std::optional(ItemType::CommandAlias)
+                                                                       : std::nullopt;
+    if (!type)
+        return std::nullopt;
     for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
         if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
             return type;
     }
-    return GameCommands::isCommandOfAnyGame(word) ? -1 : type;
+    return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/ItemType.h"
+
+#include <optional>
+
 #include <QString>
 #include <QStringView>
 
@@ -20,8 +24,8 @@ public:
     static qsizetype trailingComment(QStringView text, bool insideQuote = false);
     // The item type of a keyword line: a line whose first word begins with "bind" is a key binding,
     // with "set" a Quake setting, with "alias" a command alias, in any letter case; unless that word
-    // is a console command of a game that merely begins so (bindlist, setinfo). -1 for other lines.
-    static int keywordType(QStringView line);
+    // is a console command of a game that merely begins so (bindlist, setinfo). None for other lines.
+    static std::optional<ItemType> keywordType(QStringView line);
     // The line without the ";" that end its command: each outside quotes with only gaps after it, before
     // the end of the line or a trailing comment, which stays. Nothing when there is none.
     static std::optional<QString> withoutEndingSemicolons(QStringView line);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int GameCount = QuakeVersion::count;
-
 // Commands held while a key is down: each is registered as +name and -name.
 constexpr std::initializer_list<const char *> HeldQuake1 = {
     "moveup",   "movedown",  "left",  "right",  "forward", "back", "lookup", "lookdown", "strafe",
@@ -152,55 +150,50 @@ Table build(std::initializer_list<const char *> commands, std::initializer_list<
     return table;
 }
 
-const std::array<Table, GameCount> &tables()
+const PerGame<Table> &tables()
 {
-    static const std::array<Table, GameCount> all = {build(Quake1, HeldQuake1), build(Quake2, HeldQuake2),
-                                                     build(Quake3, HeldQuake3)};
+    static const PerGame<Table> all = {
+        {build(Quake1, HeldQuake1), build(Quake2, HeldQuake2), build(Quake3, HeldQuake3)}};
     return all;
-}
-
-bool validVersion(int quakeVersion)
-{
-    return quakeVersion >= 0 && quakeVersion < GameCount;
 }
 
 } // namespace
 
-bool GameCommands::isCommand(QStringView name, int quakeVersion)
+bool GameCommands::isCommand(QStringView name, QuakeVersion quakeVersion)
 {
     char buffer[LongestName];
     qsizetype length = 0;
-    if (!validVersion(quakeVersion) || !lowered(name, buffer, length))
+    if (!isKnownGame(quakeVersion) || !lowered(name, buffer, length))
         return false;
-    const Table &table = tables()[std::size_t(quakeVersion)];
+    const Table &table = tables()[quakeVersion];
     return std::binary_search(table.begin(), table.end(), std::string_view(buffer, std::size_t(length)));
 }
 
 bool GameCommands::isCommandOfAnyGame(QStringView name)
 {
-    for (int version = 0; version < GameCount; ++version) {
+    for (const QuakeVersion version : QuakeVersions) {
         if (isCommand(name, version))
             return true;
     }
     return false;
 }
 
-bool GameCommands::hasSetCommand(int quakeVersion)
+bool GameCommands::hasSetCommand(QuakeVersion quakeVersion)
 {
     return quakeVersion == QuakeVersion::Quake2 || quakeVersion == QuakeVersion::Quake3;
 }
 
-bool GameCommands::hasAliasCommand(int quakeVersion)
+bool GameCommands::hasAliasCommand(QuakeVersion quakeVersion)
 {
     return quakeVersion == QuakeVersion::Quake1 || quakeVersion == QuakeVersion::Quake2;
 }
 
-QStringList GameCommands::names(int quakeVersion)
+QStringList GameCommands::names(QuakeVersion quakeVersion)
 {
     QStringList result;
-    if (!validVersion(quakeVersion))
+    if (!isKnownGame(quakeVersion))
         return result;
-    for (const std::string &name : tables()[std::size_t(quakeVersion)])
+    for (const std::string &name : tables()[quakeVersion])
         result.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -8,19 +10,19 @@
 // commands (engine, client, server and the commands the game code adds), without the variables. Letter
 // case does not count, as in the games.
 //
-// Versions: 0 Quake 1 (id's Quake and QuakeWorld), 1 Quake 2, 2 Quake 3 Arena.
+// Games: Quake 1 (id's Quake and QuakeWorld), Quake 2, Quake 3 Arena.
 class GameCommands
 {
 public:
-    // Whether name is a console command of the game of that version; false for a version out of range.
-    static bool isCommand(QStringView name, int quakeVersion);
+    // Whether name is a console command of the game; false for a game this program does not know.
+    static bool isCommand(QStringView name, QuakeVersion quakeVersion);
     // Whether name is a console command of any of the three games.
     static bool isCommandOfAnyGame(QStringView name);
     // Whether the game sets a variable through a set command. Quake 1 has none: there a variable is
     // set by its bare name and value.
-    static bool hasSetCommand(int quakeVersion);
+    static bool hasSetCommand(QuakeVersion quakeVersion);
     // Whether the game has the alias command (Quake 3 has not; its players use set and vstr).
-    static bool hasAliasCommand(int quakeVersion);
+    static bool hasAliasCommand(QuakeVersion quakeVersion);
     // Every command name of the game, in lower case and sorted.
-    static QStringList names(int quakeVersion);
+    static QStringList names(QuakeVersion quakeVersion);
 };

@@ -19,7 +19,7 @@ bool isGap(QChar c)
 
 // Where the command that begins at start ends: at a line feed, or at a ";" after an even number of
 // quotes; Quake III ends one at a carriage return too. end when the text ends first.
-qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, int game)
+qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, QuakeVersion game)
 {
     int quotes = 0;
     qsizetype i = start;
@@ -36,7 +36,7 @@ qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, int ga
 }
 
 // The commands of the buffer before they are split into words.
-QStringList commandTexts(const QString &text, int game)
+QStringList commandTexts(const QString &text, QuakeVersion game)
 {
     QStringList result;
     const qsizetype end = [&] {
@@ -70,7 +70,7 @@ bool isQuake1Single(QChar c)
     return c == u'{' || c == u'}' || c == u'(' || c == u')' || c == u'\'' || c == u':';
 }
 
-QStringList words(const QString &command, int game)
+QStringList words(const QString &command, QuakeVersion game)
 {
     QStringList result;
     const qsizetype n = command.size();
@@ -131,7 +131,7 @@ bool quotesPair(const QString &command)
     return command.count(u'"') % 2 == 0;
 }
 
-const QSet<QString> &known(int game)
+const QSet<QString> &known(QuakeVersion game)
 {
     static const QSet<QString> quake1 = {
         "bind",          "unbind",      "unbindall",    "alias",      "exec",       "echo",   "wait",
@@ -175,7 +175,7 @@ QString joined(const QStringList &words, qsizetype from)
 
 } // namespace
 
-QList<QStringList> GameConsole::commands(const QString &text, int game)
+QList<QStringList> GameConsole::commands(const QString &text, QuakeVersion game)
 {
     QList<QStringList> result;
     for (const QString &command : commandTexts(text, game)) {
@@ -192,7 +192,7 @@ QList<QStringList> GameConsole::commands(const QString &text, int game)
     return result;
 }
 
-bool GameConsole::knowsCommand(const QString &name, int game)
+bool GameConsole::knowsCommand(const QString &name, QuakeVersion game)
 {
     const QString lower = name.toLower();
     if (lower.size() > 1 && (lower.startsWith(u'+') || lower.startsWith(u'-')))
@@ -200,14 +200,14 @@ bool GameConsole::knowsCommand(const QString &name, int game)
     return known(game).contains(lower);
 }
 
-QStringList GameConsole::knownCommands(int game)
+QStringList GameConsole::knownCommands(QuakeVersion game)
 {
     QStringList result(known(game).cbegin(), known(game).cend());
     result.sort();
     return result;
 }
 
-QList<QStringList> GameConsole::effects(const QString &text, int game)
+QList<QStringList> GameConsole::effects(const QString &text, QuakeVersion game)
 {
     QList<QStringList> result;
     QSet<QString> aliases;
@@ -252,7 +252,7 @@ QList<QStringList> GameConsole::effects(const QString &text, int game)
     return result;
 }
 
-int GameConsole::commandBufferSize(int game)
+int GameConsole::commandBufferSize(QuakeVersion game)
 {
     switch (game) {
     case QuakeVersion::Quake1:
@@ -265,7 +265,7 @@ int GameConsole::commandBufferSize(int game)
     }
 }
 
-bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, int game)
+bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, QuakeVersion game)
 {
     const qsizetype size = commandBufferSize(game);
     if (game == QuakeVersion::Quake3) {
@@ -277,7 +277,7 @@ bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, int game
     return fileBytes < size && fileBytes + pendingBytes <= size;
 }
 
-QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, int game,
+QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, QuakeVersion game,
                                         const QString &pending)
 {
     QList<QStringList> result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,14 +31,13 @@
 //   Quake and Quake II a file that fits while the text waiting behind it does not ends the game.
 //
 // The model stands apart from the writer's own rules: it knows nothing of items, and the tests use it to
-// compare what an original file and the file written for it make the game do. Games are numbered as
-// QuakeVersion numbers them.
+// compare what an original file and the file written for it make the game do.
 class GameConsole
 {
 public:
     // The commands the game runs from the text, in order, each as its words. A command that overflows
     // the game's line buffer is the single word "<overflow>".
-    static QList<QStringList> commands(const QString &text, int game);
+    static QList<QStringList> commands(const QString &text, QuakeVersion game);
 
     // What each command of the text does, in a form two texts can be compared by: a variable set from
     // a bare name or with set (Quake III's seta, sets and setu count as set) is "set", the name and the
@@ -45,18 +46,18 @@ public:
     // is "alias", its name and its text; any other command is its name in lower case and its arguments
     // joined by single spaces. Commands that change nothing (a bare variable name, a usage message) are
     // left out.
-    static QList<QStringList> effects(const QString &text, int game);
+    static QList<QStringList> effects(const QString &text, QuakeVersion game);
 
     // Whether the model takes name for a command of the game. It knows the commands the tests use and
     // every "+name" and "-name"; anything else is taken for a variable.
-    static bool knowsCommand(const QString &name, int game);
-    static QStringList knownCommands(int game);
+    static bool knowsCommand(const QString &name, QuakeVersion game);
+    static QStringList knownCommands(QuakeVersion game);
 
     // The size of the game's command buffer in bytes, as id released the game; 0 for no game.
-    static int commandBufferSize(int game);
+    static int commandBufferSize(QuakeVersion game);
     // Whether "exec" runs a file of fileBytes bytes while pendingBytes of text wait in the command buffer
     // behind the exec line, and the waiting text stays whole.
-    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, int game);
+    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, QuakeVersion game);
 
     // Runs the file the way "exec fileName" does, with the text pending waiting behind it, and every
     // file it execs in turn; files gives the text of a file by name, or nothing when there is no such
@@ -64,6 +65,6 @@ public:
     // take is the command "<buffer overflow>" and the file's name; a game that ends on a full buffer
     // ends the list with "<game ended>". Files that exec each other without end stop after 64 execs.
     using FileSource = std::function<std::optional<QString>(const QString &fileName)>;
-    static QList<QStringList> execute(const QString &fileName, const FileSource &files, int game,
+    static QList<QStringList> execute(const QString &fileName, const FileSource &files, QuakeVersion game,
                                       const QString &pending = QString());
 };

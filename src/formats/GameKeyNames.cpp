@@ -84,16 +84,10 @@ QStringList quake3Names()
     return names;
 }
 
-const QStringList &namedKeys(int quakeVersion)
+const QStringList &namedKeys(QuakeVersion quakeVersion)
 {
-    static const std::array<QStringList, QuakeVersion::count> tables = {quake1Names(), quake2Names(),
-                                                                        quake3Names()};
-    return tables.at(std::size_t(quakeVersion));
-}
-
-bool validVersion(int quakeVersion)
-{
-    return quakeVersion >= 0 && quakeVersion < QuakeVersion::count;
+    static const PerGame<QStringList> tables = {{quake1Names(), quake2Names(), quake3Names()}};
+    return tables[quakeVersion];
 }
 
 // A key of a printable character other than the double quote, which no config line can hold unquoted
@@ -120,9 +114,9 @@ bool isHexName(QStringView name)
 
 } // namespace
 
-QString GameKeyNames::spelling(QStringView name, int quakeVersion)
+QString GameKeyNames::spelling(QStringView name, QuakeVersion quakeVersion)
 {
-    if (!validVersion(quakeVersion) || name.isEmpty())
+    if (!isKnownGame(quakeVersion) || name.isEmpty())
         return {};
     if (name.size() == 1) {
         const QChar c = name[0];
@@ -143,14 +137,14 @@ QString GameKeyNames::spelling(QStringView name, int quakeVersion)
     return {};
 }
 
-bool GameKeyNames::knows(QStringView name, int quakeVersion)
+bool GameKeyNames::knows(QStringView name, QuakeVersion quakeVersion)
 {
     return !spelling(name, quakeVersion).isEmpty();
 }
 
-QStringList GameKeyNames::names(int quakeVersion)
+QStringList GameKeyNames::names(QuakeVersion quakeVersion)
 {
-    if (!validVersion(quakeVersion))
+    if (!isKnownGame(quakeVersion))
         return {};
     QStringList names = namedKeys(quakeVersion);
     for (char16_t u = 33; u < 127; ++u) {
@@ -161,7 +155,7 @@ QStringList GameKeyNames::names(int quakeVersion)
     return names;
 }
 
-bool GameKeyNames::isReserved(QStringView name, int quakeVersion)
+bool GameKeyNames::isReserved(QStringView name, QuakeVersion quakeVersion)
 {
     const QString key = spelling(name, quakeVersion);
     if (key == QLatin1String("ESCAPE"))

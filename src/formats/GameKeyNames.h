@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,19 +11,19 @@
 // character itself. Letter case does not count, as in the games; a letter key is written in lower case,
 // the way the games write their own configs.
 //
-// Versions: 0 Quake 1 (id's Quake and QuakeWorld), 1 Quake 2, 2 Quake 3 Arena.
+// Games: Quake 1 (id's Quake and QuakeWorld), Quake 2, Quake 3 Arena.
 class GameKeyNames
 {
 public:
     // Whether the game of that version takes name as a key name; false for a version out of range.
-    static bool knows(QStringView name, int quakeVersion);
+    static bool knows(QStringView name, QuakeVersion quakeVersion);
     // The name as the game writes it ("mouse2" gives "MOUSE2", "A" gives "a", ";" gives "SEMICOLON");
     // empty when the game does not know the name.
-    static QString spelling(QStringView name, int quakeVersion);
+    static QString spelling(QStringView name, QuakeVersion quakeVersion);
     // Every key name of the game as the game writes it: its named keys in the order of its key table,
     // then the printable characters in code order. Quake 3's "0x" hex names are left out.
-    static QStringList names(int quakeVersion);
+    static QStringList names(QuakeVersion quakeVersion);
     // Whether the game keeps the key for itself, so that a binding of it never runs: Escape opens the
     // menu in every game, and Quake 2 and 3 open the console with the key left of 1.
-    static bool isReserved(QStringView name, int quakeVersion);
+    static bool isReserved(QStringView name, QuakeVersion quakeVersion);
 };

@@ -27,7 +27,7 @@ QString word(const QString &item)
     if (item.contains(Quote))
         return item;
     if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
-        ConfigSyntax::keywordType(item) >= 0)
+        ConfigSyntax::keywordType(item))
         return Quote + item + Quote;
     return item;
 }
@@ -72,7 +72,7 @@ bool isPlainWord(QStringView item)
     unsigned found = 0;
     for (qsizetype i = 0; i < item.size(); ++i)
         found |= unsigned(chars[i] <= u' ') | unsigned(chars[i] == u'"') | unsigned(chars[i] == u';');
-    return found == 0 && ConfigSyntax::keywordType(item) < 0;
+    return found == 0 && !ConfigSyntax::keywordType(item);
 }
 
 // The words of a bare setting and the note after them, from the configuration the reader made of
@@ -100,7 +100,7 @@ std::pair<QStringView, QStringView> bareParts(QStringView configuration)
 
 } // namespace
 
-GameLine::GameLine(int quakeVersion, QSet<QString> aliasNames)
+GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
     : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
 {
 }
@@ -115,7 +115,7 @@ bool GameLine::readsBackBare(QStringView configuration)
             return false;
     }
     // A word that begins like a keyword is read as that keyword's line, unless it is a command.
-    return ConfigSyntax::keywordType(configuration) < 0;
+    return !ConfigSyntax::keywordType(configuration);
 }
 
 QString GameLine::setLead(const QString &name) const
@@ -169,15 +169,18 @@ QString GameLine::commandLine(const ConfigItem &item) const
 QString GameLine::line(const ConfigItem &item) const
 {
     // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
-    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool comment = hasItemType(item.typeName, ItemType::Comment);
     const std::optional<QString> raw = rawLine(item);
     return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
 {
+    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
+    if (!type)
+        return std::nullopt;
     QStringView lead;
-    switch (ItemType::index(item.typeName)) {
+    switch (*type) {
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
@@ -202,7 +205,7 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
             break;
         }
         break;
-    default:
+    case ItemType::Comment:
         return std::nullopt;
     }
     if (!isPlainWord(item.item) || !isPlainValue(item.configuration))
@@ -219,18 +222,20 @@ bool GameLine::altersItem(const ConfigItem &item) const
     if (contained != *raw)
         return true;
     // A quote closed at the end of the line lands in a trailing note, which keeps it.
-    const bool comment = ItemType::index(item.typeName) == ItemType::Comment;
+    const bool comment = hasItemType(item.typeName, ItemType::Comment);
     return !comment && ConfigSyntax::contained(*raw, true) != contained &&
            ConfigSyntax::trailingComment(*raw) >= 0;
 }
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
 {
-    const int type = ItemType::index(item.typeName);
+    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
     if (type == ItemType::Comment)
         return QStringLiteral("//") + item.item + u' ' + item.configuration;
+    if (!type)
+        return word(item.item) + u' ' + opened(item.configuration);
     QString line;
-    switch (type) {
+    switch (*type) {
     case ItemType::KeyBinding:
         line = QStringLiteral("bind ") + word(item.item) + u' ' + opened(item.configuration);
         break;
@@ -269,8 +274,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
         }
         break;
     }
-    default:
-        line = word(item.item) + u' ' + opened(item.configuration);
+    case ItemType::Comment:
         break;
     }
     return line;

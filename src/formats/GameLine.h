@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/QuakeVersion.h"
 
 #include <QSet>
 #include <QString>
@@ -19,7 +20,7 @@
 class GameLine
 {
 public:
-    explicit GameLine(int quakeVersion, QSet<QString> aliasNames = {});
+    explicit GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames = {});
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
@@ -49,6 +50,6 @@ private:
     QString setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 
-    int m_quakeVersion;
+    QuakeVersion m_quakeVersion;
     QSet<QString> m_aliasNames; // lower case
 };

@@ -1072,7 +1072,7 @@ std::string lowered(QStringView name)
 
 } // namespace
 
-bool GameVariables::isVariable(QStringView name, int quakeVersion)
+bool GameVariables::isVariable(QStringView name, QuakeVersion quakeVersion)
 {
     const std::string lower = lowered(name);
     if (lower.empty())
@@ -1089,7 +1089,7 @@ bool GameVariables::isVariable(QStringView name, int quakeVersion)
     }
 }
 
-QStringList GameVariables::names(int quakeVersion)
+QStringList GameVariables::names(QuakeVersion quakeVersion)
 {
     switch (quakeVersion) {
     case QuakeVersion::Quake1:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include <QStringList>
 #include <QStringView>
 
@@ -12,7 +13,7 @@ class GameVariables
 {
 public:
     // Whether name is a variable of the game of that version; false for a version out of range.
-    static bool isVariable(QStringView name, int quakeVersion);
+    static bool isVariable(QStringView name, QuakeVersion quakeVersion);
     // Every variable name of the game, in lower case and sorted.
-    static QStringList names(int quakeVersion);
+    static QStringList names(QuakeVersion quakeVersion);
 };

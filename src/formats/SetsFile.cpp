@@ -1,6 +1,7 @@
 #include "formats/SetsFile.h"
 
 #include "app/PathHelpers.h"
+#include "app/QuakeVersion.h"
 #include "formats/LineSource.h"
 
 SetsFile::Result SetsFile::read(const QString &folder)
@@ -33,4 +34,58 @@ QString SetsFile::settingName(const QString &entry)
 {
     const qsizetype space = entry.indexOf(u' ');
     return space < 0 ? entry : entry.left(space);
+}
+
+namespace {
+
+// The games' tag at the end of an entry, "[Q2 Q3]", without its brackets; empty for none.
+QStringView gameTag(const QString &entry)
+{
+    const QStringView text = QStringView(entry).trimmed();
+    if (!text.endsWith(u']'))
+        return {};
+    const qsizetype open = text.lastIndexOf(u'[');
+    if (open < 0)
+        return {};
+    const QStringView tag = text.mid(open + 1, text.size() - open - 2);
+    for (QStringView game : tag.split(u' ', Qt::SkipEmptyParts)) {
+        if (game != u"Q1" && game != u"QW" && game != u"Q2" && game != u"Q3")
+            return {};
+    }
+    return tag.trimmed();
+}
+
+} // namespace
+
+QString SetsFile::description(const QString &entry)
+{
+    const qsizetype space = entry.indexOf(u' ');
+    if (space < 0)
+        return {};
+    QStringView text = QStringView(entry).mid(space + 1);
+    const QStringView tag = gameTag(entry);
+    if (!tag.isEmpty())
+        text = text.left(text.lastIndexOf(u'['));
+    return text.trimmed().toString();
+}
+
+bool SetsFile::hasGameTag(const QString &entry)
+{
+    return !gameTag(entry).isEmpty();
+}
+
+bool SetsFile::isForGame(const QString &entry, QuakeVersion quakeVersion)
+{
+    const QStringView tag = gameTag(entry);
+    if (tag.isEmpty())
+        return true;
+    for (QStringView game : tag.split(u' ', Qt::SkipEmptyParts)) {
+        if ((game == u"Q1" || game == u"QW") && quakeVersion == QuakeVersion::Quake1)
+            return true;
+        if (game == u"Q2" && quakeVersion == QuakeVersion::Quake2)
+            return true;
+        if (game == u"Q3" && quakeVersion == QuakeVersion::Quake3)
+            return true;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include <QString>
 #include <QStringList>
 
@@ -20,4 +21,12 @@ public:
     static Result read(const QString &folder);
     // The setting name of an entry: its text up to the first space, or the whole entry without one.
     static QString settingName(const QString &entry);
+    // What an entry says about its setting: the text after the name, without the games' tag at its end.
+    static QString description(const QString &entry);
+    // Whether the entry's setting belongs to the game of that version. An entry may end in a tag of the
+    // games that have the setting, such as "[Q1 QW Q2]" (QW, QuakeWorld, counts as Quake 1); an entry
+    // without a tag is taken to belong to every game.
+    static bool isForGame(const QString &entry, QuakeVersion quakeVersion);
+    // Whether the entry names the games its setting belongs to.
+    static bool hasGameTag(const QString &entry);
 };

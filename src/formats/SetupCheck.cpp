@@ -54,7 +54,7 @@ qsizetype quake2WordCut(const QString &line)
 }
 
 // The first command a line runs, as its words; empty for a line that runs none.
-QStringList firstCommand(const QString &line, int game)
+QStringList firstCommand(const QString &line, QuakeVersion game)
 {
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', game);
     return commands.isEmpty() ? QStringList() : commands.front();
@@ -78,11 +78,10 @@ struct Effect
     QString value;
 };
 
-Effect effectOf(const ConfigItem &item, const QString &line, int game, const QSet<QString> &aliases)
+Effect effectOf(const ConfigItem &item, const QString &line, QuakeVersion game, const QSet<QString> &aliases)
 {
     Effect effect;
-    const int type = ItemType::index(item.typeName);
-    if (type == ItemType::Comment)
+    if (hasItemType(item.typeName, ItemType::Comment))
         return effect;
     const QStringList words = firstCommand(line, game);
     if (words.isEmpty())
@@ -133,7 +132,7 @@ QString number(qsizetype n)
 
 } // namespace
 
-QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, int game, const QList<int> &rows)
+QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersion game, const QList<int> &rows)
 {
     QList<CheckFinding> findings;
     const QString gameName = GameName::of(game);
@@ -143,7 +142,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, int game, 
     QSet<QString> aliases;
     if (GameCommands::hasAliasCommand(game)) {
         for (const ConfigItem &item : items) {
-            if (ItemType::index(item.typeName) == ItemType::CommandAlias)
+            if (hasItemType(item.typeName, ItemType::CommandAlias))
                 aliases.insert(item.item.toLower());
         }
     }
@@ -160,7 +159,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, int game, 
     for (qsizetype i = 0; i < items.size(); ++i) {
         const ConfigItem &item = items.at(i);
         const int row = rowOf(i);
-        const int type = ItemType::index(item.typeName);
+        const std::optional<ItemType> type = itemTypeFromName(item.typeName);
         const QString line = writer.line(item);
         const auto find = [&](const QString &effect, const QString &remedy) {
             findings.append({row, effect, remedy});
@@ -277,7 +276,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, int game, 
 }
 
 CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileName,
-                                      const QStringList &partNames, int game)
+                                      const QStringList &partNames, QuakeVersion game)
 {
     return {0,
             tr("The lines take %1 bytes, more than %2 runs from one file (%3 bytes).")
@@ -287,7 +286,7 @@ CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileNa
                 .arg(fileName, partNames.join(QStringLiteral(", ")))};
 }
 
-CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, int game)
+CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, QuakeVersion game)
 {
     return {
         0,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuakeVersion.h"
 #include "app/CheckFinding.h"
 #include "app/ConfigItem.h"
 
@@ -21,14 +22,14 @@ class SetupCheck
 public:
     // items are written in this order for the game quakeVersion; rows gives the list row of each item
     // (counting from 1), or is empty when item i stands on row i + 1.
-    static QList<CheckFinding> check(const QList<ConfigItem> &items, int quakeVersion,
+    static QList<CheckFinding> check(const QList<ConfigItem> &items, QuakeVersion quakeVersion,
                                      const QList<int> &rows = {});
 
     // What the check says when the lines are written as parts chained by exec: fileBytes bytes in all,
     // the first part under fileName and the others named in partNames.
     static CheckFinding splitFinding(qsizetype fileBytes, const QString &fileName,
-                                     const QStringList &partNames, int quakeVersion);
+                                     const QStringList &partNames, QuakeVersion quakeVersion);
     // What the check says when the lines are more than the game runs from one file and cannot be split,
     // since the game could not exec a part of that name.
-    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, int quakeVersion);
+    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, QuakeVersion quakeVersion);
 };

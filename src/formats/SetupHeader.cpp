@@ -7,7 +7,7 @@ QString SetupHeader::build(const ProgramState &state, const FolderList &configFo
 {
     const QChar separator = u';';
     QString header = QString(marker) + separator;
-    header += QString::number(state.quakeVersion) + separator;
+    header += QString::number(storedNumber(state.quakeVersion)) + separator;
     for (const QString &folder : state.gameFolders)
         header += folder + separator;
     header += QString::number(configFolders.count()) + separator;
@@ -21,7 +21,7 @@ void SetupHeader::apply(const Fields &fields, ProgramState &state, FolderList &c
     configFolders.removeAll();
     if (fields.version)
         state.quakeVersion = *fields.version;
-    for (std::size_t version = 0; version < fields.gameFolders.size(); ++version) {
+    for (const QuakeVersion version : QuakeVersions) {
         if (fields.gameFolders[version])
             state.gameFolders[version] = *fields.gameFolders[version];
     }

@@ -24,8 +24,8 @@ public:
     // so that applying it keeps the value the program had.
     struct Fields
     {
-        std::optional<int> version;
-        std::array<std::optional<QString>, QuakeVersion::count> gameFolders;
+        std::optional<QuakeVersion> version;
+        PerGame<std::optional<QString>> gameFolders;
         QStringList configFolders;
     };
 

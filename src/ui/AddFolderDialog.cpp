@@ -1,14 +1,17 @@
 #include "ui/AddFolderDialog.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_folder(new QComboBox(this))
 {
     setObjectName(QStringLiteral("frmAddFolder"));
@@ -39,32 +42,19 @@ AddFolderDialog::AddFolderDialog(const QStringList &offered, QWidget *parent)
     explanation->setObjectName(QStringLiteral("lblCap1"));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(329);
-
-    auto *ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAutoDefault(false);
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A fixed-size layout asks the label for its usual shape, not its height at this width: a long
+    // translation at a large font would lose its last line.
+    explanation->setMinimumHeight(explanation->heightForWidth(329));
 
     auto *field = new QHBoxLayout;
     field->addWidget(caption);
     field->addWidget(m_folder, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(40);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addWidget(explanation);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addWidget(DialogButtons::okCancel(this, tr("&OK"), tr("&Cancel"), DialogButtons::Default::Ok,
+                                              DialogButtons::Placement::Centred));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_folder->setFocus();
 }

@@ -7,20 +7,23 @@
 #include "app/Translations.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
-#include "ui/skin/PrerenderedSkin.h"
 #include "ui/QtUserInteraction.h"
 #include "ui/SplashWindow.h"
 #include "ui/TerminationWatcher.h"
+#include "ui/WindowPlacement.h"
+#include "ui/skin/PrerenderedSkin.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // Set when the program is told to end before its main window is up.
 bool endingRequested = false;
 } // namespace
 
-void ApplicationStartup::start()
+void ApplicationStartup::start(const CommandLine::Result &commandLine)
 {
     static QtUserInteraction interaction;
     AppContext &context = AppContext::instance();
@@ -48,8 +51,32 @@ void ApplicationStartup::start()
                 mainWindow->close();
         },
         qApp);
-    mainWindow =
-        showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath())).mainWindow.release();
+    Windows windows = showWindows(context, QDir::toNativeSeparators(QApplication::applicationDirPath()));
+    mainWindow = windows.mainWindow.release();
+    if (mainWindow && !endingRequested)
+        openGivenFile(*mainWindow, windows.splash, commandLine);
+}
+
+void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *splash,
+                                       const CommandLine::Result &commandLine)
+{
+    if (commandLine.file.isEmpty() || commandLine.fileKind == CommandLine::FileKind::None)
+        return;
+    const QString path = QDir::toNativeSeparators(QFileInfo(commandLine.file).absoluteFilePath());
+    const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
+    QPointer<MainWindow> window = &mainWindow;
+    const auto run = [window, path, import] {
+        if (!window)
+            return;
+        if (import)
+            window->importSettings(path);
+        else
+            window->openSetup(path);
+    };
+    if (splash)
+        QObject::connect(splash, &QObject::destroyed, &mainWindow, run, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(0, &mainWindow, run);
 }
 
 ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
@@ -58,7 +85,7 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     auto *splash = new SplashWindow;
     windows.splash = splash;
     splash->show();
-    splash->centre();
+    WindowPlacement::centreOnScreen(splash);
     QApplication::processEvents();
 
     windows.mainWindow = std::make_unique<MainWindow>(context);
@@ -67,7 +94,8 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     // The item editor is made once, hidden, and reads the known setting names beside the program; a
     // missing "sets" file is reported now, before the main window shows.
-    auto *itemEditor = new ItemEditor(mainWindow.itemList(), *context.interaction, &mainWindow);
+    auto *itemEditor =
+        new ItemEditor(mainWindow.itemList(), *context.interaction, context.state, &mainWindow);
     mainWindow.setItemEditor(itemEditor);
     itemEditor->loadSettingNames(programFolder);
     QApplication::processEvents();
@@ -81,9 +109,13 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
 
     context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
     SettingsStore::readOptions(context.state);
+    // The empty setup of the start, with the options, has nothing to save.
+    mainWindow.markSaved();
 
     mainWindow.show();
-    mainWindow.centre();
+    // Where the player left it, or centred the first time and when that place is off every screen now.
+    WindowPlacement::restore(&mainWindow, QStringLiteral("MainWindow"));
+    WindowPlacement::keep(&mainWindow, QStringLiteral("MainWindow"));
     QApplication::processEvents();
 
     if (windows.splash)

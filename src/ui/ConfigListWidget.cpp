@@ -3,6 +3,7 @@
 #include "app/ItemType.h"
 #include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
+#include "ui/RecentSetupsHint.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -14,7 +15,8 @@ constexpr int TextMargin = 12;
 
 } // namespace
 
-ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
+ConfigListWidget::ConfigListWidget(QWidget *parent)
+    : QTreeWidget(parent), m_recent(new RecentSetupsHint(viewport()))
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
@@ -37,6 +39,7 @@ ConfigListWidget::ConfigListWidget(QWidget *parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     ListColours::apply(this);
 
+    connect(m_recent, &RecentSetupsHint::chosen, this, &ConfigListWidget::recentSetupChosen);
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { setSortColumn(section + 1); });
 
@@ -60,27 +63,37 @@ ConfigListWidget::~ConfigListWidget()
 QString ConfigListWidget::emptyHint()
 {
     return tr("No items yet.\n"
-              "Press Keypad + or click Add item to add one,\n"
+              "Press Keypad + or Insert, or click Add item to add one,\n"
               "I to import items from a game's .cfg file,\n"
               "or Ctrl+O to open a saved setup.");
+}
+
+void ConfigListWidget::setRecentSetups(const QStringList &files)
+{
+    if (files != m_recent->files())
+        m_recent->setFiles(files);
+    rowsChanged();
 }
 
 void ConfigListWidget::rowsChanged()
 {
     EmptyListHint::describe(this, emptyHint(), rowCount() == 0);
+    // The recent setups stand in for the painted hint, with a shorter hint of their own.
+    m_recent->setVisible(rowCount() == 0 && !m_recent->files().isEmpty());
     m_fitLater.start();
 }
 
 void ConfigListWidget::paintEvent(QPaintEvent *event)
 {
     QTreeWidget::paintEvent(event);
-    if (rowCount() == 0)
+    if (rowCount() == 0 && m_recent->isHidden())
         EmptyListHint::paint(this, emptyHint());
 }
 
 void ConfigListWidget::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
+    m_recent->setGeometry(viewport()->rect().adjusted(14, 2, -14, -2));
     m_fitLater.start();
 }
 
@@ -107,7 +120,7 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
     // The row shows the type in the user's language and keeps the type name itself beside it.
     auto *row =
-        new QTreeWidgetItem(QStringList{ItemType::displayName(item.typeName), item.item, item.configuration});
+        new QTreeWidgetItem(QStringList{itemTypeDisplayName(item.typeName), item.item, item.configuration});
     row->setData(0, TypeNameRole, item.typeName);
     if (item.form != SettingForm::Game)
         row->setData(0, SettingFormRole, int(item.form));
@@ -122,7 +135,7 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
         return false;
     if (column == 1) {
         item->setData(0, TypeNameRole, text);
-        item->setText(0, ItemType::displayName(text));
+        item->setText(0, itemTypeDisplayName(text));
     } else {
         item->setText(column - 1, text);
     }
@@ -201,3 +214,5 @@ bool ConfigListWidget::isSorted() const
 {
     return isSortingEnabled();
 }
+
+void ConfigListWidget::keyboardSearch(const QString &) {}

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+class RecentSetupsHint;
+
 // The item list: the setup's items as rows of a list in report view, green on black, with the columns
 // "Type", "Item/ definition" and "Configuration/ definition". A click on a column header sorts by that
 // column, ascending, and sorting then stays on.
@@ -38,8 +40,19 @@ public:
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
+    // which act on the entry the player selected when the key comes up.
+    void keyboardSearch(const QString &search) override;
+
     // What the empty list says about where to begin.
     static QString emptyHint();
+    // The setups the empty list offers under its hint, newest first.
+    void setRecentSetups(const QStringList &files);
+    RecentSetupsHint *recentSetupsHint() const { return m_recent; }
+
+Q_SIGNALS:
+    // The player chose one of the setups the empty list offers.
+    void recentSetupChosen(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,4 +64,5 @@ private:
     void fitScrollBar();
 
     QTimer m_fitLater;
+    RecentSetupsHint *m_recent;
 };

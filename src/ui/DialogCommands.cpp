@@ -1,35 +1,37 @@
 #include "ui/DialogCommands.h"
 
-#include "commands/ConfigFolders.h"
-#include "app/FolderList.h"
-#include "commands/HelpPage.h"
 #include "app/AppContext.h"
-#include "commands/NewSetup.h"
+#include "app/FolderList.h"
 #include "app/UserInteraction.h"
+#include "commands/ConfigFolders.h"
+#include "commands/HelpPage.h"
+#include "commands/NewSetup.h"
 #include "ui/AboutDialog.h"
 #include "ui/AddFolderDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
-#include "ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-void DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
+bool DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
 {
     // The dialog a previous OK left hidden is shown again as it was; otherwise a fresh one.
-    auto *dialog = mainWindow.findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
+    auto *dialog =
+        mainWindow.findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
     if (!dialog)
         dialog = new NewSetupDialog(context.state, *context.interaction, &mainWindow);
     if (context.interaction->showModal(dialog) != QDialog::Accepted) {
         delete dialog;
-        return;
+        return false;
     }
     NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
                     dialog->quakeVersion());
     // The first item, selected and open in the item editor: what Add item does on an empty list.
     mainWindow.addItem();
+    return true;
 }
 
 void DialogCommands::addFolder(AppContext &context, QWidget *owner)
@@ -58,7 +60,8 @@ void DialogCommands::about(AppContext &context, QWidget *owner)
 
 void DialogCommands::help(AppContext &context, QWidget *owner)
 {
-    HelpPage::open(*context.interaction, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), owner);
+    HelpPage::open(*context.interaction, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
+                   owner);
 }
 
 void DialogCommands::print(AppContext &context, QWidget *owner)

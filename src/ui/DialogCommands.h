@@ -10,8 +10,9 @@ class DialogCommands
 {
 public:
     // Shows the new-setup dialog; on OK starts the new setup and opens the item editor on its first item.
-    // The dialog is kept, hidden, after OK and made afresh after Cancel.
-    static void newSetup(AppContext &context, MainWindow &mainWindow);
+    // The dialog is kept, hidden, after OK and made afresh after Cancel. Returns whether the setup was
+    // started (OK).
+    static bool newSetup(AppContext &context, MainWindow &mainWindow);
     // Shows the add-folder dialog; on OK appends its text to the configuration folders.
     static void addFolder(AppContext &context, QWidget *owner);
     // Removes the selected configuration folder, without asking.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ItemChooser.h"
+#include "ui/ItemSelectionDialog.h"
 
 class QWidget;
 class UserInteraction;
@@ -10,11 +11,13 @@ class UserInteraction;
 class DialogItemChooser : public ItemChooser
 {
 public:
-    DialogItemChooser(UserInteraction &interaction, QWidget *owner);
+    DialogItemChooser(UserInteraction &interaction, QWidget *owner,
+                      ItemSelectionDialog::Purpose purpose = ItemSelectionDialog::Purpose::Import);
 
     bool chooseItems(ItemBuffer &buffer) override;
 
 private:
     UserInteraction &m_interaction;
     QWidget *m_owner;
+    ItemSelectionDialog::Purpose m_purpose;
 };

@@ -25,7 +25,7 @@ FolderListWidget::~FolderListWidget()
 QString FolderListWidget::emptyHint()
 {
     return tr("Update (U) writes autoexec.cfg into every folder listed here. "
-              "Add a game or mod folder with A or the Add folder button.");
+              "Add a game or mod folder with A, Insert or the Add folder button.");
 }
 
 void FolderListWidget::entriesChanged()
@@ -71,3 +71,5 @@ int FolderListWidget::selectedIndex() const
     const QList<QListWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.constFirst());
 }
+
+void FolderListWidget::keyboardSearch(const QString &) {}

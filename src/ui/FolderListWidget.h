@@ -20,6 +20,10 @@ public:
     void removeAll() override;
     int selectedIndex() const override;
 
+    // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
+    // which act on the entry the player selected when the key comes up.
+    void keyboardSearch(const QString &search) override;
+
     // What the empty list says about what it is for.
     static QString emptyHint();
 

@@ -1,17 +1,24 @@
 #include "ui/ItemEditor.h"
 
+#include "app/GameName.h"
 #include "app/ItemType.h"
+#include "app/ProgramState.h"
 #include "app/UserInteraction.h"
+#include "formats/GameKeyNames.h"
+#include "formats/KeyBindings.h"
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
-#include "ui/skin/FontFitting.h"
 #include "ui/KeyChooser.h"
+#include "ui/KeyNameValidator.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
+#include "ui/skin/FontFitting.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QStyle>
 
 namespace {
 
@@ -32,6 +42,16 @@ QLabel *caption(const QString &text, int index, QWidget *parent, int left, int t
     return label;
 }
 
+// A line of hints under a panel's first field.
+QLabel *hint(const char *name, QWidget *panel)
+{
+    auto *label = new QLabel(panel);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(Twips::rect(1380, 375, 5475, 255));
+    return label;
+}
+
 QLineEdit *field(const char *name, QWidget *panel, int top)
 {
     auto *edit = new QLineEdit(panel);
@@ -40,11 +60,15 @@ QLineEdit *field(const char *name, QWidget *panel, int top)
     return edit;
 }
 
+// Each panel has a line of hints under its first field, which moves its second row and the buttons down
+// by this much from where they stood before there were hints.
+constexpr int HintRoom = 270;
+
 QWidget *panel(const char *name, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(Twips::rect(60, 420, 6855, 735));
+    panel->setGeometry(Twips::rect(60, 420, 6855, 735 + HintRoom));
     // Opaque, so that the comment panel beneath does not show through.
     panel->setAutoFillBackground(true);
     return panel;
@@ -52,21 +76,23 @@ QWidget *panel(const char *name, QWidget *parent)
 
 } // namespace
 
-ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent)
+ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
+                       QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_list(list), m_interaction(interaction)
+      m_list(list), m_interaction(interaction), m_state(state)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(tr("Edit item"));
     setModal(false);
-    setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635));
+    setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635 + HintRoom));
     // Laid out for a small dialog font: the system's family at 8.25 points.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
     buildControls();
     fitTypeCaptions();
+    fillSettingList();
 }
 
 void ItemEditor::buildControls()
@@ -74,15 +100,16 @@ void ItemEditor::buildControls()
     const char *const typeCaptions[] = {QT_TR_NOOP("Key &binding"), QT_TR_NOOP("Quake &setting"),
                                         QT_TR_NOOP("Command &alias"), QT_TR_NOOP("Commen&t")};
     const int typeLefts[] = {1500, 2700, 4080, 5520, 6990};
-    for (int i = 0; i < ItemType::Count; ++i) {
+    for (const ItemType type : ItemTypes) {
+        const int i = storedNumber(type);
         auto *option = new QRadioButton(tr(typeCaptions[i]), this);
         option->setObjectName(QStringLiteral("optType%1").arg(i));
         option->setGeometry(Twips::rect(typeLefts[i], 120, typeLefts[i + 1] - typeLefts[i] - 60, 255));
         // Key binding is the type chosen at first, though no panel is shown before a row is loaded.
-        option->setChecked(i == ItemType::KeyBinding);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+        option->setChecked(type == ItemType::KeyBinding);
+        connect(option, &QRadioButton::toggled, this, [this, type](bool checked) {
             if (checked)
-                showPanelOf(i);
+                showPanelOf(type);
         });
         m_types[std::size_t(i)] = option;
     }
@@ -100,32 +127,50 @@ void ItemEditor::buildControls()
     m_chooseKey->setGeometry(Twips::rect(1380, 60, 1035, 315));
     m_chooseKey->setAutoDefault(false);
     connect(m_chooseKey, &QPushButton::clicked, this, &ItemEditor::chooseKey);
-    m_keyName = new QLabel(QStringLiteral("ESCAPE"), binding);
+    // The key's name: chosen with the key chooser, or typed and checked against the game's key names.
+    m_keyName = new QLineEdit(QStringLiteral("ESCAPE"), binding);
     m_keyName->setObjectName(QStringLiteral("lblKey"));
-    m_keyName->setTextFormat(Qt::PlainText);
     m_keyName->setAlignment(Qt::AlignCenter);
-    m_keyName->setGeometry(Twips::rect(2640, 120, 4155, 255));
-    m_binding = field("txtBind", binding, 420);
-    caption(tr("&Definition:"), 2, binding, 0, 480, m_binding);
+    m_keyName->setGeometry(Twips::rect(2520, 60, 4335, 315));
+    m_keyName->setValidator(new KeyNameValidator(m_keyName, m_state));
+    m_keyWarning = m_keyName->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                        QLineEdit::TrailingPosition);
+    m_keyWarning->setVisible(false);
+    m_keyCompleter = new QCompleter(this);
+    m_keyCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_keyCompleter->setModelSorting(QCompleter::UnsortedModel);
+    m_keyName->setCompleter(m_keyCompleter);
+    connect(m_keyName, &QLineEdit::textChanged, this, &ItemEditor::showKeyHint);
+    caption(tr("Key &name:"), 7, binding, 0, 120, m_keyName);
+    m_keyHint = hint("lblKeyHint", binding);
+    m_binding = field("txtBind", binding, 420 + HintRoom);
+    caption(tr("&Definition:"), 2, binding, 0, 480 + HintRoom, m_binding);
 
     QWidget *setting = panel("picSetting", this);
     m_setting = new QComboBox(setting);
     m_setting->setObjectName(QStringLiteral("txtItem"));
     m_setting->setEditable(true);
     m_setting->setInsertPolicy(QComboBox::NoInsert);
-    // The list shows whole lines with their remarks; only a pick puts a name into the field.
+    // The list shows whole lines with their remarks; only a pick puts a name into the field. Typing
+    // completes from the names alone.
     m_setting->setCompleter(nullptr);
+    m_settingCompleter = new QCompleter(this);
+    m_settingCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_settingCompleter->setModelSorting(QCompleter::UnsortedModel);
+    m_setting->lineEdit()->setCompleter(m_settingCompleter);
     m_setting->setGeometry(Twips::rect(1380, 0, 5475, 315));
     connect(m_setting, &QComboBox::activated, this, &ItemEditor::pickSettingName);
+    connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showSettingHint);
     caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
-    m_value = field("txtConfig", setting, 420);
-    caption(tr("Configura&tion:"), 1, setting, 0, 480, m_value);
+    m_settingHint = hint("lblDescription", setting);
+    m_value = field("txtConfig", setting, 420 + HintRoom);
+    caption(tr("Configura&tion:"), 1, setting, 0, 480 + HintRoom, m_value);
 
     QWidget *alias = panel("picAlias", this);
     m_alias = field("txtAlias", alias, 0);
     caption(tr("Alia&s:"), 4, alias, 0, 60, m_alias);
-    m_aliasCommand = field("txtCommand", alias, 420);
-    caption(tr("Comman&d:"), 5, alias, 0, 480, m_aliasCommand);
+    m_aliasCommand = field("txtCommand", alias, 420 + HintRoom);
+    caption(tr("Comman&d:"), 5, alias, 0, 480 + HintRoom, m_aliasCommand);
 
     m_panels = {binding, setting, alias, comment};
     for (QWidget *covering : {binding, setting, alias})
@@ -133,38 +178,35 @@ void ItemEditor::buildControls()
 
     auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips::rect(1560, 1260, 1215, 315));
+    ok->setGeometry(Twips::rect(1560, 1260 + HintRoom, 1215, 315));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ItemEditor::accept);
     auto *apply = new QPushButton(tr("Appl&y"), this);
     apply->setObjectName(QStringLiteral("cmdApply"));
-    apply->setGeometry(Twips::rect(2880, 1260, 1215, 315));
+    apply->setGeometry(Twips::rect(2880, 1260 + HintRoom, 1215, 315));
     connect(apply, &QPushButton::clicked, this, &ItemEditor::apply);
     auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(Twips::rect(4200, 1260, 1215, 315));
+    cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
-    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey,
-                                 m_binding,  m_setting,  m_value,    m_alias,    m_aliasCommand,
-                                 m_comment,  ok,         apply,      cancel};
+    QWidget *const tabOrder[] = {m_types[0],     m_types[1], m_types[2], m_types[3], m_chooseKey,
+                                 m_keyName,      m_binding,  m_setting,  m_value,    m_alias,
+                                 m_aliasCommand, m_comment,  ok,         apply,      cancel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Names carry no spaces; the five one-line fields select their text when the focus comes to them.
     for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(),
-                                                             m_value, m_alias, m_aliasCommand})
+                                                             m_value, m_alias, m_aliasCommand, m_keyName})
         watched->installEventFilter(this);
 }
 
 void ItemEditor::loadSettingNames(const QString &programFolder)
 {
-    m_setting->clear();
     const SetsFile::Result sets = SetsFile::read(programFolder);
-    m_setting->addItems(sets.entries);
-    // Measuring every line takes a while: it waits until the editor shows, which keeps it out of the
-    // program's start.
-    m_settingListFitted = false;
+    m_settingEntries = sets.entries;
+    fillSettingList();
     m_setting->setCurrentIndex(-1);
     m_setting->setEditText(QString());
     if (sets.complete)
@@ -199,11 +241,146 @@ void ItemEditor::fitTypeCaptions()
     }
 }
 
+void ItemEditor::fillSettingList()
+{
+    const QuakeVersion game = m_state.quakeVersion;
+    m_listGame = game;
+    const QString text = m_setting->currentText();
+    const QSignalBlocker quiet(m_setting);
+    m_setting->clear();
+    // The setup's game's settings first, in file order; then, set apart and marked, the others.
+    QStringList others;
+    QStringList names;
+    QStringList otherNames;
+    for (const QString &entry : std::as_const(m_settingEntries)) {
+        const QString name = SetsFile::settingName(entry);
+        if (SetsFile::isForGame(entry, game)) {
+            m_setting->addItem(entry);
+            if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+                names.append(name);
+        } else {
+            others.append(entry);
+        }
+    }
+    if (!others.isEmpty()) {
+        m_setting->insertSeparator(m_setting->count());
+        m_setting->addItem(tr("Settings of other games:"));
+        auto *model = qobject_cast<QStandardItemModel *>(m_setting->model());
+        QStandardItem *heading = model->item(m_setting->count() - 1);
+        heading->setFlags(Qt::NoItemFlags);
+        QFont italic = m_setting->font();
+        italic.setItalic(true);
+        heading->setFont(italic);
+        const QColor muted = palette().color(QPalette::Disabled, QPalette::Text);
+        const QString notInGame = tr("Not a setting of %1").arg(GameName::of(game));
+        for (const QString &entry : std::as_const(others)) {
+            m_setting->addItem(entry);
+            m_setting->setItemData(m_setting->count() - 1, muted, Qt::ForegroundRole);
+            m_setting->setItemData(m_setting->count() - 1, notInGame, Qt::ToolTipRole);
+            const QString name = SetsFile::settingName(entry);
+            if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive) &&
+                !otherNames.contains(name, Qt::CaseInsensitive))
+                otherNames.append(name);
+        }
+    }
+    m_settingCompleter->setModel(new QStringListModel(names + otherNames, m_settingCompleter));
+    m_keyCompleter->setModel(new QStringListModel(GameKeyNames::names(game), m_keyCompleter));
+    m_setting->setCurrentIndex(-1);
+    m_setting->setEditText(text);
+    // Measuring every line takes a while: it waits until the editor shows, which keeps it out of the
+    // program's start.
+    m_settingListFitted = false;
+    showSettingHint();
+    showKeyHint();
+}
+
+QString ItemEditor::settingEntry(const QString &name, bool *forGame) const
+{
+    // The entry of the setup's game comes first; failing that, another game's.
+    QString other;
+    for (const QString &entry : m_settingEntries) {
+        if (name.isEmpty() || SetsFile::settingName(entry).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (SetsFile::isForGame(entry, m_state.quakeVersion)) {
+            *forGame = true;
+            return entry;
+        }
+        if (other.isEmpty())
+            other = entry;
+    }
+    *forGame = false;
+    return other;
+}
+
+void ItemEditor::showSettingHint()
+{
+    const QString name = m_setting->currentText();
+    bool forGame = false;
+    const QString entry = settingEntry(name, &forGame);
+    QString hint;
+    if (!entry.isEmpty()) {
+        const QString description = SetsFile::description(entry);
+        hint = forGame ? description
+                       : tr("Not a setting of %1: %2").arg(GameName::of(m_state.quakeVersion), description);
+        if (!forGame && description.isEmpty())
+            hint = tr("Not a setting of %1").arg(GameName::of(m_state.quakeVersion));
+    }
+    setHint(m_settingHint, hint);
+    m_setting->setAccessibleDescription(hint);
+}
+
+void ItemEditor::showKeyHint()
+{
+    const QuakeVersion game = m_state.quakeVersion;
+    const QString key = m_keyName->text();
+    const QString gameName = GameName::of(game);
+    QString hint;
+    bool warning = true;
+    if (key.isEmpty()) {
+        hint = tr("No key: choose one or type its name.");
+    } else if (!GameKeyNames::knows(key, game)) {
+        hint = tr("%1 has no key named %2.").arg(gameName, key);
+    } else if (GameKeyNames::isReserved(key, game)) {
+        hint = tr("%1 keeps this key for itself: a binding of it never runs.").arg(gameName);
+    } else {
+        warning = false;
+        // Other rows that bind the same key: the game keeps the binding it runs last.
+        const int own = m_row.isValid() ? m_row.row() + 1 : 0;
+        QStringList rows;
+        const QList<KeyBindings::Binding> bindings = KeyBindings(*m_list, game).of(key);
+        for (const KeyBindings::Binding &binding : bindings) {
+            if (binding.row != own)
+                rows.append(QString::number(binding.row));
+        }
+        if (rows.size() == 1)
+            hint = tr("Also bound in row %1.").arg(rows.first());
+        else if (!rows.isEmpty())
+            hint = tr("Also bound in rows %1.").arg(rows.join(QLatin1String(", ")));
+        warning = !rows.isEmpty();
+    }
+    setHint(m_keyHint, hint);
+    m_keyName->setAccessibleDescription(hint);
+    m_keyWarning->setVisible(warning && !key.isEmpty());
+    m_keyWarning->setToolTip(hint);
+}
+
+void ItemEditor::setHint(QLabel *label, const QString &text)
+{
+    // One line; a longer one ends in an ellipsis and is there in full as the tooltip.
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->setAccessibleName(text);
+}
+
 bool ItemEditor::loadSelectedRow()
 {
     const int r = m_list->selectedRow();
     if (r <= 0)
         return false;
+    // The setup may be for another game since the editor last showed.
+    if (m_listGame != m_state.quakeVersion)
+        fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
     m_keyName->setText(row.item);
@@ -214,12 +391,12 @@ bool ItemEditor::loadSelectedRow()
     m_aliasCommand->setText(row.configuration);
     m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
+    showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
-    const int type = ItemType::index(row.typeName);
-    if (type >= 0)
-        setType(type);
+    if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
+        setType(*type);
     QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
-    firstField[std::size_t(itemType())]->setFocus(Qt::OtherFocusReason);
+    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -242,32 +419,34 @@ void ItemEditor::showEvent(QShowEvent *event)
         list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
         m_settingListFitted = true;
     }
-    // Centred when first shown; afterwards it stays where the user put it.
+    // Where the player left it in an earlier run (centred the first time, or when that place is off every
+    // screen now); afterwards it stays where the player puts it.
     if (!m_placed) {
-        WindowPlacement::centreOnScreen(this);
+        WindowPlacement::restore(this, QStringLiteral("ItemEditor"));
+        WindowPlacement::keep(this, QStringLiteral("ItemEditor"));
         m_placed = true;
     }
 }
 
-void ItemEditor::setType(int type)
+void ItemEditor::setType(ItemType type)
 {
-    m_types[std::size_t(type)]->setChecked(true);
+    m_types[std::size_t(storedNumber(type))]->setChecked(true);
     showPanelOf(type);
 }
 
-void ItemEditor::showPanelOf(int type)
+void ItemEditor::showPanelOf(ItemType type)
 {
     for (int i = 0; i < 3; ++i)
-        m_panels[std::size_t(i)]->setVisible(i == type);
+        m_panels[std::size_t(i)]->setVisible(i == storedNumber(type));
     // The comment panel stays beneath the others; while covered it takes no keys.
     m_panels[3]->setEnabled(type == ItemType::Comment);
 }
 
-int ItemEditor::itemType() const
+ItemType ItemEditor::itemType() const
 {
-    for (int i = 0; i < ItemType::Count; ++i) {
-        if (m_types[std::size_t(i)]->isChecked())
-            return i;
+    for (const ItemType type : ItemTypes) {
+        if (m_types[std::size_t(storedNumber(type))]->isChecked())
+            return type;
     }
     return ItemType::Comment;
 }
@@ -279,17 +458,18 @@ QString ItemEditor::keyName() const
 
 ConfigItem ItemEditor::currentItem() const
 {
-    const int type = itemType();
+    const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {ItemType::name(type), m_keyName->text(), m_binding->text()};
+        return {itemTypeName(type), m_keyName->text(), m_binding->text()};
     case ItemType::QuakeSetting:
-        return {ItemType::name(type), m_setting->currentText(), m_value->text()};
+        return {itemTypeName(type), m_setting->currentText(), m_value->text()};
     case ItemType::CommandAlias:
-        return {ItemType::name(type), m_alias->text(), m_aliasCommand->text()};
-    default:
-        return {ItemType::name(ItemType::Comment), m_comment->text(), QString()};
+        return {itemTypeName(type), m_alias->text(), m_aliasCommand->text()};
+    case ItemType::Comment:
+        break;
     }
+    return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
 }
 
 void ItemEditor::apply()
@@ -308,7 +488,8 @@ void ItemEditor::accept()
 
 void ItemEditor::chooseKey()
 {
-    KeyChooser chooser(m_chosenKey, m_keyName->text(), this);
+    KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.quakeVersion,
+                       KeyBindings(*m_list, m_state.quakeVersion), this);
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }
@@ -321,7 +502,8 @@ void ItemEditor::pickSettingName(int index)
 
 bool ItemEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool nameField = watched == m_alias || watched == m_setting || watched == m_setting->lineEdit();
+    const bool nameField = watched == m_alias || watched == m_setting || watched == m_setting->lineEdit() ||
+                           watched == m_keyName;
     if (event->type() == QEvent::KeyPress && nameField &&
         static_cast<QKeyEvent *>(event)->text() == QLatin1String(" "))
         return true;

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/ItemType.h"
+#include "app/QuakeVersion.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ConfigListWidget;
+struct ProgramState;
+class QAction;
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +33,9 @@ class ItemEditor : public QDialog
     Q_OBJECT
 
 public:
-    ItemEditor(ConfigListWidget *list, UserInteraction &interaction, QWidget *parent = nullptr);
+    // state: where the editor reads the game the setup is for.
+    ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
+               QWidget *parent = nullptr);
 
     // Fills the list of known setting names from the "sets" file in the folder. When the file cannot be
     // read it says so and the editor works on with what it got.
@@ -38,7 +47,7 @@ public:
     void present();
 
     // The type chosen in the editor, an item type index.
-    int itemType() const;
+    ItemType itemType() const;
     // The item the fields of the chosen type make, as Apply writes it.
     ConfigItem currentItem() const;
     // The key name shown for a key binding.
@@ -58,13 +67,23 @@ protected:
 private:
     void buildControls();
     void fitTypeCaptions();
-    void setType(int type);
-    void showPanelOf(int type);
+    void setType(ItemType type);
+    void showPanelOf(ItemType type);
     void chooseKey();
     void pickSettingName(int index);
+    // The setting-name list for the setup's game: its settings first, the other games' marked after.
+    void fillSettingList();
+    // The sets file's entry for a setting name, the setup's game's where there is one.
+    QString settingEntry(const QString &name, bool *forGame) const;
+    // What the setting chosen does, or that the game lacks it.
+    void showSettingHint();
+    // Whether the game knows the key, keeps it for itself, or has it bound in other rows too.
+    void showKeyHint();
+    static void setHint(QLabel *label, const QString &text);
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
+    const ProgramState &m_state;
     QPersistentModelIndex m_row;
     QString m_chosenKey;
     bool m_placed = false;
@@ -73,7 +92,14 @@ private:
     std::array<QRadioButton *, 4> m_types{};
     std::array<QWidget *, 4> m_panels{};
     QPushButton *m_chooseKey = nullptr;
-    QLabel *m_keyName = nullptr;
+    QLineEdit *m_keyName = nullptr;
+    QAction *m_keyWarning = nullptr;
+    QCompleter *m_keyCompleter = nullptr;
+    QLabel *m_keyHint = nullptr;
+    QStringList m_settingEntries;
+    std::optional<QuakeVersion> m_listGame;
+    QCompleter *m_settingCompleter = nullptr;
+    QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;
     QComboBox *m_setting = nullptr;
     QLineEdit *m_value = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/ItemSelectionDialog.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 #include "app/UserInteraction.h"
 #include "ui/ConfigListWidget.h"
 
@@ -26,18 +27,19 @@ QPushButton *makeButton(const QString &caption, const char *name, QWidget *paren
 
 } // namespace
 
-ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_buffer(buffer), m_interaction(interaction), m_list(new QTreeWidget(this))
+ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &interaction, QWidget *parent,
+                                         Purpose purpose)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_buffer(buffer),
+      m_interaction(interaction), m_purpose(purpose), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(tr("Import settings..."));
+    setWindowTitle(title());
     setModal(true);
-    // 7395 by 4965 twips outside; what is left inside the frame and the title bar.
-    setFixedSize(487, 306);
+    setSizeGripEnabled(true);
 
-    auto *caption = new QLabel(tr("Please &select the items to import:"), this);
+    auto *caption = new QLabel(purpose == Purpose::Export ? tr("Please &select the items to export:")
+                                                          : tr("Please &select the items to import:"),
+                               this);
     caption->setObjectName(QStringLiteral("lblCap"));
     caption->setBuddy(m_list);
 
@@ -79,19 +81,27 @@ ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &in
     layout->addWidget(caption);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
+
+    // 7395 by 4965 twips outside, what is left inside the frame and the title bar, is the least it
+    // opens at; wider where the buttons' captions in the player's language need it.
+    setMinimumSize(layout->totalMinimumSize().expandedTo(QSize(487, 306)));
+    resize(minimumSize());
+}
+
+QString ItemSelectionDialog::title() const
+{
+    return m_purpose == Purpose::Export ? tr("Export settings...") : tr("Import settings...");
 }
 
 bool ItemSelectionDialog::load()
 {
     // The buffer walked from the highest position down, each candidate put at the top: the list shows
     // them in ascending buffer order. They are handed to the list in one go.
-    const int high = std::min(m_buffer.itemCount(), ItemBuffer::LastPosition);
+    const QList<ConfigItem> candidates = ItemTransfer::candidates(m_buffer);
     QList<QTreeWidgetItem *> rows;
-    rows.reserve(std::max(high + 1, 0));
-    for (int i = 0; i <= high; ++i) {
-        if (!m_buffer[i].isEmpty())
-            rows.append(ConfigListWidget::makeRow(m_buffer[i]));
-    }
+    rows.reserve(candidates.size());
+    for (const ConfigItem &candidate : candidates)
+        rows.append(ConfigListWidget::makeRow(candidate));
     m_list->clear();
     m_list->addTopLevelItems(rows);
     if (rows.isEmpty())
@@ -131,22 +141,21 @@ void ItemSelectionDialog::invertSelection()
 
 void ItemSelectionDialog::accept()
 {
-    m_buffer.clear();
-    int count = -1;
+    QList<ConfigItem> chosen;
     const int rows = m_list->topLevelItemCount();
-    for (int r = 0; r < rows && count < ItemBuffer::LastPosition; ++r) {
+    for (int r = 0; r < rows && chosen.size() < ItemBuffer::Capacity; ++r) {
         if (m_list->topLevelItem(r)->isSelected())
-            m_buffer[++count] = item(r);
+            chosen.append(item(r));
     }
-    m_buffer.setItemCount(count);
-    if (count < 0)
-        m_interaction.message(tr("Import settings..."), tr("No items were selected!"),
+    ItemTransfer::setChosen(m_buffer, chosen);
+    if (chosen.isEmpty())
+        m_interaction.message(title(), tr("No items were selected!"),
                               MessageIcon::Information, MessageButtons::Ok);
     QDialog::accept();
 }
 
 void ItemSelectionDialog::reject()
 {
-    m_buffer.setItemCount(-1);
+    ItemTransfer::setNoneChosen(m_buffer);
     QDialog::reject();
 }

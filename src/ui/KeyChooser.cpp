@@ -1,6 +1,8 @@
 #include "ui/KeyChooser.h"
 
+#include "app/GameName.h"
 #include "app/VirtualKey.h"
+#include "formats/GameKeyNames.h"
 #include "ui/skin/KeyCap.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -31,10 +33,11 @@ bool platformHasXkbKeycodes()
 
 } // namespace
 
-KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *parent)
+KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion quakeVersion,
+                       const KeyBindings &bindings, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_selection(chosenKey)
+      m_keyboard(quakeVersion), m_bindings(bindings), m_selection(chosenKey, m_keyboard.names())
 {
     setObjectName(QStringLiteral("frmKey"));
     setWindowTitle(tr("Choose key"));
@@ -46,26 +49,19 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *pare
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
 
-    for (int i = 0; i < KeyTable::LabelCount; ++i) {
-        const KeyLabel &key = KeyTable::label(i);
-        auto *cap = new KeyCap(tr(key.caption), this);
-        cap->setObjectName(QStringLiteral("cmdKey%1").arg(i));
-        cap->setGeometry(Twips::rect(key.left, key.top, key.width, key.height));
-        cap->setFont(fontFor(key, font()));
-        cap->setEnabled(key.enabled);
-        if (key.rightAligned)
-            cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cap->setAccessibleName(tr(key.spoken));
-        cap->setAccessibleDescription(KeyTable::name(i));
-        connect(cap, &KeyCap::clicked, this, [this, i] { select(i); });
-        m_keys[std::size_t(i)] = cap;
-    }
+    // A key chosen at an earlier opening stays chosen only where this game knows it.
+    if (!GameKeyNames::knows(chosenKey, quakeVersion))
+        chosenKey.clear();
+    else
+        chosenKey = GameKeyNames::spelling(chosenKey, quakeVersion);
 
-    auto *ok = new KeyCap(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips::rect(9480, 2220, 1215, 255));
-    ok->setAccessibleName(ok->text());
-    connect(ok, &KeyCap::clicked, this, &QDialog::accept);
+    buildKeys();
+
+    m_ok = new KeyCap(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setGeometry(Twips::rect(9480, 2220, 1215, 255));
+    m_ok->setAccessibleName(m_ok->text());
+    connect(m_ok, &KeyCap::clicked, this, &QDialog::accept);
     auto *cancel = new KeyCap(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(Twips::rect(9480, 2640, 1215, 255));
@@ -90,9 +86,96 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QWidget *pare
         light->setAccessibleName(tr("Keyboard light"));
     }
 
-    m_selection.preselect(keyName);
+    m_chosenLine = new QLabel(this);
+    m_chosenLine->setObjectName(QStringLiteral("lblChosen"));
+    m_chosenLine->setTextFormat(Qt::PlainText);
+    m_chosenLine->setGeometry(Twips::rect(4620, 2220, 4680, 255));
+    QFont bold = m_chosenLine->font();
+    bold.setBold(true);
+    m_chosenLine->setFont(bold);
+    buildLegend();
+
+    m_selection.preselect(m_keyboard.spelling(keyName));
     if (m_selection.highlighted() >= 0)
         keyCap(m_selection.highlighted())->setHighlighted(true);
+    showChosenKey();
+}
+
+void KeyChooser::buildKeys()
+{
+    for (int i = 0; i < KeyTable::LabelCount; ++i) {
+        const KeyLabel &key = KeyTable::label(i);
+        auto *cap = new KeyCap(tr(key.caption), this);
+        cap->setObjectName(QStringLiteral("cmdKey%1").arg(i));
+        cap->setGeometry(Twips::rect(key.left, key.top, key.width, key.height));
+        cap->setFont(fontFor(key, font()));
+        cap->setEnabled(m_keyboard.canChoose(i));
+        if (key.rightAligned)
+            cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int uses = m_bindings.count(m_keyboard.name(i));
+        cap->setUse(uses == 0 ? KeyCap::Use::Free : uses == 1 ? KeyCap::Use::Bound : KeyCap::Use::BoundTwice);
+        cap->setAccessibleName(tr(key.spoken));
+        const QString description = keyDescription(i);
+        cap->setAccessibleDescription(description);
+        cap->setToolTip(description);
+        connect(cap, &KeyCap::clicked, this, [this, i] { select(i); });
+        m_keys[std::size_t(i)] = cap;
+    }
+}
+
+void KeyChooser::buildLegend()
+{
+    // What the colours of the keys mean, drawn as keys in those colours.
+    const struct
+    {
+        KeyCap::Use use;
+        QString text;
+    } entries[] = {{KeyCap::Use::Free, tr("Free")},
+                   {KeyCap::Use::Bound, tr("Bound")},
+                   {KeyCap::Use::BoundTwice, tr("Bound twice")}};
+    int left = 4620;
+    int index = 0;
+    for (const auto &entry : entries) {
+        auto *sample = new KeyCap(entry.text, this);
+        sample->setObjectName(QStringLiteral("lblLegend%1").arg(index++));
+        sample->setGeometry(Twips::rect(left, 2640, 1500, 255));
+        sample->setUse(entry.use);
+        sample->setAccessibleName(entry.text);
+        sample->setAttribute(Qt::WA_TransparentForMouseEvents);
+        left += 1590;
+    }
+}
+
+QString KeyChooser::keyDescription(int index) const
+{
+    const QString game = GameName::of(m_keyboard.quakeVersion());
+    if (!m_keyboard.canChoose(index)) {
+        if (!GameKeyboard::anyGameCanChoose(index))
+            return tr("No game can bind this key.");
+        return tr("%1 cannot bind this key.").arg(game);
+    }
+    const QString name = m_keyboard.name(index);
+    const QList<KeyBindings::Binding> bindings = m_bindings.of(name);
+    QStringList lines;
+    if (bindings.isEmpty())
+        lines.append(tr("%1: free").arg(name));
+    for (const KeyBindings::Binding &binding : bindings)
+        lines.append(tr("%1: %2 (row %3)").arg(name, binding.command).arg(binding.row));
+    if (bindings.size() > 1)
+        lines.append(tr("Bound more than once: the game keeps the last of these rows."));
+    if (m_keyboard.isReserved(index))
+        lines.append(tr("%1 keeps this key for itself: a binding of it never runs.").arg(game));
+    return lines.join(u'\n');
+}
+
+void KeyChooser::showChosenKey()
+{
+    const QString chosen = m_selection.chosenKey();
+    m_chosenLine->setText(chosen.isEmpty() ? tr("No key chosen") : tr("Chosen: %1").arg(chosen));
+    m_chosenLine->setAccessibleName(m_chosenLine->text());
+    // OK writes the chosen key; with none chosen there is nothing to write.
+    m_ok->setEnabled(!chosen.isEmpty());
+    m_ok->setToolTip(chosen.isEmpty() ? tr("Choose a key first.") : QString());
 }
 
 void KeyChooser::select(int label)
@@ -103,6 +186,7 @@ void KeyChooser::select(int label)
     if (before >= 0)
         keyCap(before)->setHighlighted(false);
     keyCap(label)->setHighlighted(true);
+    showChosenKey();
 }
 
 void KeyChooser::keyReleased(const QKeyEvent &key)

@@ -5,26 +5,25 @@
 #include "app/NewItem.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramInfo.h"
-#include "app/ShortcutTable.h"
-#include "commands/ExportCommand.h"
+#include "app/RecentSetups.h"
+#include "app/UserInteraction.h"
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
-#include "commands/UpdateCommand.h"
 #include "ui/ConfigListWidget.h"
-#include "ui/DialogCommands.h"
 #include "ui/DialogItemChooser.h"
+#include "ui/FileDropHandler.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/PictureArea.h"
 #include "ui/skin/MainWindowGeometry.h"
-#include "ui/skin/MainWindowSkin.h"
 #include "ui/skin/PrerenderedSkin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -32,26 +31,30 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
       m_context(context), m_itemList(new ConfigListWidget(this)), m_folderList(new FolderListWidget(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    updateTitle();
     setWindowIcon(PrerenderedSkin::windowIcon());
     setFixedSize(MainWindowGeometry::clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_itemList->setGeometry(MainWindowGeometry::itemListRect());
     m_folderList->setGeometry(MainWindowGeometry::folderListRect());
-    for (const MainWindowGeometry::PictureArea &drawn : MainWindowGeometry::pictureAreas()) {
-        auto *area = new PictureArea(drawn, this);
-        m_areas[drawn.command] = area;
-        connect(area, &PictureArea::clicked, this, [this, command = drawn.command] { runCommand(command); });
-    }
+    makeCommands();
 
     connect(m_itemList, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_itemList->selectedRow() > 0)
-            runCommand(MainCommand::EditItem);
+            command(u"cmdEditItem")->trigger();
     });
 
     m_context.items = m_itemList;
     m_context.configFolders = m_folderList;
+    markSaved();
+    watchForChanges();
+
+    // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
+    new FileDropHandler(
+        this, [this](const QString &path) { openSetup(path); },
+        [this](const QString &path) { importSettings(path); });
+    connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
+    m_itemList->setRecentSetups(RecentSetups::list());
 
     m_availabilityTimer.setObjectName(QStringLiteral("timTimer"));
     m_availabilityTimer.setInterval(100);
@@ -70,99 +73,106 @@ MainWindow::~MainWindow()
         m_context.configFolders = nullptr;
 }
 
-PictureArea *MainWindow::pictureArea(MainCommand command) const
+QAction *MainWindow::command(QAnyStringView name) const
 {
-    return m_areas.at(command);
+    for (QAction *action : m_commands) {
+        if (QAnyStringView::compare(action->objectName(), name) == 0)
+            return action;
+    }
+    return nullptr;
+}
+
+PictureArea *MainWindow::pictureArea(QAnyStringView name) const
+{
+    return findChild<PictureArea *>(name.toString(), Qt::FindDirectChildrenOnly);
+}
+
+bool MainWindow::hasUnsavedChanges() const
+{
+    return SetupSnapshot::take(m_context) != m_saved;
+}
+
+void MainWindow::markSaved()
+{
+    m_saved = SetupSnapshot::take(m_context);
+    m_changesToCheck = false;
+    updateTitle();
+}
+
+void MainWindow::watchForChanges()
+{
+    const auto changed = [this] { m_changesToCheck = true; };
+    for (const QAbstractItemModel *model : {m_itemList->model(), m_folderList->model()}) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+    }
 }
 
 void MainWindow::updateTitle()
 {
-    // The setup's file and the game it is for, so that no one writes a Quake 3 setup into a Quake 2 folder
-    // by surprise; then the program with its slogan, which the splash and about windows share.
+    // The slogan is shared with the logo of the splash and about windows.
     const QString &path = m_context.state.setupPath;
-    const QString name = path.isEmpty() || path.endsWith(PathHelpers::separator())
-                             ? tr("New setup")
-                             : path.mid(PathHelpers::findLast(path, QString(PathHelpers::separator())));
-    setWindowTitle(
-        tr("%1 (%2) - %3")
-            .arg(name, GameName::of(m_context.state.quakeVersion), ProgramInfo::mainWindowTitle()));
+    const bool hasFile = !path.isEmpty() && !path.endsWith(PathHelpers::separator());
+    setWindowFilePath(hasFile ? path : QString());
+    // The game beside the file, so that no one writes a Quake 3 setup into a Quake 2 folder by surprise.
+    const QString game = GameName::of(m_context.state.quakeVersion);
+    if (hasFile)
+        setWindowTitle(
+            tr("%1[*] (%2) - %3").arg(QFileInfo(path).fileName(), game, ProgramInfo::mainWindowTitle()));
+    else
+        setWindowTitle(tr("%1[*] - %2").arg(game, ProgramInfo::mainWindowTitle()));
+    setWindowModified(hasUnsavedChanges());
 }
 
-void MainWindow::updateAvailability()
+bool MainWindow::maySetupBeReplaced()
 {
-    const bool hasRows = m_itemList->rowCount() > 0;
-    pictureArea(MainCommand::RemoveFolder)->setAvailable(m_folderList->selectedIndex() >= 0);
-    pictureArea(MainCommand::Update)->setAvailable(m_folderList->count() > 0);
-    pictureArea(MainCommand::EditItem)->setAvailable(hasRows);
-    pictureArea(MainCommand::RemoveItem)->setAvailable(hasRows);
-    pictureArea(MainCommand::Export)->setAvailable(hasRows);
-}
-
-bool MainWindow::runCommand(MainCommand command)
-{
-    if (!pictureArea(command)->isAvailable())
-        return false;
-    Q_EMIT commandStarted(command);
-    switch (command) {
-    case MainCommand::OpenSetup:
-        SetupFile::open(m_context);
-        break;
-    case MainCommand::SaveSetup:
-        SetupFile::save(m_context);
-        break;
-    case MainCommand::SaveAsSetup:
-        SetupFile::saveAs(m_context);
-        break;
-    case MainCommand::ImportSettings: {
-        DialogItemChooser chooser(*m_context.interaction, this);
-        ImportCommand::run(m_context, chooser);
-        break;
-    }
-    case MainCommand::Export: {
-        DialogItemChooser chooser(*m_context.interaction, this);
-        ExportCommand::run(m_context, chooser);
-        break;
-    }
-    case MainCommand::Update:
-        UpdateCommand::run(m_context);
-        break;
-    case MainCommand::AddItem:
-        addItem();
-        break;
-    case MainCommand::EditItem:
-        editItem();
-        break;
-    case MainCommand::RemoveItem:
-        removeItem();
-        break;
-    case MainCommand::New:
-        DialogCommands::newSetup(m_context, *this);
-        break;
-    case MainCommand::AddFolder:
-        DialogCommands::addFolder(m_context, this);
-        break;
-    case MainCommand::RemoveFolder:
-        DialogCommands::removeFolder(m_context);
-        break;
-    case MainCommand::Options:
-        DialogCommands::options(m_context, this);
-        break;
-    case MainCommand::About:
-        DialogCommands::about(m_context, this);
-        break;
-    case MainCommand::Help:
-        DialogCommands::help(m_context, this);
-        break;
-    case MainCommand::Print:
-        DialogCommands::print(m_context, this);
-        break;
+    if (!hasUnsavedChanges())
+        return true;
+    const QString &path = m_context.state.setupPath;
+    const bool hasFile = !path.isEmpty() && !path.endsWith(PathHelpers::separator());
+    const QString text = hasFile ? tr("Save changes to %1?").arg(QFileInfo(path).fileName())
+                                 : tr("Save changes to the new setup?");
+    switch (m_context.interaction->message(ProgramInfo::name(), text, MessageIcon::Question,
+                                           MessageButtons::SaveDiscardCancel)) {
+    case MessageAnswer::Save:
+        if (!SetupFile::save(m_context))
+            return false;
+        markSaved();
+        return true;
+    case MessageAnswer::Discard:
+        return true;
     default:
-        // The remaining commands open windows of their own, which are wired here as they arrive.
-        break;
+        return false;
     }
-    // A command may have opened, saved or made a setup, or chosen another game.
-    updateTitle();
-    return true;
+}
+
+bool MainWindow::openSetup(const QString &path)
+{
+    if (!maySetupBeReplaced())
+        return false;
+    const bool opened = SetupFile::open(m_context, path);
+    if (opened)
+        markSaved();
+    m_itemList->setRecentSetups(RecentSetups::list());
+    return opened;
+}
+
+void MainWindow::openRecentSetup(const QString &path)
+{
+    if (!maySetupBeReplaced())
+        return;
+    if (SetupFile::openRecent(m_context, path))
+        markSaved();
+    m_itemList->setRecentSetups(RecentSetups::list());
+}
+
+void MainWindow::importSettings(const QString &path)
+{
+    DialogItemChooser chooser(*m_context.interaction, this);
+    ImportCommand::run(m_context, chooser, path);
 }
 
 void MainWindow::addItem()
@@ -177,13 +187,13 @@ void MainWindow::addItem()
         m_itemList->selectRow(1);
     }
     // The list may have been empty until now; the timer would notice only later.
-    pictureArea(MainCommand::EditItem)->setAvailable(true);
+    command(u"cmdEditItem")->setEnabled(true);
     editItem();
 }
 
 void MainWindow::editItem()
 {
-    if (!pictureArea(MainCommand::EditItem)->isAvailable() || !m_itemEditor)
+    if (!command(u"cmdEditItem")->isEnabled() || !m_itemEditor)
         return;
     if (m_itemEditor->loadSelectedRow())
         m_itemEditor->present();
@@ -191,17 +201,11 @@ void MainWindow::editItem()
 
 void MainWindow::removeItem()
 {
-    if (!pictureArea(MainCommand::RemoveItem)->isAvailable())
+    if (!command(u"cmdRemoveItem")->isEnabled())
         return;
     const int selected = m_itemList->selectedRow();
     if (selected > 0)
         m_itemList->removeRow(selected);
-}
-
-void MainWindow::keyUp(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (const std::optional<MainCommand> command = ShortcutTable::command(key, modifiers))
-        runCommand(*command);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -225,7 +229,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         modifiers |= held->second;
         m_modifiersAtPress.erase(held);
     }
-    keyUp(key->key(), modifiers);
+    if (QAction *command = commandForKey(key->key(), modifiers))
+        command->trigger();
     return true;
 }
 
@@ -258,20 +263,14 @@ void MainWindow::changeEvent(QEvent *event)
         applyShape();
 }
 
-void MainWindow::centre()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program: every other window goes too, hidden ones included.
-    // Nothing is asked; the program keeps no record of unsaved changes.
+    // Unsaved changes are never dropped without a question.
+    if (!maySetupBeReplaced()) {
+        event->ignore();
+        return;
+    }
     m_availabilityTimer.stop();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {

@@ -1,22 +1,28 @@
 #pragma once
 
-#include "app/MainCommand.h"
+#include "app/ShortcutKey.h"
+#include "commands/SetupSnapshot.h"
 
+#include <QAnyStringView>
+#include <QList>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 #include <map>
+#include <span>
 
 class ConfigListWidget;
 class FolderListWidget;
 class ItemEditor;
 class PictureArea;
+class QAction;
 struct AppContext;
 
 // The main window: a skinned window cut to the shape of its picture, with the item list, the folder
-// list and a picture area for every command. Every command starts here, from a click or a released
-// shortcut key.
+// list and a picture area for every drawn command. Every command is an action of this window, made
+// from one table (MainWindowCommands.cpp); a click on its picture area, its shortcut key coming up,
+// or an assistive technology triggers it. An unavailable command's action is disabled and does nothing.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -29,18 +35,38 @@ public:
     ConfigListWidget *itemList() const { return m_itemList; }
     // The setup's configuration folders.
     FolderListWidget *folderList() const { return m_folderList; }
-    PictureArea *pictureArea(MainCommand command) const;
+    // Every command, in the order of the table.
+    const QList<QAction *> &commands() const { return m_commands; }
+    // A command by its object name ("cmdNew"), or null.
+    QAction *command(QAnyStringView name) const;
+    // The command that releasing this key with these modifiers starts, or null.
+    QAction *commandForKey(int key, Qt::KeyboardModifiers modifiers) const;
+    // The picture area of a drawn command, by the same name, or null.
+    PictureArea *pictureArea(QAnyStringView name) const;
     // Keeps the commands' availability in step with the lists.
     QTimer *availabilityTimer() { return &m_availabilityTimer; }
 
-    // Runs a command unless it is unavailable; returns whether it ran.
-    bool runCommand(MainCommand command);
-    // Brings the availability of the five commands that can be unavailable in step with the lists.
+    // Brings the availability of the commands that can be unavailable in step with the lists, and the
+    // title's mark of unsaved changes in step with the setup.
     void updateAvailability();
-    // Shows the setup's file name and its game in the title; every command ends with it.
+
+    // Whether the setup differs from what was opened, saved or started last.
+    bool hasUnsavedChanges() const;
+    // The setup as it is now counts as saved: no question, no mark in the title.
+    void markSaved();
+    // Before the setup is replaced or the window closes: when there are unsaved changes, asks "Save
+    // changes to ...?" (Save / Discard / Cancel) and saves on Save. Returns whether to go on: false after
+    // Cancel, or when the save did not happen.
+    bool maySetupBeReplaced();
+    // Open: asks about unsaved changes, then asks for a setup file, or opens the one given (dropped,
+    // named on the command line). Returns whether a setup was opened.
+    bool openSetup(const QString &path = QString());
+    // Open of a setup the empty list offers; one that is gone leaves the list with a box that names it.
+    void openRecentSetup(const QString &path);
+    // Import settings: asks for a Quake .cfg file, or imports the one given, through the selection dialog.
+    void importSettings(const QString &path = QString());
+    // The title: the setup file's name with the mark of unsaved changes, and the program's title.
     void updateTitle();
-    // Centres the window on its screen.
-    void centre();
 
     // The item editor that Add item and Edit item open; made once at start-up.
     void setItemEditor(ItemEditor *editor) { m_itemEditor = editor; }
@@ -55,8 +81,8 @@ public:
     void removeItem();
 
 Q_SIGNALS:
-    // A command has started (after its availability was checked).
-    void commandStarted(MainCommand command);
+    // A command has started: its action was triggered while available.
+    void commandStarted(QAction *command);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,14 +92,32 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One row of the command table.
+    struct Command
+    {
+        const char *name;    // object name of the action and of its picture area, if it has one
+        const char *text;    // for a command without a drawn button; a drawn one shows its caption
+        const char *tooltip; // empty for none; all texts are translated in the context "MainWindow"
+        QKeyCombination key; // taken when it comes up; shown as the action's shortcut
+        ShortcutKey::Modifiers modifiers;
+        bool (*available)(const MainWindow &); // null: always available
+        void (*run)(MainWindow &);
+    };
+    static std::span<const Command> commandTable();
+
+    void makeCommands();
     void applyShape();
-    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    void watchForChanges();
 
     AppContext &m_context;
     ItemEditor *m_itemEditor = nullptr;
+    SetupSnapshot m_saved;
+    // Something may have changed since the title's mark was last brought up to date.
+    bool m_changesToCheck = false;
     ConfigListWidget *m_itemList;
     FolderListWidget *m_folderList;
-    std::map<MainCommand, PictureArea *> m_areas;
+    QList<QAction *> m_commands;
     QTimer m_availabilityTimer;
     QPixmap m_background;
     // The modifiers held when each key still down went down.

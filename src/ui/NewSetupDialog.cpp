@@ -2,23 +2,26 @@
 
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
+#include "ui/DialogButtons.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_interaction(interaction), m_folders(state.gameFolders),
-      m_folder(new QLineEdit(this))
+    : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::MSWindowsFixedSizeDialogHint),
+      m_interaction(interaction), m_folders(state.gameFolders), m_folder(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmNew"));
     setWindowTitle(tr("New setup..."));
@@ -26,24 +29,30 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versions = new QButtonGroup(this);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
-    const std::array<const char *, QuakeVersion::count> captions = {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"),
-                                                  QT_TR_NOOP("Quake3")};
-    for (int i = 0; i < QuakeVersion::count; ++i) {
+    const PerGame<const char *> captions = {
+        {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"), QT_TR_NOOP("Quake3")}};
+    for (const QuakeVersion version : QuakeVersions) {
+        const int i = storedNumber(version);
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
-        button->setText(tr(captions[size_t(i)]));
+        button->setText(tr(captions[version]));
         button->setIcon(QIcon(QStringLiteral(":/pictures/version-quake%1.png").arg(i + 1)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
-        button->setFixedSize(57, 53);
+        // The designed size, or larger where the caption needs it at the system's font: the picture, the
+        // caption under it, and a few pixels of frame around both.
+        const QFontMetrics metrics(button->font());
+        button->setFixedSize(std::max(57, metrics.horizontalAdvance(button->text()) + 8),
+                             std::max(53, button->iconSize().height() + metrics.height() + 6));
         versions->addButton(button, i);
-        m_versions[size_t(i)] = button;
+        m_versions[version] = button;
         if (i > 0)
             versionRow->addStretch();
         versionRow->addWidget(button);
     }
-    connect(versions, &QButtonGroup::idClicked, this, &NewSetupDialog::chooseVersion);
+    connect(versions, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseVersion(fromStoredNumber(id)); });
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -56,9 +65,8 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     m_folder->setObjectName(QStringLiteral("txtFolder"));
     m_folder->setMinimumWidth(209);
     // Every change, typed or set here, belongs to the game that is chosen.
-    connect(m_folder, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_folders[size_t(quakeVersion())] = text;
-    });
+    connect(m_folder, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_folders[quakeVersion()] = text; });
 
     auto *browseButton = new QPushButton(QStringLiteral("..."), this);
     browseButton->setObjectName(QStringLiteral("cmdBrowse1"));
@@ -66,29 +74,12 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     browseButton->setFixedSize(25, m_folder->sizeHint().height());
     connect(browseButton, &QPushButton::clicked, this, &NewSetupDialog::browse);
 
-    auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton *button : {browseButton, ok, cancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    browseButton->setAutoDefault(false);
 
     auto *folderRow = new QHBoxLayout;
     folderRow->addSpacing(20);
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browseButton);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(24);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -97,25 +88,26 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     layout->addWidget(caption);
     layout->addLayout(folderRow);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addWidget(DialogButtons::okCancel(this, tr("OK"), tr("Cancel"), DialogButtons::Default::None,
+                                              DialogButtons::Placement::Centred));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_versions[QuakeVersion::Quake2]->setChecked(true);
     chooseVersion(QuakeVersion::Quake2);
 }
 
-int NewSetupDialog::quakeVersion() const
+QuakeVersion NewSetupDialog::quakeVersion() const
 {
-    for (int i = 0; i < QuakeVersion::count; ++i) {
-        if (m_versions[size_t(i)]->isChecked())
-            return i;
+    for (const QuakeVersion version : QuakeVersions) {
+        if (m_versions[version]->isChecked())
+            return version;
     }
     return QuakeVersion::Quake2;
 }
 
-void NewSetupDialog::chooseVersion(int version)
+void NewSetupDialog::chooseVersion(QuakeVersion version)
 {
-    m_folder->setText(m_folders[size_t(version)]);
+    m_folder->setText(m_folders[version]);
 }
 
 void NewSetupDialog::browse()
@@ -123,18 +115,4 @@ void NewSetupDialog::browse()
     const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
         m_folder->setText(folder);
-}
-
-void NewSetupDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The dialog is left only through OK or Cancel, clicked or reached by the keyboard focus.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }

@@ -2,7 +2,7 @@
 
 #include "app/QuakeVersion.h"
 
-#include <QDialog>
+#include "ui/ButtonOnlyDialog.h"
 
 #include <array>
 
@@ -15,27 +15,24 @@ struct ProgramState;
 // copied from the program state when it is made; switching the game shows that game's folder, and
 // editing the text changes only the chosen game's. OK only hides the dialog, so the next new setup
 // finds it as it was left. Neither OK nor Cancel answers Enter or Escape.
-class NewSetupDialog : public QDialog
+class NewSetupDialog : public ButtonOnlyDialog
 {
     Q_OBJECT
 
 public:
     NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent = nullptr);
 
-    // The game chosen: 0 Quake 1, 1 Quake 2, 2 Quake 3.
-    int quakeVersion() const;
+    // The game chosen.
+    QuakeVersion quakeVersion() const;
     // The folder the dialog holds for each game.
-    const std::array<QString, QuakeVersion::count> &gameFolders() const { return m_folders; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    const PerGame<QString> &gameFolders() const { return m_folders; }
 
 private:
-    void chooseVersion(int version);
+    void chooseVersion(QuakeVersion version);
     void browse();
 
     UserInteraction &m_interaction;
-    std::array<QString, QuakeVersion::count> m_folders;
-    std::array<QToolButton *, QuakeVersion::count> m_versions{};
+    PerGame<QString> m_folders;
+    PerGame<QToolButton *> m_versions{};
     QLineEdit *m_folder;
 };

@@ -1,5 +1,7 @@
 #include "ui/OptionsDialog.h"
 
+#include "ui/DialogButtons.h"
+
 #include "app/ItemType.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
@@ -7,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +19,10 @@
 #include <QVBoxLayout>
 
 OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_interaction(interaction), m_version(new QComboBox(this)), m_type(new QButtonGroup(this))
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_interaction(interaction), m_version(new QComboBox(this)),
+      m_type(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));
@@ -33,18 +38,17 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     m_version->setObjectName(QStringLiteral("cmbVersion"));
     m_version->addItems({tr("Quake 1"), tr("Quake 2: Strogg invasion"), tr("Quake 3: Arena")});
     // A version the list does not know (from a setup file's header) shows no entry; OK keeps it then.
-    m_version->setCurrentIndex(state.quakeVersion >= 0 && state.quakeVersion < m_version->count()
-                                   ? state.quakeVersion
-                                   : -1);
+    m_version->setCurrentIndex(isKnownGame(state.quakeVersion) ? storedNumber(state.quakeVersion) : -1);
     grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(m_version, 0, 1, 1, 2);
 
-    const std::array<const char *, QuakeVersion::count> folderCaptions = {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"),
-                                                        QT_TR_NOOP("Quake&3 folder:")};
-    for (int i = 0; i < QuakeVersion::count; ++i) {
-        auto *label = new QLabel(tr(folderCaptions[size_t(i)]), this);
+    const PerGame<const char *> folderCaptions = {
+        {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"), QT_TR_NOOP("Quake&3 folder:")}};
+    for (const QuakeVersion version : QuakeVersions) {
+        const int i = storedNumber(version);
+        auto *label = new QLabel(tr(folderCaptions[version]), this);
         label->setObjectName(QStringLiteral("lblCap") + QString::number(i));
-        auto *text = new QLineEdit(state.gameFolder(i), this);
+        auto *text = new QLineEdit(state.gameFolder(version), this);
         text->setObjectName(QStringLiteral("Text1") + QString::number(i));
         label->setBuddy(text);
         auto *browseButton = new QPushButton(QStringLiteral("..."), this);
@@ -52,8 +56,8 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
         browseButton->setAutoDefault(false);
         browseButton->setFixedWidth(28);
         browseButton->setToolTip(tr("Choose a folder"));
-        connect(browseButton, &QPushButton::clicked, this, [this, i] { browse(i); });
-        m_folders[size_t(i)] = text;
+        connect(browseButton, &QPushButton::clicked, this, [this, version] { browse(version); });
+        m_folders[version] = text;
         grid->addWidget(label, i + 1, 0);
         grid->addWidget(text, i + 1, 1);
         grid->addWidget(browseButton, i + 1, 2);
@@ -61,11 +65,11 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
 
     auto *typeLabel = new QLabel(tr("Default type:"), this);
     typeLabel->setObjectName(QStringLiteral("lblCap3"));
-    const std::array<const char *, ItemType::Count> typeCaptions = {
+    const std::array<const char *, ItemTypeCount> typeCaptions = {
         QT_TR_NOOP("Key &binding"), QT_TR_NOOP("Quake &setting"), QT_TR_NOOP("Command &alias"),
         QT_TR_NOOP("Commen&t")};
     auto *types = new QHBoxLayout;
-    for (int i = 0; i < ItemType::Count; ++i) {
+    for (int i = 0; i < int(ItemTypeCount); ++i) {
         auto *option = new QRadioButton(tr(typeCaptions[size_t(i)]), this);
         option->setObjectName(QStringLiteral("optType") + QString::number(i));
         m_type->addButton(option, i);
@@ -73,52 +77,37 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     }
     types->addStretch();
     // A type out of range (only from a store changed by hand) leaves every button clear; OK keeps it.
-    if (QAbstractButton *chosen = m_type->button(state.defaultItemType))
+    if (QAbstractButton *chosen = m_type->button(storedNumber(state.defaultItemType)))
         chosen->setChecked(true);
     grid->addWidget(typeLabel, 4, 0);
     grid->addLayout(types, 4, 1, 1, 2);
 
-    auto *ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAutoDefault(false);
-    for (QPushButton *button : {ok, cancel})
-        button->setMinimumWidth(81);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // Cancel, and Escape through QDialog, close the dialog without a change.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    // Cancel, and Escape through QDialog, close the dialog without a change.
+    layout->addWidget(DialogButtons::okCancel(this, tr("&OK"), tr("&Cancel"), DialogButtons::Default::Ok,
+                                              DialogButtons::Placement::Right));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_version->setFocus();
 }
 
-void OptionsDialog::browse(int version)
+void OptionsDialog::browse(QuakeVersion version)
 {
     const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
-        m_folders[size_t(version)]->setText(folder);
+        m_folders[version]->setText(folder);
 }
 
 void OptionsDialog::accept()
 {
     if (m_version->currentIndex() >= 0)
-        m_state.quakeVersion = m_version->currentIndex();
+        m_state.quakeVersion = fromStoredNumber(m_version->currentIndex());
     // The folders as typed: not trimmed, not checked, a trailing separator neither added nor taken off.
-    for (int version = 0; version < QuakeVersion::count; ++version)
-        m_state.gameFolders[size_t(version)] = m_folders[size_t(version)]->text();
-    if (m_type->checkedId() >= 0)
-        m_state.defaultItemType = m_type->checkedId();
+    for (const QuakeVersion version : QuakeVersions)
+        m_state.gameFolders[version] = m_folders[version]->text();
+    if (const std::optional<ItemType> type = itemTypeFromStoredNumber(m_type->checkedId()))
+        m_state.defaultItemType = *type;
     // All five, changed or not, so the next start begins with what the user saw here.
     SettingsStore::writeOptions(m_state);
     QDialog::accept();

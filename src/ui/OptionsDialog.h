@@ -24,11 +24,11 @@ public:
     void accept() override;
 
 private:
-    void browse(int version);
+    void browse(QuakeVersion version);
 
     ProgramState &m_state;
     UserInteraction &m_interaction;
     QComboBox *m_version;
-    std::array<QLineEdit *, QuakeVersion::count> m_folders{};
+    PerGame<QLineEdit *> m_folders{};
     QButtonGroup *m_type;
 };

@@ -1,39 +1,52 @@
 #include "ui/PictureArea.h"
 
 #include "ui/PictureAreaAccessible.h"
+#include "ui/skin/MainWindowSkin.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureArea::PictureArea(const MainWindowGeometry::PictureArea &area, QWidget *parent)
-    : QWidget(parent), m_area(area)
+PictureArea::PictureArea(const MainWindowGeometry::PictureArea &area, QAction *command, QWidget *parent)
+    : QWidget(parent), m_area(area), m_command(command)
 {
     setObjectName(QLatin1String(area.name));
     setGeometry(area.rect);
-    if (*area.tooltip)
-        setToolTip(QCoreApplication::translate("MainWindow", area.tooltip));
     setAttribute(Qt::WA_Hover);
-    setCursor(Qt::ArrowCursor);
     PictureAreaAccessible::install();
+    followCommand();
+    connect(m_command, &QAction::changed, this, &PictureArea::followCommand);
 }
 
 QString PictureArea::caption() const
 {
-    return QCoreApplication::translate("MainWindow", m_area.caption);
+    return m_command->text();
 }
 
 void PictureArea::press()
 {
-    Q_EMIT clicked();
+    m_command->trigger();
 }
 
-void PictureArea::setAvailable(bool available)
+bool PictureArea::isAvailable() const
 {
-    if (available == isAvailable())
+    return m_command->isEnabled();
+}
+
+void PictureArea::followCommand()
+{
+    // An action without a tooltip of its own offers its text (without "..." and "&"), which the
+    // picture shows already.
+    QString text = m_command->text();
+    text.remove(QStringLiteral("...")).remove(u'&');
+    const QString tip = m_command->toolTip();
+    setToolTip(tip == text.trimmed() ? QString() : tip);
+
+    const Qt::CursorShape pointer = isAvailable() ? Qt::ArrowCursor : Qt::ForbiddenCursor;
+    if (testAttribute(Qt::WA_SetCursor) && cursor().shape() == pointer)
         return;
-    setCursor(available ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+    setCursor(pointer);
     update();
     if (QAccessible::isActive()) {
         QAccessible::State changed;
@@ -41,11 +54,6 @@ void PictureArea::setAvailable(bool available)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-bool PictureArea::isAvailable() const
-{
-    return cursor().shape() != Qt::ForbiddenCursor;
 }
 
 void PictureArea::paintEvent(QPaintEvent *)
@@ -85,5 +93,5 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     update();
     if (rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+        m_command->trigger();
 }

@@ -1,30 +1,26 @@
 #pragma once
 
 #include "ui/skin/MainWindowGeometry.h"
-#include "ui/skin/MainWindowSkin.h"
 
 #include <QWidget>
 
-// An invisible click area over a button drawn on the main window's skin. It shows its command's
-// availability only by its mouse pointer: the no-drop pointer while the command is unavailable.
+class QAction;
+
+// An invisible click area over a button drawn on the main window's skin. A click triggers its command;
+// while the command is unavailable (its action disabled) the area shows the no-drop pointer.
 class PictureArea : public QWidget
 {
     Q_OBJECT
 
 public:
-    PictureArea(const MainWindowGeometry::PictureArea &area, QWidget *parent);
+    PictureArea(const MainWindowGeometry::PictureArea &area, QAction *command, QWidget *parent);
 
-    MainCommand command() const { return m_area.command; }
+    QAction *command() const { return m_command; }
     // The caption drawn on the skin, in the user's language.
     QString caption() const;
     // As a click: what an assistive technology does to press the button.
     void press();
-    void setAvailable(bool available);
-    // The pointer is the record of availability.
     bool isAvailable() const;
-
-Q_SIGNALS:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,7 +30,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void followCommand();
+
     const MainWindowGeometry::PictureArea &m_area;
+    QAction *m_command;
     bool m_hover = false;
     bool m_pressed = false;
 };

@@ -13,10 +13,8 @@ QAccessibleInterface *pictureAreaFactory(const QString &className, QObject *obje
 
 } // namespace
 
-PictureAreaAccessible::PictureAreaAccessible(PictureArea *area)
-    : QAccessibleWidget(area, QAccessible::Button)
+PictureAreaAccessible::PictureAreaAccessible(PictureArea *area) : QAccessibleWidget(area, QAccessible::Button)
 {
-    addControllingSignal(QStringLiteral("clicked()"));
 }
 
 PictureArea *PictureAreaAccessible::area() const

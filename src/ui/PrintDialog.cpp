@@ -6,13 +6,13 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 PrintDialog::PrintDialog(UserInteraction &interaction, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::MSWindowsFixedSizeDialogHint),
       m_interaction(interaction)
 {
     setObjectName(QStringLiteral("frmPrint"));
@@ -65,18 +65,4 @@ void PrintDialog::print()
     // The sort choice is offered, but nothing prints yet, whatever it says.
     m_interaction.message(ProgramInfo::name(), tr("Sorry, not yet implemented..."), MessageIcon::None,
                           MessageButtons::Ok);
-}
-
-void PrintDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Neither button is the default or the cancel button: Enter and Escape do nothing here.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }

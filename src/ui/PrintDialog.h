@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ButtonOnlyDialog.h"
 
 #include <array>
 
@@ -11,15 +11,12 @@ class UserInteraction;
 // "Print Kelvantrix info...": offers printing with a choice of sort columns, and answers Print with
 // the note that printing is not there yet. It stays open until Cancel; neither button answers Enter
 // or Escape.
-class PrintDialog : public QDialog
+class PrintDialog : public ButtonOnlyDialog
 {
     Q_OBJECT
 
 public:
     explicit PrintDialog(UserInteraction &interaction, QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void print();

@@ -20,6 +20,18 @@ std::optional<QString> fileDialog(const FileDialogSettings &settings, QFileDialo
     if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(settings.filterIndex - 1));
     // A wildcard name is a filter, which the name filters already show.
+    if (!settings.recentFolders.isEmpty()) {
+        // The folders of the setups used last: in the folder history, and in the side bar below the
+        // places the dialog shows anyway.
+        dialog.setHistory(settings.recentFolders + dialog.history());
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &folder : settings.recentFolders) {
+            const QUrl url = QUrl::fromLocalFile(QDir::fromNativeSeparators(folder));
+            if (!places.contains(url))
+                places.append(url);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (!settings.fileName.isEmpty() && !settings.fileName.contains(u'*') &&
         !settings.fileName.contains(u'?'))
         dialog.selectFile(settings.fileName);
@@ -72,6 +84,11 @@ MessageAnswer QtUserInteraction::message(const QString &title, const QString &te
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         box.setEscapeButton(QMessageBox::Abort);
         break;
+    case MessageButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -84,8 +101,16 @@ MessageAnswer QtUserInteraction::message(const QString &title, const QString &te
         return MessageAnswer::Ignore;
     case QMessageBox::Abort:
         return MessageAnswer::Abort;
+    case QMessageBox::Save:
+        return MessageAnswer::Save;
+    case QMessageBox::Discard:
+        return MessageAnswer::Discard;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
     default:
-        return buttons == MessageButtons::AbortRetryIgnore ? MessageAnswer::Abort : MessageAnswer::Ok;
+        return buttons == MessageButtons::AbortRetryIgnore    ? MessageAnswer::Abort
+               : buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
+                                                              : MessageAnswer::Ok;
     }
 }
 

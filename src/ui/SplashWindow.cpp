@@ -3,10 +3,8 @@
 #include "app/ProgramInfo.h"
 #include "ui/skin/LogoGroup.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 constexpr QSize Size(300, 73);
@@ -42,16 +40,6 @@ void SplashWindow::armClosingTimer()
 QLabel *SplashWindow::versionLabel() const
 {
     return m_logo->versionLabel();
-}
-
-void SplashWindow::centre()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void SplashWindow::paintEvent(QPaintEvent *)

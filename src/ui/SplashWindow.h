@@ -23,9 +23,6 @@ public:
     QTimer *closingTimer() { return &m_closingTimer; }
     QLabel *versionLabel() const;
 
-    // Centres the window on its screen.
-    void centre();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

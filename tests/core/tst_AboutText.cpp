@@ -1,9 +1,12 @@
 #include "Version.h"
 #include "app/AboutText.h"
-#include "commands/HelpPage.h"
 #include "app/ProgramInfo.h"
+#include "commands/HelpPage.h"
 #include "support/ScriptedUserInteraction.h"
+#include "support/TestContext.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the about and splash windows say, and which page the help command hands to the shell.
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void lineEnds();
     void helpDocument_data();
     void helpDocument();
+    void helpInTheLanguageSpoken_data();
+    void helpInTheLanguageSpoken();
 };
 
 void TestAboutText::versionLabel_data()
@@ -67,14 +72,16 @@ void TestAboutText::buildInformation()
 #endif
     QCOMPARE(lines.at(lines.size() - 11), QString());
     // Every value the version record holds is filled in.
-    for (const char *value : {Version::Comment, Version::FileDescription, Version::ProductName, Version::LegalNotice})
+    for (const char *value :
+         {Version::Comment, Version::FileDescription, Version::ProductName, Version::LegalNotice})
         QVERIFY(!QByteArray(value).trimmed().isEmpty());
 }
 
 void TestAboutText::opensWithTheDistributionTerm()
 {
     const QStringList lines =
-        AboutText::build(QStringLiteral("/opt/kelvantrix"), QStringLiteral("kelvantrix")).split(QStringLiteral("\r\n"));
+        AboutText::build(QStringLiteral("/opt/kelvantrix"), QStringLiteral("kelvantrix"))
+            .split(QStringLiteral("\r\n"));
     QVERIFY(lines.first().contains(QStringLiteral("free software")));
     // Paragraphs stand apart: the first line, the maker's four lines, then an empty line each.
     QCOMPARE(lines.at(1), QString());
@@ -127,6 +134,34 @@ void TestAboutText::helpDocument()
     QCOMPARE(interaction.asked().size(), 1);
     QCOMPARE(interaction.asked().at(0).kind, ScriptedUserInteraction::Kind::OpenDocument);
     QCOMPARE(interaction.asked().at(0).text, opened);
+}
+
+void TestAboutText::helpInTheLanguageSpoken_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("germanWritten");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("German") << "de" << true << "/help/de/index.htm";
+    QTest::newRow("a country's German") << "de_AT" << true << "/help/de/index.htm";
+    QTest::newRow("English") << "" << true << "/help/index.htm";
+    QTest::newRow("a language without help pages") << "fr" << true << "/help/index.htm";
+    QTest::newRow("German help not there") << "de" << false << "/help/index.htm";
+    QTest::newRow("not a language name") << "../de" << true << "/help/index.htm";
+}
+
+void TestAboutText::helpInTheLanguageSpoken()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, germanWritten);
+    QFETCH(QString, page);
+
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("help/de")));
+    writeBytes(program.filePath(QStringLiteral("help/index.htm")), "<!DOCTYPE html>\n");
+    if (germanWritten)
+        writeBytes(program.filePath(QStringLiteral("help/de/index.htm")), "<!DOCTYPE html>\n");
+    QCOMPARE(HelpPage::document(program.path(), language), u'"' + program.path() + page + u'"');
 }
 
 QTEST_GUILESS_MAIN(TestAboutText)

@@ -70,7 +70,7 @@ void TestConfigReader::results_data()
     QTest::addColumn<bool>("aborted");
     QTest::addColumn<bool>("notSetupFile");
     QTest::addColumn<bool>("hasHeader");
-    QTest::addColumn<int>("version");             // -1: not read
+    QTest::addColumn<int>("versionNumber");       // -1: not read
     QTest::addColumn<QStringList>("gameFolders"); // "?": not read
     QTest::addColumn<QStringList>("configFolders");
     QTest::addColumn<QStringList>("items"); // "type|item|configuration" per line read, "-" for none
@@ -126,7 +126,8 @@ void TestConfigReader::results()
     QFETCH(bool, aborted);
     QFETCH(bool, notSetupFile);
     QFETCH(bool, hasHeader);
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, gameFolders);
     QFETCH(QStringList, configFolders);
     QFETCH(QStringList, items);
@@ -147,7 +148,7 @@ void TestConfigReader::results()
     QCOMPARE(result.isComplete(), !aborted && !notSetupFile);
     QCOMPARE(result.header.has_value(), hasHeader);
     if (hasHeader) {
-        QCOMPARE(result.header->version.value_or(-1), version);
+        QCOMPARE(result.header->version.value_or(fromStoredNumber(-1)), version);
         QStringList games;
         for (const std::optional<QString> &folder : result.header->gameFolders)
             games.append(folder.value_or(QStringLiteral("?")));
@@ -531,7 +532,7 @@ void TestConfigReader::itemWithoutSecondWord()
 void TestConfigReader::setupHeader_data()
 {
     QTest::addColumn<QByteArray>("header");
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QStringList>("gameFolders");
     QTest::addColumn<QStringList>("folders");
 
@@ -555,7 +556,8 @@ void TestConfigReader::setupHeader_data()
 void TestConfigReader::setupHeader()
 {
     QFETCH(QByteArray, header);
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, gameFolders);
     QFETCH(QStringList, folders);
 
@@ -568,7 +570,7 @@ void TestConfigReader::setupHeader()
     QCOMPARE(t.interaction.asked().size(), 0);
 
     QVERIFY(result.header);
-    QCOMPARE(result.header->version, std::optional<int>(version));
+    QCOMPARE(result.header->version, std::optional<QuakeVersion>(version));
     QStringList games;
     for (const std::optional<QString> &folder : result.header->gameFolders)
         games.append(folder.value_or(QStringLiteral("(unset)")));
@@ -587,7 +589,9 @@ void TestConfigReader::setupHeader()
     configFolders.append(QStringLiteral("left over"));
     SetupHeader::apply(*result.header, state, configFolders);
     QCOMPARE(state.quakeVersion, version);
-    QCOMPARE((QStringList{state.gameFolders[0], state.gameFolders[1], state.gameFolders[2]}), gameFolders);
+    QCOMPARE((QStringList{state.gameFolders[QuakeVersion::Quake1], state.gameFolders[QuakeVersion::Quake2],
+                          state.gameFolders[QuakeVersion::Quake3]}),
+             gameFolders);
     QCOMPARE(configFolders.entries(), folders);
 }
 
@@ -628,15 +632,15 @@ void TestConfigReader::versionNotANumber()
              qPrintable(t.interaction.messages()[0].text));
     QVERIFY(result.header);
     QVERIFY(!result.header->version);
-    QCOMPARE(result.header->gameFolders[0], std::optional<QString>(QStringLiteral("q1")));
-    QCOMPARE(result.header->gameFolders[2], std::optional<QString>(QStringLiteral("q3")));
+    QCOMPARE(result.header->gameFolders[QuakeVersion::Quake1], std::optional<QString>(QStringLiteral("q1")));
+    QCOMPARE(result.header->gameFolders[QuakeVersion::Quake3], std::optional<QString>(QStringLiteral("q3")));
     QCOMPARE(result.itemsByLine.value(1).item, QStringLiteral("a"));
     ProgramState state;
-    state.quakeVersion = 2;
+    state.quakeVersion = QuakeVersion::Quake3;
     MemoryFolderList configFolders;
     SetupHeader::apply(*result.header, state, configFolders);
-    QCOMPARE(state.quakeVersion, 2);
-    QCOMPARE(state.gameFolders[0], QStringLiteral("q1"));
+    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("q1"));
 
     // Abort: the header was found, so the setup is replaced, but no item was read.
     TestContext aborted;

@@ -51,28 +51,30 @@ void TestGameCommands::commandOrVariable()
     QFETCH(QString, name);
     QFETCH(QList<bool>, command);
     for (int game = 0; game < 3; ++game)
-        QVERIFY2(GameCommands::isCommand(name, game) == command[game], qPrintable(QString::number(game)));
+        QVERIFY2(GameCommands::isCommand(name, fromStoredNumber(game)) == command[game],
+                 qPrintable(QString::number(game)));
     QCOMPARE(GameCommands::isCommandOfAnyGame(name), command.contains(true));
-    QVERIFY(!GameCommands::isCommand(name, 3));
-    QVERIFY(!GameCommands::isCommand(name, -1));
+    QVERIFY(!GameCommands::isCommand(name, fromStoredNumber(3)));
+    QVERIFY(!GameCommands::isCommand(name, fromStoredNumber(-1)));
 }
 
 void TestGameCommands::modelCommandsAreInTheTables()
 {
-    for (int game = 0; game < 3; ++game) {
+    for (const QuakeVersion game : QuakeVersions) {
         for (const QString &name : GameConsole::knownCommands(game))
-            QVERIFY2(GameCommands::isCommand(name, game), qPrintable(QString::number(game) + u' ' + name));
+            QVERIFY2(GameCommands::isCommand(name, game),
+                     qPrintable(QString::number(storedNumber(game)) + u' ' + name));
         const QStringList names = GameCommands::names(game);
         QVERIFY(names.size() > 100);
         QVERIFY(std::is_sorted(names.cbegin(), names.cend()));
     }
-    QVERIFY(GameCommands::names(3).isEmpty());
+    QVERIFY(GameCommands::names(fromStoredNumber(3)).isEmpty());
 }
 
 void TestGameCommands::splitting_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QStringList>("commands"); // each command's words joined by "|"
 
     QTest::newRow("quoted value") << "bind x \"say hi; kill\"\n" << 2 << QStringList{"bind|x|say hi; kill"};
@@ -107,7 +109,8 @@ void TestGameCommands::splitting_data()
 void TestGameCommands::splitting()
 {
     QFETCH(QString, text);
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QStringList, commands);
     QStringList actual;
     for (const QStringList &words : GameConsole::commands(text, game))
@@ -119,7 +122,7 @@ void TestGameCommands::effects_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("written");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<bool>("same");
 
     QTest::newRow("seta and set") << "seta sensitivity 5\n"
@@ -167,7 +170,8 @@ void TestGameCommands::effects()
 {
     QFETCH(QString, original);
     QFETCH(QString, written);
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(bool, same);
     const auto a = GameConsole::effects(original, game);
     const auto b = GameConsole::effects(written, game);

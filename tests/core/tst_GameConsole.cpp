@@ -18,7 +18,7 @@ private Q_SLOTS:
 
 void TestGameConsole::execFits_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<int>("fileBytes");
     QTest::addColumn<int>("pendingBytes");
     QTest::addColumn<bool>("fits");
@@ -38,7 +38,7 @@ void TestGameConsole::execFits_data()
 
 void TestGameConsole::execFits()
 {
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(int, fileBytes);
     QFETCH(int, pendingBytes);
     QFETCH(bool, fits);
@@ -47,7 +47,7 @@ void TestGameConsole::execFits()
 
 void TestGameConsole::executeRunsChainedFiles_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<int>("filler"); // when not 0, a.cfg is padded with spaces to this size
     QTest::addColumn<QStringList>("ran");
 
@@ -68,7 +68,7 @@ void TestGameConsole::executeRunsChainedFiles_data()
 
 void TestGameConsole::executeRunsChainedFiles()
 {
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(int, filler);
     QFETCH(QStringList, ran);
 

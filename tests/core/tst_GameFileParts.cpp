@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(QuakeVersion)
+
 // A setup too large for the game's command buffer is written in parts that run each other, and the game
 // runs every line once, in order.
 class TestGameFileParts : public QObject
@@ -27,9 +29,9 @@ private:
     }
 
     // count settings, bindings and aliases of the player's own, each line different.
-    static void fill(ItemBuffer &buffer, int count, int game)
+    static void fill(ItemBuffer &buffer, int count, QuakeVersion game)
     {
-        const QString setting = ItemType::name(ItemType::QuakeSetting);
+        const QString setting = itemTypeName(ItemType::QuakeSetting);
         for (int i = 1; i <= count; ++i) {
             const QString n = QString::number(i).rightJustified(4, u'0');
             switch (i % 3) {
@@ -37,13 +39,13 @@ private:
                 buffer[i] = {setting, QStringLiteral("my_var_") + n, QStringLiteral("value ") + n};
                 break;
             case 1:
-                buffer[i] = {ItemType::name(ItemType::KeyBinding), QStringLiteral("MOUSE1"),
+                buffer[i] = {itemTypeName(ItemType::KeyBinding), QStringLiteral("MOUSE1"),
                              QStringLiteral("say line ") + n};
                 break;
             default:
                 buffer[i] = game == QuakeVersion::Quake3
                                 ? ConfigItem{setting, QString(), QStringLiteral("+attack;echo_") + n}
-                                : ConfigItem{ItemType::name(ItemType::CommandAlias), QStringLiteral("a") + n,
+                                : ConfigItem{itemTypeName(ItemType::CommandAlias), QStringLiteral("a") + n,
                                              QStringLiteral("echo ") + n};
                 break;
             }
@@ -91,20 +93,20 @@ void TestGameFileParts::partNames()
 
 void TestGameFileParts::largeSetupRunsWhole_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("parts");
 
-    QTest::newRow("Quake 1, fits") << int(QuakeVersion::Quake1) << 100 << 1;
-    QTest::newRow("Quake 1") << int(QuakeVersion::Quake1) << 1500 << 6;
-    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2) << 1500 << 6;
-    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3) << 1500 << 3;
-    QTest::newRow("Quake 3, the largest") << int(QuakeVersion::Quake3) << ItemBuffer::LastPosition << 0;
+    QTest::newRow("Quake 1, fits") << QuakeVersion::Quake1 << 100 << 1;
+    QTest::newRow("Quake 1") << QuakeVersion::Quake1 << 1500 << 6;
+    QTest::newRow("Quake 2") << QuakeVersion::Quake2 << 1500 << 6;
+    QTest::newRow("Quake 3") << QuakeVersion::Quake3 << 1500 << 3;
+    QTest::newRow("Quake 3, the largest") << QuakeVersion::Quake3 << ItemBuffer::LastPosition << 0;
 }
 
 void TestGameFileParts::largeSetupRunsWhole()
 {
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(int, items);
     QFETCH(int, parts);
 
@@ -177,10 +179,10 @@ void TestGameFileParts::partsOfOthersAreKept()
 
     ItemBuffer buffer;
     fill(buffer, 700, QuakeVersion::Quake2);
-    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), 1);
+    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
     QCOMPARE(plan.partCount(), 3);
     ScriptedUserInteraction interaction;
-    QVERIFY(!GameFileWriter::write(interaction, buffer, path, plan, 1));
+    QVERIFY(!GameFileWriter::write(interaction, buffer, path, plan, QuakeVersion::Quake2));
 
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);
     QVERIFY(GameFileWriter::isOurs(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
@@ -192,9 +194,9 @@ void TestGameFileParts::partsOfOthersAreKept()
 
     // A later, shorter setup removes the parts of ours it no longer needs.
     fill(buffer, 10, QuakeVersion::Quake2);
-    const GameFileWriter::Plan small = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), 1);
+    const GameFileWriter::Plan small = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
     QCOMPARE(small.partCount(), 1);
-    QVERIFY(!GameFileWriter::write(interaction, buffer, path, small, 1));
+    QVERIFY(!GameFileWriter::write(interaction, buffer, path, small, QuakeVersion::Quake2));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-3.cfg"))));
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);

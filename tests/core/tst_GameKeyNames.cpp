@@ -76,17 +76,17 @@ void TestGameKeyNames::spelling()
     QFETCH(QStringList, spelled);
     for (int game = 0; game < 3; ++game) {
         const QByteArray where = "game " + QByteArray::number(game);
-        QCOMPARE(GameKeyNames::spelling(name, game), spelled[game]);
-        QVERIFY2(GameKeyNames::knows(name, game) == !spelled[game].isEmpty(), where);
+        QCOMPARE(GameKeyNames::spelling(name, fromStoredNumber(game)), spelled[game]);
+        QVERIFY2(GameKeyNames::knows(name, fromStoredNumber(game)) == !spelled[game].isEmpty(), where);
     }
-    QVERIFY(!GameKeyNames::knows(name, 3));
-    QVERIFY(!GameKeyNames::knows(name, -1));
-    QVERIFY(GameKeyNames::spelling(name, 3).isEmpty());
+    QVERIFY(!GameKeyNames::knows(name, fromStoredNumber(3)));
+    QVERIFY(!GameKeyNames::knows(name, fromStoredNumber(-1)));
+    QVERIFY(GameKeyNames::spelling(name, fromStoredNumber(3)).isEmpty());
 }
 
 void TestGameKeyNames::everyListedNameIsKnown_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QStringList>("among"); // names the list holds
     QTest::addColumn<QStringList>("notAmong");
 
@@ -100,7 +100,8 @@ void TestGameKeyNames::everyListedNameIsKnown_data()
 
 void TestGameKeyNames::everyListedNameIsKnown()
 {
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QStringList, among);
     QFETCH(QStringList, notAmong);
     const QStringList names = GameKeyNames::names(game);
@@ -114,7 +115,7 @@ void TestGameKeyNames::everyListedNameIsKnown()
         QVERIFY2(names.contains(name), qPrintable(name));
     for (const QString &name : notAmong)
         QVERIFY2(!names.contains(name), qPrintable(name));
-    QVERIFY(GameKeyNames::names(3).isEmpty());
+    QVERIFY(GameKeyNames::names(fromStoredNumber(3)).isEmpty());
 }
 
 void TestGameKeyNames::reserved_data()
@@ -135,7 +136,8 @@ void TestGameKeyNames::reserved()
     QFETCH(QString, name);
     QFETCH(QList<bool>, reserved);
     for (int game = 0; game < 3; ++game)
-        QVERIFY2(GameKeyNames::isReserved(name, game) == reserved[game], qPrintable(QString::number(game)));
+        QVERIFY2(GameKeyNames::isReserved(name, fromStoredNumber(game)) == reserved[game],
+                 qPrintable(QString::number(game)));
 }
 
 QTEST_GUILESS_MAIN(TestGameKeyNames)

@@ -22,7 +22,7 @@ private Q_SLOTS:
 void TestGameLine::lines_data()
 {
     QTest::addColumn<ConfigItem>("item");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("line");
 
     const auto row = [](const char *name, ConfigItem item, int game, const char *line) {
@@ -133,7 +133,8 @@ void TestGameLine::lines_data()
 void TestGameLine::lines()
 {
     QFETCH(ConfigItem, item);
-    QFETCH(int, game);
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QString, line);
     const QSet<QString> aliases{QStringLiteral("zoom")};
     QCOMPARE(GameLine(game, aliases).line(item), line);
@@ -174,10 +175,11 @@ void TestGameLine::noLineRunsMoreThanItsItem()
 {
     QFETCH(ConfigItem, item);
     const bool comment = item.typeName == QLatin1String("Comment");
-    for (int game = 0; game < 3; ++game) {
+    for (const QuakeVersion game : QuakeVersions) {
         const QString line = GameLine(game).line(item);
         const auto commands = GameConsole::commands(line + u'\n', game);
-        QVERIFY2(commands.size() == (comment ? 0 : 1), qPrintable(QString::number(game) + u' ' + line));
+        QVERIFY2(commands.size() == (comment ? 0 : 1),
+                 qPrintable(QString::number(storedNumber(game)) + u' ' + line));
         if (!comment) {
             const QString first = commands.front().front().toLower();
             QVERIFY2(QStringList({"bind", "set", "alias", "exec", "echo", "name", "cl_bob", "\"\"", ""})

@@ -30,19 +30,24 @@ private Q_SLOTS:
     void metainfoDescribesTheDesktopEntry();
     void helpPagesAreWellFormedAndComplete();
     void setsFileListsNamesWithDescriptions();
+    void setupFilesHaveAType();
+    void helpPagesInGermanToo();
+    void manualPageNamesFilesKeysAndOptions();
+    void packageChangeLog();
 
 private:
     QString installed(const QString &relativePath) const { return m_prefix.filePath(relativePath); }
     // Runs a checking tool when the machine has it; returns false when it does not.
-    bool runTool(const QString &tool, const QStringList &arguments);
+    bool runTool(const QString &tool, const QStringList &arguments, QString *said = nullptr);
 
     QTemporaryDir m_prefix;
     QString m_programDir;
 };
 
-static const QString AppId = QStringLiteral("org.kelvantrix.Kelvantrix");
+static const QString AppId = QStringLiteral("org.kelvantrix.kelvantrix");
+static const QString SetupType = QStringLiteral("application/x-kelvantrix-setup");
 
-bool TestInstallTree::runTool(const QString &tool, const QStringList &arguments)
+bool TestInstallTree::runTool(const QString &tool, const QStringList &arguments, QString *output)
 {
     const QString path = QStandardPaths::findExecutable(tool);
     if (path.isEmpty())
@@ -55,6 +60,8 @@ bool TestInstallTree::runTool(const QString &tool, const QStringList &arguments)
     const QByteArray said = process.readAll();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("%s %s failed:\n%s", qPrintable(tool), qPrintable(arguments.join(u' ')), said.constData());
+    if (output)
+        *output = QString::fromUtf8(said);
     return true;
 }
 
@@ -122,9 +129,10 @@ void TestInstallTree::desktopEntryNamesTheProgramAndItsIcons()
             entry.insert(line.left(equals), line.mid(equals + 1));
     }
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    // The command the entry runs is the one installed in bin.
-    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("kelvantrix"));
+    // The command the entry runs is the one installed in bin, handed the file the player opens with it.
+    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("kelvantrix %f"));
     QVERIFY(QFileInfo::exists(installed(QStringLiteral("bin/kelvantrix"))));
+    QVERIFY(entry.value(QStringLiteral("MimeType")).split(u';').contains(SetupType));
 
     // Its icon in every size a desktop asks for, and the scalable one.
     const QString icon = entry.value(QStringLiteral("Icon"));
@@ -167,9 +175,25 @@ void TestInstallTree::metainfoDescribesTheDesktopEntry()
     QCOMPARE(launchable, AppId + QStringLiteral(".desktop"));
     QCOMPARE(license, QStringLiteral("MIT"));
 
+    // Software centres show a picture and the release.
+    file.seek(0);
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains(QStringLiteral("<screenshot type=\"default\">")));
+    QVERIFY(text.contains(QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KELVANTRIX_VERSION))));
+    QVERIFY(text.contains(QStringLiteral("<mediatype>%1</mediatype>").arg(SetupType)));
+
+    // Not a word from the validator, not even a pedantic one. (The screenshot's address is checked where
+    // there is a network.)
+    QString said;
     if (!runTool(QStringLiteral("appstreamcli"),
-                 {QStringLiteral("validate"), QStringLiteral("--no-net"), path}))
+                 {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path},
+                 &said))
         qInfo("appstreamcli is not installed; the metainfo was checked by hand only");
+    else
+        QVERIFY2(!QRegularExpression(QStringLiteral("^[PIWE]: "), QRegularExpression::MultilineOption)
+                      .match(said)
+                      .hasMatch(),
+                 qPrintable(said));
 }
 
 void TestInstallTree::helpPagesAreWellFormedAndComplete()
@@ -263,92 +287,128 @@ void TestInstallTree::setsFileListsNamesWithDescriptions()
     }
 
     // The Quake II settings come first, in the order the file has always had them.
-    const QStringList quake2 = {"adr0",
-                                "adr1",
-                                "adr2",
-                                "adr3",
-                                "adr4",
-                                "adr5",
-                                "adr6",
-                                "adr7",
-                                "adr8",
-                                "allow_download_maps",
-                                "allow_download_models",
-                                "allow_download_players",
-                                "allow_download_sounds",
-                                "allow_download",
-                                "cl_footsteps",
-                                "cl_lights",
-                                "cl_maxfps",
-                                "cd_nocd",
-                                "cl_particles",
-                                "cl_run",
-                                "cl_stereo_separation",
-                                "cl_vwep",
-                                "crosshair",
-                                "fov",
-                                "freelook",
-                                "gender",
-                                "gender_auto",
-                                "gl_3dlabs_broken",
-                                "gl_dynamic",
-                                "gl_driver",
-                                "gl_ext_compiled_vertex_array",
-                                "gl_ext_gamma",
-                                "gl_ext_multitexture",
-                                "gl_ext_palettedtexture",
-                                "gl_ext_pointparameters",
-                                "gl_ext_swapinterval",
-                                "gl_finish",
-                                "gl_flashblend",
-                                "gl_mode",
-                                "gl_modulate",
-                                "gl_particle_att_a",
-                                "gl_particle_att_b",
-                                "gl_particle_att_c",
-                                "gl_particle_max_size",
-                                "gl_particle_min_size",
-                                "gl_particle_size",
-                                "gl_polyblend",
-                                "g_select_empty",
-                                "gl_shadows",
-                                "gl_swapinterval",
-                                "gl_texturealphamode",
-                                "gl_texturemode",
-                                "gl_texturesolidmode",
-                                "gl_vertex_arrays",
-                                "hand",
-                                "hostname",
-                                "intensity",
-                                "in_joystick",
-                                "in_mouse",
-                                "lookspring",
-                                "lookstrafe",
-                                "m_pitch",
-                                "msg",
-                                "name",
-                                "password",
-                                "rate",
-                                "s_khz",
-                                "s_loadas8bit",
-                                "s_mixahead",
-                                "s_primary",
-                                "s_volume",
-                                "sensitivity",
-                                "skin",
-                                "sv_reconnect_limit",
-                                "sw_stipplealpha",
-                                "vid_fullscreen",
-                                "vid_gamma",
-                                "vid_ref",
-                                "vid_xpos",
-                                "vid_ypos",
-                                "viewsize",
-                                "win_noalttab"};
+    QFile expected(QStringLiteral(KELVANTRIX_TEST_DATA "/quake2-setting-names"));
+    QVERIFY(expected.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList quake2 = QString::fromLatin1(expected.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(quake2.size(), 82);
     QCOMPARE(names.mid(0, 82), quake2);
     // Then the other games' own settings.
     QVERIFY(names.size() > 82 + 100);
+}
+
+void TestInstallTree::setupFilesHaveAType()
+{
+    const QString path = installed(QStringLiteral("share/mime/packages/kelvantrix.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString type;
+    QStringList globs;
+    QString icon;
+    QString magic;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"mime-type")
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        else if (xml.name() == u"glob")
+            globs.append(xml.attributes().value(QLatin1String("pattern")).toString());
+        else if (xml.name() == u"icon")
+            icon = xml.attributes().value(QLatin1String("name")).toString();
+        else if (xml.name() == u"match")
+            magic = xml.attributes().value(QLatin1String("value")).toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(type, SetupType);
+    QCOMPARE(globs, QStringList{QStringLiteral("*.kx")});
+    // What every setup file begins with.
+    QCOMPARE(magic, QStringLiteral("//Kelvantrix;"));
+    // The file manager draws setups with the program's picture.
+    QCOMPARE(icon, QStringLiteral("application-x-kelvantrix-setup"));
+    for (const int size : {16, 32, 48, 256}) {
+        const QString png =
+            installed(QStringLiteral("share/icons/hicolor/%1x%1/mimetypes/%2.png").arg(size).arg(icon));
+        QCOMPARE(QImage(png).size(), QSize(size, size));
+    }
+    QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/mimetypes/%1.svg").arg(icon))));
+
+    // The desktop's own tool takes it in, and then knows setups by name.
+    const QString database = installed(QStringLiteral("share/mime"));
+    if (!runTool(QStringLiteral("update-mime-database"), {database})) {
+        qInfo("update-mime-database is not installed; the type was checked by hand only");
+        return;
+    }
+    QFile globsFile(database + QStringLiteral("/globs2"));
+    QVERIFY(globsFile.open(QIODevice::ReadOnly));
+    QVERIFY(globsFile.readAll().contains(QStringLiteral(":%1:*.kx").arg(SetupType).toUtf8()));
+}
+
+void TestInstallTree::helpPagesInGermanToo()
+{
+    // Every English page has a German one beside it, and the German pages show German pictures of the
+    // windows where they have been taken, the English ones otherwise.
+    const QDir help(installed(QStringLiteral("share/kelvantrix/help")));
+    const QStringList english = help.entryList({QStringLiteral("*.htm")}, QDir::Files);
+    QVERIFY(!english.isEmpty());
+    const QDir german(help.filePath(QStringLiteral("de")));
+    QCOMPARE(german.entryList({QStringLiteral("*.htm")}, QDir::Files), english);
+    for (const QString &page : english) {
+        QFile file(german.filePath(page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<html lang=\"de\">")), qPrintable(page));
+        // The stylesheet is the one of the English pages.
+        QVERIFY2(text.contains(QStringLiteral("href=\"../style.css\"")), qPrintable(page));
+    }
+    // The program's folder reaches them through its help link.
+    QVERIFY(QFileInfo(m_programDir + QStringLiteral("/help/de/index.htm")).isFile());
+}
+
+void TestInstallTree::manualPageNamesFilesKeysAndOptions()
+{
+    const QString path = installed(QStringLiteral("share/man/man1/kelvantrix.1.gz"));
+    QVERIFY(QFileInfo(path).isFile());
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+    QVERIFY(gunzip.waitForFinished(20000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QString page = QString::fromUtf8(gunzip.readAllStandardOutput());
+    QVERIFY(page.startsWith(QStringLiteral(".TH KELVANTRIX 1 ")));
+    for (const char *section : {".SH SYNOPSIS", ".SH OPTIONS", ".SH KEYS", ".SH FILES"})
+        QVERIFY2(page.contains(QLatin1String(section)), section);
+    // The options, written as man pages write them.
+    for (const char *option : {"\\-\\-help", "\\-\\-version"})
+        QVERIFY2(page.contains(QLatin1String(option)), option);
+    for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+N", "F1", "F5", "Keypad +"})
+        QVERIFY2(page.contains(QLatin1String(key)), key);
+    // Every file it names below /usr is one the install put there.
+    const QRegularExpression named(QStringLiteral("^\\.I /usr/(\\S+)$"), QRegularExpression::MultilineOption);
+    int files = 0;
+    for (auto match = named.globalMatch(page); match.hasNext(); ++files) {
+        const QString file = match.next().captured(1);
+        QVERIFY2(QFileInfo::exists(installed(file)), qPrintable(file));
+    }
+    QVERIFY(files >= 6);
+
+    if (!runTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("-Tutf8"),
+                                        QStringLiteral("-Z"), path}))
+        qInfo("man is not installed; the page was checked by hand only");
+}
+
+void TestInstallTree::packageChangeLog()
+{
+    const QString path = installed(QStringLiteral("share/doc/kelvantrix/changelog.Debian.gz"));
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+    QVERIFY(gunzip.waitForFinished(20000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QString log = QString::fromUtf8(gunzip.readAllStandardOutput());
+    // The package's version, as its control file has it.
+    QVERIFY2(log.startsWith(QStringLiteral("kelvantrix (%1-1) unstable; urgency=medium\n").arg(QStringLiteral(KELVANTRIX_VERSION))),
+             qPrintable(log));
+    QVERIFY(QRegularExpression(QStringLiteral("\n -- .+  \\w{3}, \\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\\n$"))
+                .match(log)
+                .hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestInstallTree)

@@ -16,9 +16,11 @@ private Q_SLOTS:
     void leaseEmptiesBuffer();
     void toLineLayout();
     void toWriteLayout();
-    void toCandidates_data();
-    void toCandidates();
-    void insertIntoList();
+    void toListLayout_data();
+    void toListLayout();
+    void insertSetupItems();
+    void choiceThroughTheListLayout_data();
+    void choiceThroughTheListLayout();
 };
 
 void TestItemModel::itemTypes_data()
@@ -35,11 +37,14 @@ void TestItemModel::itemTypes()
 {
     QFETCH(int, index);
     QFETCH(QString, name);
-    QCOMPARE(ItemType::name(index), name);
-    QCOMPARE(ItemType::index(name), index);
-    QCOMPARE(ItemType::index(name.toLower()), name == name.toLower() ? index : -1);
-    QCOMPARE(ItemType::name(4), QString());
-    QCOMPARE(ItemType::index(QString()), -1);
+    const std::optional<ItemType> type = itemTypeFromStoredNumber(index);
+    QVERIFY(type);
+    QCOMPARE(itemTypeName(*type), name);
+    QCOMPARE(itemTypeFromName(name), type);
+    QCOMPARE(itemTypeFromName(name.toLower()), name == name.toLower() ? type : std::nullopt);
+    QCOMPARE(itemTypeName(static_cast<ItemType>(4)), QString());
+    QCOMPARE(itemTypeFromStoredNumber(4), std::nullopt);
+    QCOMPARE(itemTypeFromName(QString()), std::nullopt);
 }
 
 void TestItemModel::bufferIsFixedAndClears()
@@ -103,7 +108,7 @@ void TestItemModel::toWriteLayout()
     QCOMPARE(buffer[1].item, QStringLiteral("z"));
 }
 
-void TestItemModel::toCandidates_data()
+void TestItemModel::toListLayout_data()
 {
     QTest::addColumn<int>("rows");
     QTest::newRow("none") << 0;
@@ -111,21 +116,21 @@ void TestItemModel::toCandidates_data()
     QTest::newRow("three") << 3;
 }
 
-void TestItemModel::toCandidates()
+void TestItemModel::toListLayout()
 {
     QFETCH(int, rows);
     MemoryConfigItemList list;
     for (int r = rows; r >= 1; --r)
         list.insertAtTop({{QStringLiteral("Comment"), QString(), QString::number(r)}});
     ItemBuffer buffer;
-    QVERIFY(ItemTransfer::toCandidates(list, buffer));
+    QVERIFY(ItemTransfer::toListLayout(list, buffer));
     QCOMPARE(buffer.itemCount(), rows - 1);
     for (int r = 1; r <= rows; ++r)
         QCOMPARE(buffer[r - 1].configuration, QString::number(r));
     QVERIFY(buffer[rows].isEmpty());
 }
 
-void TestItemModel::insertIntoList()
+void TestItemModel::insertSetupItems()
 {
     MemoryConfigItemList list;
     list.insertAtTop({makeItem("Comment", "", "was there")});
@@ -136,7 +141,7 @@ void TestItemModel::insertIntoList()
     buffer[4] = makeItem("Key binding", "c", "3");
     buffer.setItemCount(5);
 
-    ItemTransfer::insertIntoList(buffer, buffer.itemCount(), 1, list);
+    ItemTransfer::insertSetupItems(buffer, list);
     const QList<ConfigItem> rows = list.rows();
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0].item, QStringLiteral("a"));
@@ -147,9 +152,59 @@ void TestItemModel::insertIntoList()
     // A count one past the buffer's end reads only what the buffer holds.
     MemoryConfigItemList full;
     buffer[ItemBuffer::LastPosition] = makeItem("Comment", "", "last");
-    ItemTransfer::insertIntoList(buffer, ItemBuffer::Capacity, 1, full);
+    buffer.setItemCount(ItemBuffer::Capacity);
+    ItemTransfer::insertSetupItems(buffer, full);
     QCOMPARE(full.rowCount(), 4);
     QCOMPARE(full.row(4).configuration, QStringLiteral("last"));
+}
+
+void TestItemModel::choiceThroughTheListLayout_data()
+{
+    QTest::addColumn<QList<int>>("chosen"); // places among the candidates
+    QTest::newRow("none") << QList<int>{};
+    QTest::newRow("the first") << QList<int>{0};
+    QTest::newRow("the last") << QList<int>{2};
+    QTest::newRow("every one") << QList<int>{0, 1, 2};
+}
+
+// Export's way through the buffer: the rows as candidates, a choice among them, then the write layout;
+// and Import's: the choice put at the top of the list.
+void TestItemModel::choiceThroughTheListLayout()
+{
+    QFETCH(QList<int>, chosen);
+    MemoryConfigItemList list;
+    const QList<ConfigItem> rows{makeItem("Key binding", "a", "1"), makeItem("Comment", "", "2"),
+                                 makeItem("Quake setting", "c", "3")};
+    list.insertAtTop(rows);
+    ItemBuffer buffer;
+    QVERIFY(ItemTransfer::toListLayout(list, buffer));
+    QCOMPARE(ItemTransfer::candidates(buffer), rows);
+
+    QList<ConfigItem> choice;
+    for (int place : chosen)
+        choice.append(rows.at(place));
+    ItemTransfer::setChosen(buffer, choice);
+    QCOMPARE(ItemTransfer::chosenCount(buffer), choice.size());
+    QCOMPARE(ItemTransfer::candidates(buffer), choice);
+    // Nothing of the candidates is left behind the choice.
+    for (int i = int(choice.size()); i < int(rows.size()) + 1; ++i)
+        QVERIFY(buffer[i].isEmpty());
+
+    MemoryConfigItemList imported;
+    imported.insertAtTop({makeItem("Comment", "", "was there")});
+    ItemTransfer::insertChosenItems(buffer, imported);
+    QCOMPARE(imported.rows(), choice + QList<ConfigItem>{makeItem("Comment", "", "was there")});
+
+    ItemTransfer::listToWriteLayout(buffer);
+    QCOMPARE(ItemTransfer::lastWritePosition(buffer), choice.size());
+    QVERIFY(buffer[0].isEmpty());
+    for (int j = 0; j < choice.size(); ++j)
+        QCOMPARE(buffer[j + 1], choice.at(j));
+    QVERIFY(buffer[int(choice.size()) + 1].isEmpty());
+
+    ItemTransfer::setNoneChosen(buffer);
+    QCOMPARE(ItemTransfer::chosenCount(buffer), 0);
+    QCOMPARE(ItemTransfer::lastWritePosition(buffer), -1);
 }
 
 QTEST_GUILESS_MAIN(TestItemModel)

@@ -50,7 +50,8 @@ void TestKeyTable::keyNames_data()
     QTest::newRow("HOME: never preselected") << "HOME" << -1 << "";
     QTest::newRow("END: never preselected") << "END" << -1 << "";
     QTest::newRow("backslash: never preselected") << "\\" << -1 << "";
-    QTest::newRow("the tilde key's name: never preselected") << QStringLiteral("\u00b4") << -1 << "";
+    QTest::newRow("the tilde key's name: never preselected") << "`" << -1 << "";
+    QTest::newRow("a name no game has") << QStringLiteral("\u00b4") << -1 << "";
     QTest::newRow("unknown name") << "MOUSE4" << -1 << "";
     QTest::newRow("empty") << "" << -1 << "";
     QTest::newRow("untrimmed") << " ESCAPE" << -1 << "";
@@ -119,15 +120,17 @@ void TestKeyTable::virtualKeys_data()
         {"keypad 7", 103, 89, "KP_HOME"},
         {"keypad 8", 104, 90, "KP_UPARROW"},
         {"keypad 9", 105, 91, "KP_PGUP"},
-        {"keypad multiply: disabled, no name", 106, 87, ""},
-        {"keypad add: disabled, no name", 107, 92, ""},
+        {"keypad multiply: no name of the table's own", 106, 87, ""},
+        {"keypad add: no name of the table's own", 107, 92, ""},
         {"keypad separator", 108, 99, "KP_ENTER"},
-        {"keypad subtract: disabled, no name", 109, 88, ""},
-        {"keypad divide: disabled, no name", 111, 86, ""},
-        {"Num Lock: disabled, no name", 144, 85, ""},
+        {"keypad subtract: no name of the table's own", 109, 88, ""},
+        {"keypad divide: no name of the table's own", 111, 86, ""},
+        {"Num Lock: no name of the table's own", 144, 85, ""},
         {"the key of [", 219, 65, "["},
         {"the key of ]", 221, 70, "]"},
-        {"the key of ~", 192, 13, "\u00b4"},
+        {"the key of ~", 192, 13, "`"},
+        {"the key of ;", 186, KeyTable::Semicolon, "SEMICOLON"},
+        {"the key of '", 222, KeyTable::Apostrophe, "'"},
         {"Alt: none", 18, -1, ""},
         {"keypad decimal: none", 110, -1, ""},
         {"minus: none", 189, -1, ""},
@@ -281,10 +284,10 @@ void TestKeyTable::chosenKeyLivesAcrossSelections()
         second.preselect(QStringLiteral("HOME"));
         QCOMPARE(second.highlighted(), -1);
         QCOMPARE(chosen, QStringLiteral("F5"));
-        // Keypad minus highlights its disabled key and empties the choice.
+        // Keypad minus has no name among the key table's own: it selects nothing and the choice stays.
         QVERIFY(second.keyReleased(109));
-        QCOMPARE(second.highlighted(), 88);
-        QCOMPARE(chosen, QString());
+        QCOMPARE(second.highlighted(), -1);
+        QCOMPARE(chosen, QStringLiteral("F5"));
     }
     KeySelection third(chosen);
     third.preselect(QStringLiteral("mouse1"));

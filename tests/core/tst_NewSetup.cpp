@@ -27,24 +27,26 @@ void TestNewSetup::replacesTheSetup()
 {
     TestContext test;
     ProgramState &state = test.context.state;
-    state.quakeVersion = 1;
-    state.gameFolders[0] = QStringLiteral("/old/q1");
+    state.quakeVersion = QuakeVersion::Quake2;
+    state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/old/q1");
     state.setupPath = QStringLiteral("/setups/mine.kx");
     test.items.insertAtTop({makeItem("Key binding", "b", "2"), makeItem("Key binding", "a", "1")});
     test.items.setSortColumn(2);
     test.configFolders.append(QStringLiteral("baseq2"));
     test.configFolders.append(QStringLiteral("ctf"));
 
-    NewSetup::start(state, test.items, test.configFolders, {"/new/q1", "", "/new/q3/"}, 2);
-    QCOMPARE(state.quakeVersion, 2);
-    QCOMPARE(state.gameFolders[0], QStringLiteral("/new/q1"));
-    QCOMPARE(state.gameFolders[1], QString());
-    QCOMPARE(state.gameFolders[2], QStringLiteral("/new/q3/"));
+    NewSetup::start(state, test.items, test.configFolders, {{"/new/q1", "", "/new/q3/"}},
+                    QuakeVersion::Quake3);
+    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/new/q1"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QString());
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/new/q3/"));
     QCOMPARE(test.items.rowCount(), 0);
     QVERIFY(!test.items.isSorted());
     QCOMPARE(test.configFolders.count(), 0);
-    // Not saved: the document path stays, and the buffer is not touched.
-    QCOMPARE(state.setupPath, QStringLiteral("/setups/mine.kx"));
+    // Never saved: no Save may write it over the file that was open. The next Save asks for a name,
+    // starting in that file's folder. The buffer is not touched.
+    QCOMPARE(state.setupPath, QStringLiteral("/setups/"));
     QCOMPARE(test.context.buffer.itemCount(), 0);
 }
 
@@ -68,7 +70,7 @@ void TestNewSetup::subFolders()
 
 void TestNewSetup::offeredByVersion_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("Quake 1") << 0 << QStringList{"id1"};
     QTest::newRow("Quake 2") << 1 << QStringList{"baseq2"};
@@ -77,7 +79,8 @@ void TestNewSetup::offeredByVersion_data()
 
 void TestNewSetup::offeredByVersion()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     const QDir root(m_dir.filePath(QStringLiteral("games")));
     const QStringList games = {"Quake", "Quake2", "Quake3"};
@@ -86,10 +89,10 @@ void TestNewSetup::offeredByVersion()
         QVERIFY(root.mkpath(games.at(i) + u'/' + folders.at(i)));
 
     ProgramState state;
-    state.gameFolders[0] = root.filePath(games.at(0));
+    state.gameFolders[QuakeVersion::Quake1] = root.filePath(games.at(0));
     // A trailing separator or none: the same folder.
-    state.gameFolders[1] = root.filePath(games.at(1)) + u'/';
-    state.gameFolders[2] = root.filePath(games.at(2));
+    state.gameFolders[QuakeVersion::Quake2] = root.filePath(games.at(1)) + u'/';
+    state.gameFolders[QuakeVersion::Quake3] = root.filePath(games.at(2));
     state.quakeVersion = version;
     QCOMPARE(ConfigFolders::offered(state), offered);
 }

@@ -46,7 +46,7 @@ private Q_SLOTS:
 void TestRoundTrip::gameRunsTheSame_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
 
     QTest::newRow("Quake 3, tab-aligned") << "q3_tabs.cfg" << QuakeVersion::Quake3;
     QTest::newRow("Quake 3, vstr scripts") << "q3_scripts.cfg" << QuakeVersion::Quake3;
@@ -66,7 +66,7 @@ void TestRoundTrip::gameRunsTheSame_data()
 void TestRoundTrip::gameRunsTheSame()
 {
     QFETCH(QString, fixture);
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
 
     const QString original = QStringLiteral(KELVANTRIX_TEST_DATA "/") + fixture;
     const QList<ConfigItem> items = readItems(original);

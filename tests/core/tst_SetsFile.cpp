@@ -15,6 +15,8 @@ private Q_SLOTS:
     void missingOrUnreadable();
     void settingName_data();
     void settingName();
+    void descriptionAndGames_data();
+    void descriptionAndGames();
 };
 
 void TestSetsFile::fixture()
@@ -88,6 +90,47 @@ void TestSetsFile::settingName()
     QFETCH(QString, entry);
     QFETCH(QString, name);
     QCOMPARE(SetsFile::settingName(entry), name);
+}
+
+void TestSetsFile::descriptionAndGames_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QList<bool>>("games"); // Quake 1, 2, 3
+    QTest::addColumn<bool>("tagged");
+
+    QTest::newRow("one game") << "cl_footsteps 0 turns off the sound of footsteps [Q2]"
+                              << "0 turns off the sound of footsteps" << QList<bool>{false, true, false}
+                              << true;
+    QTest::newRow("QuakeWorld is Quake 1")
+        << "cl_maxfps Highest number of frames [Q2 QW]"
+        << "Highest number of frames" << QList<bool>{true, true, false} << true;
+    QTest::newRow("every game") << "sensitivity Mouse speed [Q1 QW Q2 Q3]"
+                                << "Mouse speed" << QList<bool>{true, true, true} << true;
+    QTest::newRow("Quake 3") << "cg_fov Field of view [Q3]"
+                             << "Field of view" << QList<bool>{false, false, true} << true;
+    QTest::newRow("no tag: every game") << "hand 2 (0 right, 1 left)"
+                                        << "2 (0 right, 1 left)" << QList<bool>{true, true, true} << false;
+    QTest::newRow("brackets that are no tag") << "bind [key] [command]"
+                                              << "[key] [command]" << QList<bool>{true, true, true} << false;
+    QTest::newRow("tag alone") << "fov [Q1]"
+                               << "" << QList<bool>{true, false, false} << true;
+    QTest::newRow("name alone") << "fov"
+                                << "" << QList<bool>{true, true, true} << false;
+    QTest::newRow("empty") << ""
+                           << "" << QList<bool>{true, true, true} << false;
+}
+
+void TestSetsFile::descriptionAndGames()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, description);
+    QFETCH(QList<bool>, games);
+    QFETCH(bool, tagged);
+    QCOMPARE(SetsFile::description(entry), description);
+    QCOMPARE(SetsFile::hasGameTag(entry), tagged);
+    for (int game = 0; game < 3; ++game)
+        QVERIFY2(SetsFile::isForGame(entry, fromStoredNumber(game)) == games[game], qPrintable(QString::number(game)));
 }
 
 QTEST_GUILESS_MAIN(TestSetsFile)

@@ -25,14 +25,14 @@ private Q_SLOTS:
 void TestSettings::defaultsLeaveStoreEmpty()
 {
     ProgramState state;
-    state.quakeVersion = 2;
-    state.defaultItemType = 3;
+    state.quakeVersion = QuakeVersion::Quake3;
+    state.defaultItemType = ItemType::Comment;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.quakeVersion), 1);
-    QCOMPARE(state.gameFolders[0], QDir::homePath() + QStringLiteral("/Games/Quake"));
-    QCOMPARE(state.gameFolders[1], QDir::homePath() + QStringLiteral("/Games/Quake2"));
-    QCOMPARE(state.gameFolders[2], QDir::homePath() + QStringLiteral("/Games/Quake3"));
-    QCOMPARE(int(state.defaultItemType), 0);
+    QCOMPARE(state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QDir::homePath() + QStringLiteral("/Games/Quake"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QDir::homePath() + QStringLiteral("/Games/Quake2"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QDir::homePath() + QStringLiteral("/Games/Quake3"));
+    QCOMPARE(state.defaultItemType, ItemType::KeyBinding);
     QCOMPARE(m_settings->storedKeys(), QStringList());
 }
 
@@ -43,10 +43,10 @@ void TestSettings::storedValues()
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("Quake2"), QStringLiteral("/srv/q2"));
     ProgramState state;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.quakeVersion), 2);
-    QCOMPARE(int(state.defaultItemType), 3);
-    QCOMPARE(state.gameFolders[1], QStringLiteral("/srv/q2"));
-    QCOMPARE(state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(state.defaultItemType, ItemType::Comment);
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/srv/q2"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
 }
 
 void TestSettings::badNumbersGiveDefaults_data()
@@ -69,27 +69,27 @@ void TestSettings::badNumbersGiveDefaults()
                          stored == "3" ? "4" : stored);
     ProgramState state;
     SettingsStore::readOptions(state);
-    QCOMPARE(int(state.quakeVersion), 1);
-    QCOMPARE(int(state.defaultItemType), 0);
+    QCOMPARE(state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(state.defaultItemType, ItemType::KeyBinding);
 }
 
 void TestSettings::writeThenRead()
 {
     ProgramState written;
-    written.quakeVersion = 0;
-    written.gameFolders[0] = QStringLiteral("/games/quake");
-    written.gameFolders[1] = QStringLiteral("/games/quake 2; with ; semicolons");
-    written.gameFolders[2] = QString();
-    written.defaultItemType = 2;
+    written.quakeVersion = QuakeVersion::Quake1;
+    written.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/quake");
+    written.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/quake 2; with ; semicolons");
+    written.gameFolders[QuakeVersion::Quake3] = QString();
+    written.defaultItemType = ItemType::CommandAlias;
     SettingsStore::writeOptions(written);
 
     ProgramState read;
     SettingsStore::readOptions(read);
-    QCOMPARE(int(read.quakeVersion), 0);
-    QCOMPARE(read.gameFolders[0], written.gameFolders[0]);
-    QCOMPARE(read.gameFolders[1], written.gameFolders[1]);
-    QCOMPARE(read.gameFolders[2], QString()); // stored empty is not absent
-    QCOMPARE(int(read.defaultItemType), 2);
+    QCOMPARE(read.quakeVersion, QuakeVersion::Quake1);
+    QCOMPARE(read.gameFolders[QuakeVersion::Quake1], written.gameFolders[QuakeVersion::Quake1]);
+    QCOMPARE(read.gameFolders[QuakeVersion::Quake2], written.gameFolders[QuakeVersion::Quake2]);
+    QCOMPARE(read.gameFolders[QuakeVersion::Quake3], QString()); // stored empty is not absent
+    QCOMPARE(read.defaultItemType, ItemType::CommandAlias);
     QCOMPARE(m_settings->storedKeys().size(), 5);
 }
 

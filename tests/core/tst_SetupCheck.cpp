@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(QuakeVersion)
+
 // The check before a game file is written: each finding for the game whose line does not run as the list
 // reads, and never for a game where it does.
 class TestSetupCheck : public QObject
@@ -22,11 +24,11 @@ private:
             const qsizetype equals = body.indexOf(u'=');
             const QString name = equals < 0 ? QString() : body.left(equals);
             const QString value = equals < 0 ? body : body.mid(equals + 1);
-            const int type = row.startsWith(u'b')   ? ItemType::KeyBinding
+            const ItemType type = row.startsWith(u'b')   ? ItemType::KeyBinding
                              : row.startsWith(u's') ? ItemType::QuakeSetting
                              : row.startsWith(u'a') ? ItemType::CommandAlias
                                                     : ItemType::Comment;
-            result.append({ItemType::name(type), name, value});
+            result.append({itemTypeName(type), name, value});
         }
         return result;
     }
@@ -39,13 +41,13 @@ private Q_SLOTS:
 
 void TestSetupCheck::findings_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("found"); // "row:words the finding begins with"
 
-    const int q1 = QuakeVersion::Quake1;
-    const int q2 = QuakeVersion::Quake2;
-    const int q3 = QuakeVersion::Quake3;
+    const QuakeVersion q1 = QuakeVersion::Quake1;
+    const QuakeVersion q2 = QuakeVersion::Quake2;
+    const QuakeVersion q3 = QuakeVersion::Quake3;
     const QString longValue(1100, u'x');
     const QString longWord = QStringLiteral("say ") + QString(200, u'w');
 
@@ -121,7 +123,7 @@ void TestSetupCheck::findings_data()
 
 void TestSetupCheck::findings()
 {
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, found);
 

@@ -63,13 +63,13 @@ void TestSetupRoundTrip::awkwardRowsComeBack_data()
 void TestSetupRoundTrip::awkwardRowsComeBack()
 {
     QFETCH(ConfigItem, row);
-    for (int game = 0; game < QuakeVersion::count; ++game) {
+    for (const QuakeVersion game : QuakeVersions) {
         TestContext t;
         t.context.state.quakeVersion = game;
         t.context.state.setupPath = m_dir.path() + u'/';
         const QList<ConfigItem> rows{makeItem("Comment", "", "first"), row, makeItem("Comment", "", "last")};
         setRows(t, rows);
-        const QString file = path(QStringLiteral("awkward%1.kx").arg(game));
+        const QString file = path(QStringLiteral("awkward%1.kx").arg(storedNumber(game)));
         t.interaction.answerFile(file);
         SetupFile::saveAs(t.context);
 
@@ -94,12 +94,12 @@ void TestSetupRoundTrip::settingFormsComeBack()
         formed(makeItem("Quake setting", "name", "Player One"), SettingForm::BareQuoted),
         formed(makeItem("Quake setting", "cvar_restart", "\"\"// reset variables"), SettingForm::Bare),
         makeItem("Quake setting", "sensitivity", "5")};
-    for (int game = 0; game < QuakeVersion::count; ++game) {
+    for (const QuakeVersion game : QuakeVersions) {
         TestContext t;
         t.context.state.quakeVersion = game;
         t.context.state.setupPath = m_dir.path() + u'/';
         setRows(t, rows);
-        const QString file = path(QStringLiteral("forms%1.kx").arg(game));
+        const QString file = path(QStringLiteral("forms%1.kx").arg(storedNumber(game)));
         t.interaction.answerFile(file);
         SetupFile::saveAs(t.context);
         const QByteArray saved = readBytes(file);

@@ -1,6 +1,7 @@
 #include "support/ScriptedItemChooser.h"
 
 #include "app/ItemBuffer.h"
+#include "app/ItemTransfer.h"
 
 #include <QSet>
 
@@ -8,11 +9,7 @@
 
 bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
 {
-    QList<ConfigItem> candidates;
-    for (int i = 0; i <= std::min(buffer.itemCount(), ItemBuffer::LastPosition); ++i) {
-        if (!buffer[i].isEmpty())
-            candidates.append(buffer[i]);
-    }
+    const QList<ConfigItem> candidates = ItemTransfer::candidates(buffer);
     // Nothing to choose from: the dialog would not be shown.
     if (candidates.isEmpty())
         return false;
@@ -22,7 +19,7 @@ bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
         ++m_unexpected;
     const Answer answer = m_answers.isEmpty() ? Answer{Answer::Cancel, {}} : m_answers.takeFirst();
     if (answer.kind == Answer::Cancel) {
-        buffer.setItemCount(-1);
+        ItemTransfer::setNoneChosen(buffer);
         return false;
     }
     const QSet<int> places(answer.places.cbegin(), answer.places.cend());
@@ -31,9 +28,6 @@ bool ScriptedItemChooser::chooseItems(ItemBuffer &buffer)
         if (answer.kind == Answer::All || places.contains(place))
             chosen.append(candidates.at(place));
     }
-    buffer.clear();
-    for (int j = 0; j < chosen.size(); ++j)
-        buffer[j] = chosen.at(j);
-    buffer.setItemCount(int(chosen.size()) - 1);
+    ItemTransfer::setChosen(buffer, chosen);
     return !chosen.isEmpty();
 }

@@ -43,7 +43,9 @@ MessageAnswer ScriptedUserInteraction::message(const QString &title, const QStri
     m_asked.append({Kind::Message, title, text, icon, buttons, {}});
     MessageAnswer a = MessageAnswer::Abort;
     if (!next(a))
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Abort;
+        return buttons == MessageButtons::Ok                  ? MessageAnswer::Ok
+               : buttons == MessageButtons::SaveDiscardCancel ? MessageAnswer::Cancel
+                                                              : MessageAnswer::Abort;
     return a;
 }
 

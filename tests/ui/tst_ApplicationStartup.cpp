@@ -91,11 +91,12 @@ void TestApplicationStartup::stepsInOrder()
     QVERIFY(editor);
     QVERIFY(!editor->isVisible());
     QCOMPARE(test.context.state.setupPath, m_folder.path() + QDir::separator());
-    QCOMPARE(test.context.state.quakeVersion, 2);
-    QCOMPARE(test.context.state.defaultItemType, 3);
-    QCOMPARE(test.context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
-    // Reading the options stored nothing.
-    QCOMPARE(m_settings->storedKeys().size(), 2);
+    QCOMPARE(test.context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(test.context.state.defaultItemType, ItemType::Comment);
+    QCOMPARE(test.context.state.gameFolders[QuakeVersion::Quake1],
+             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    // Reading the options stored nothing. (The windows keep their places in a section of their own.)
+    QCOMPARE(m_settings->storedKeys().filter(QStringLiteral("Setup/")).size(), 2);
 
     // The splash goes by itself; the main window stays.
     QTRY_VERIFY_WITH_TIMEOUT(windows.splash.isNull(), 5000);

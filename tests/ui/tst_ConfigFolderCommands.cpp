@@ -1,8 +1,10 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/FolderListWidget.h"
-#include "ui/PictureArea.h"
 #include "ui/MainWindow.h"
+#include "ui/PictureArea.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -24,16 +26,9 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_window;
 
-    static QComboBox *combo(QDialog *dialog) { return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder")); }
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
+    static QComboBox *combo(QDialog *dialog)
     {
-        return [work](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            work(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
+        return dialog->findChild<QComboBox *>(QStringLiteral("cmbFolder"));
     }
     QStringList entries() const
     {
@@ -57,10 +52,11 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_context.state.gameFolders[0] = m_dir.filePath(QStringLiteral("Missing"));
-        m_context.state.gameFolders[1] = m_dir.filePath(QStringLiteral("Quake2"));
-        m_context.state.gameFolders[2] = m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = m_dir.filePath(QStringLiteral("Missing"));
+        m_context.state.gameFolders[QuakeVersion::Quake2] = m_dir.filePath(QStringLiteral("Quake2"));
+        m_context.state.gameFolders[QuakeVersion::Quake3] =
+            m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -78,11 +74,12 @@ private Q_SLOTS:
     void appendsTextAsTyped();
     void cancelAddsNothing();
     void removeKeepsTheOrder();
+    void keyActsOnTheClickedFolder();
 };
 
 void TestConfigFolderCommands::dialogLayout()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmAddFolder"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Add configuration folder..."));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
@@ -93,11 +90,12 @@ void TestConfigFolderCommands::dialogLayout()
         QVERIFY(combo(dialog)->isEditable());
         auto *explanation = dialog->findChild<QLabel *>(QStringLiteral("lblCap1"));
         QCOMPARE(explanation->text(),
-                 QStringLiteral("If you want to add a folder below the default directory, simply write the name of "
-                                "the folder (or choose one from the list). Example: you want to add "
-                                "c:\\games\\quake2\\baseq2 and your default folder is c:\\games\\quake2. Simply "
-                                "write baseq2. (if you wish to change the default folder, open the Options "
-                                "dialog...)"));
+                 QStringLiteral(
+                     "If you want to add a folder below the default directory, simply write the name of "
+                     "the folder (or choose one from the list). Example: you want to add "
+                     "c:\\games\\quake2\\baseq2 and your default folder is c:\\games\\quake2. Simply "
+                     "write baseq2. (if you wish to change the default folder, open the Options "
+                     "dialog...)"));
         QVERIFY(explanation->wordWrap());
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
@@ -108,13 +106,13 @@ void TestConfigFolderCommands::dialogLayout()
         // Escape is the cancel button's key.
         QTest::keyClick(combo(dialog)->lineEdit(), Qt::Key_Escape);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 0);
 }
 
 void TestConfigFolderCommands::offersSubFolders_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("Quake 2: folders, no file, no hidden folder") << 1 << QStringList{"baseq2", "ctf"};
     QTest::newRow("Quake 3: trailing separator") << 2 << QStringList{"baseq3"};
@@ -123,10 +121,11 @@ void TestConfigFolderCommands::offersSubFolders_data()
 
 void TestConfigFolderCommands::offersSubFolders()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     m_context.state.quakeVersion = version;
-    m_interaction.answerModal(drive([offered](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([offered](QDialog *dialog) {
         QComboBox *folders = combo(dialog);
         QStringList listed;
         for (int i = 0; i < folders->count(); ++i)
@@ -139,7 +138,7 @@ void TestConfigFolderCommands::offersSubFolders()
         QCOMPARE(folders->currentText(), offered.isEmpty() ? QString() : listed.first());
         QTest::keyClick(folders->lineEdit(), Qt::Key_Return);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 1);
     if (offered.isEmpty())
         QCOMPARE(m_window->folderList()->entry(0), QString());
@@ -160,24 +159,24 @@ void TestConfigFolderCommands::appendsTextAsTyped()
 {
     QFETCH(QString, typed);
     m_window->folderList()->append(QStringLiteral("ctf"));
-    m_interaction.answerModal(drive([typed](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([typed](QDialog *dialog) {
         QLineEdit *edit = combo(dialog)->lineEdit();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, typed);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(entries(), QStringList({"ctf", typed}));
 }
 
 void TestConfigFolderCommands::cancelAddsNothing()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::keyClicks(combo(dialog)->lineEdit(), QStringLiteral("x"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::AddFolder));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddFolder"));
     QCOMPARE(m_window->folderList()->count(), 0);
 }
 
@@ -188,7 +187,7 @@ void TestConfigFolderCommands::removeKeepsTheOrder()
         folders->append(QString::fromLatin1(entry));
     m_window->updateAvailability();
     // Nothing selected: the command is unavailable and R does nothing.
-    QVERIFY(!m_window->runCommand(MainCommand::RemoveFolder));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdRemoveFolder"));
     QCOMPARE(folders->count(), 4);
 
     folders->setCurrentRow(2);
@@ -199,8 +198,22 @@ void TestConfigFolderCommands::removeKeepsTheOrder()
 
     folders->setCurrentRow(0);
     m_window->updateAvailability();
-    QTest::mouseClick(m_window->pictureArea(MainCommand::RemoveFolder), Qt::LeftButton);
+    QTest::mouseClick(m_window->pictureArea(u"cmdRemoveFolder"), Qt::LeftButton);
     QCOMPARE(entries(), QStringList({"ctf", "rogue"}));
+}
+
+void TestConfigFolderCommands::keyActsOnTheClickedFolder()
+{
+    // Typing R must not move the selection to the next folder beginning with "r" before R removes one.
+    FolderListWidget *folders = m_window->folderList();
+    for (const char *entry : {"baseq2", "rogue", "xatrix", "rally"})
+        folders->append(QString::fromLatin1(entry));
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      folders->visualItemRect(folders->item(0)).center());
+    m_window->updateAvailability();
+    QTest::keyPress(folders, Qt::Key_R);
+    QTest::keyRelease(folders, Qt::Key_R);
+    QCOMPARE(entries(), QStringList({"rogue", "xatrix", "rally"}));
 }
 
 QTEST_MAIN(TestConfigFolderCommands)

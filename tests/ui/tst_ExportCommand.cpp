@@ -2,6 +2,7 @@
 #include "commands/ExportHeader.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -66,7 +67,7 @@ private:
     {
         answerDialog(clicks);
         m_interaction.answerFile(file);
-        m_window->runCommand(MainCommand::Export);
+        CommandRunner::run(*m_window, "cmdExport");
         return readBytes(file);
     }
     // Whether the bytes begin with the header line of today (or of yesterday, should the test run
@@ -95,7 +96,7 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.buffer.clear();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = 1;
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_context.state.setupPath = path(QStringLiteral("duel.kx"));
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->updateAvailability();
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void nothingChosenAsksNoFile_data();
     void nothingChosenAsksNoFile();
     void cancelledSaveWritesNothing();
+    void nameWithoutExtensionGetsCfg();
     void failedWriteHasWritersBoxOnly();
     void unavailableWithEmptyList();
     void importedFileWrittenForItsGame_data();
@@ -179,7 +181,7 @@ void TestExportCommand::saveDialogSettings()
     m_window->updateAvailability();
     answerDialog({});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     const auto asked = m_interaction.asked();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].kind, ScriptedUserInteraction::Kind::Modal);
@@ -244,7 +246,7 @@ void TestExportCommand::nothingChosenAsksNoFile()
     answerDialog(clicks, close);
     if (boxes)
         m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QCOMPARE(m_interaction.asked().size(), 1 + boxes);
     QCOMPARE(m_interaction.messages().size(), boxes);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
@@ -257,9 +259,22 @@ void TestExportCommand::cancelledSaveWritesNothing()
     const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
     answerDialog({QStringLiteral("cmdSelectAll")});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QVERIFY(m_interaction.messages().isEmpty());
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
+}
+
+void TestExportCommand::nameWithoutExtensionGetsCfg()
+{
+    // "exec mine" in the game looks for mine.cfg.
+    fillList();
+    m_window->updateAvailability();
+    answerDialog({QStringLiteral("cmdSelectAll")});
+    m_interaction.answerFile(path(QStringLiteral("mine")));
+    CommandRunner::run(*m_window, "cmdExport");
+    QVERIFY(m_interaction.messages().isEmpty());
+    QVERIFY(QFile::exists(path(QStringLiteral("mine.cfg"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("mine"))));
 }
 
 void TestExportCommand::failedWriteHasWritersBoxOnly()
@@ -269,27 +284,27 @@ void TestExportCommand::failedWriteHasWritersBoxOnly()
     answerDialog({});
     m_interaction.answerFile(path(QStringLiteral("no such folder/out.cfg")));
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Error parsing data!"));
 }
 
 void TestExportCommand::unavailableWithEmptyList()
 {
-    QVERIFY(!m_window->runCommand(MainCommand::Export));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdExport"));
     QVERIFY(m_interaction.asked().isEmpty());
 }
 
 void TestExportCommand::importedFileWrittenForItsGame_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<QByteArray>("written");
     const auto fixture = [](const char *name) {
         return QStringLiteral(KELVANTRIX_TEST_DATA "/") + QLatin1String(name);
     };
     // Quake has no set: a setting is its name and value alone.
-    QTest::newRow("Quake") << fixture("quake1-config.cfg") << int(QuakeVersion::Quake1)
+    QTest::newRow("Quake") << fixture("quake1-config.cfg") << QuakeVersion::Quake1
                            << QByteArray("bind TAB \"+showscores\"\r\n"
                                          "bind ENTER \"+jump\"\r\n"
                                          "bind + \"sizeup\"\r\n"
@@ -298,7 +313,7 @@ void TestExportCommand::importedFileWrittenForItsGame_data()
                                          "_cl_color \"4\"\r\n"
                                          "sensitivity \"3\"\r\n"
                                          "viewsize \"100\"\r\n");
-    QTest::newRow("Quake II") << fixture("quake2-config.cfg") << int(QuakeVersion::Quake2)
+    QTest::newRow("Quake II") << fixture("quake2-config.cfg") << QuakeVersion::Quake2
                               << QByteArray("// generated by quake, do not modify\r\n"
                                             "bind TAB \"inven\"\r\n"
                                             "bind ENTER \"invuse\"\r\n"
@@ -313,7 +328,7 @@ void TestExportCommand::importedFileWrittenForItsGame_data()
                                             "set hand \"2\"\r\n"
                                             "set sensitivity \"6\"\r\n");
     // unbindall stays a command; seta becomes set.
-    QTest::newRow("Quake III") << fixture("quake3-q3config.cfg") << int(QuakeVersion::Quake3)
+    QTest::newRow("Quake III") << fixture("quake3-q3config.cfg") << QuakeVersion::Quake3
                                << QByteArray("// generated by quake, do not modify\r\n"
                                              "unbindall\r\n"
                                              "bind TAB \"+scores\"\r\n"
@@ -326,11 +341,11 @@ void TestExportCommand::importedFileWrittenForItsGame_data()
                                              "set cg_fov \"110\"\r\n"
                                              "set sensitivity \"5\"\r\n");
     QTest::newRow("Quake III, aligned with tabs")
-        << fixture("tab-aligned.cfg") << int(QuakeVersion::Quake3)
+        << fixture("tab-aligned.cfg") << QuakeVersion::Quake3
         << QByteArray("bind END \"centerview\"\r\nbind PGDN \"lookdown\"\r\nset cg_fov \"110\"\r\n"
                       "set cg_drawFPS \"1\"\r\n");
     // The semicolons stay inside the quotes.
-    QTest::newRow("scripts") << fixture("scripts.cfg") << int(QuakeVersion::Quake2)
+    QTest::newRow("scripts") << fixture("scripts.cfg") << QuakeVersion::Quake2
                              << QByteArray("// rocket jump\r\n"
                                            "alias +rj \"+jump; +attack\"\r\n"
                                            "alias -rj \"-jump; -attack\"\r\n"
@@ -345,12 +360,12 @@ void TestExportCommand::importedFileWrittenForItsGame_data()
 void TestExportCommand::importedFileWrittenForItsGame()
 {
     QFETCH(QString, file);
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(QByteArray, written);
     m_context.state.quakeVersion = game;
     m_interaction.answerFile(file);
     answerDialog({QStringLiteral("cmdSelectAll")});
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     m_window->updateAvailability();
     const QByteArray bytes = exportTo(path(QStringLiteral("game.cfg")), {QStringLiteral("cmdSelectAll")});
     QVERIFY(headedToday(bytes));

@@ -1,11 +1,13 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemSelectionDialog.h"
 #include "ui/MainWindow.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -80,7 +82,7 @@ private:
     {
         m_interaction.answerFile(file);
         answerDialog(clicks);
-        QVERIFY(m_window->runCommand(MainCommand::ImportSettings));
+        QVERIFY(CommandRunner::run(*m_window, "cmdImportSettings"));
     }
 
 private Q_SLOTS:
@@ -129,10 +131,11 @@ void TestImportCommand::fileDialogSettings_data()
 {
     QTest::addColumn<QString>("setupPath");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("saved setup") << "/home/player/setups/duel.kx"
-                                 << "/home/player/setups/";
+    QTest::newRow("saved setup") << QDir::tempPath() + QStringLiteral("/duel.kx") << QDir::tempPath() + u'/';
+    // An installed program's folder, which the player cannot write: the documents folder instead.
     QTest::newRow("program folder") << "/opt/kelvantrix/"
-                                    << "/opt/kelvantrix/";
+                                    << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                           u'/';
     QTest::newRow("no folder") << "duel.kx"
                                << "";
 }
@@ -143,7 +146,7 @@ void TestImportCommand::fileDialogSettings()
     QFETCH(QString, folder);
     m_context.state.setupPath = QDir::toNativeSeparators(setupPath);
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(m_interaction.asked().front().dialog,
@@ -229,7 +232,7 @@ void TestImportCommand::realWorldFiles()
     QList<ConfigItem> shown;
     m_interaction.answerFile(file);
     answerDialog({QStringLiteral("cmdSelectAll")}, &shown);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
 
     QCOMPARE(shown, items);
     // The file's items in file order at the top, the rows that were there below them, unchanged.
@@ -249,7 +252,7 @@ void TestImportCommand::nothingToChooseShowsNoDialog()
     QFETCH(QString, file);
     itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     // Only the file dialog was shown: no selection dialog, no message.
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(rows(), QList<ConfigItem>{comment("already here")});
@@ -287,19 +290,19 @@ void TestImportCommand::nextImportShowsOnlyItsOwnItems()
 
     m_interaction.answerFile(longFile);
     answerDialog({QStringLiteral("cmdSelectAll")}, nullptr, QStringLiteral("cmdCancel"));
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(rows(), QList<ConfigItem>());
 
     // And after an export, which fills the buffer with every row.
     itemList()->insertAtTop({comment("one"), comment("two"), comment("three"), comment("four")});
     answerDialog({QStringLiteral("cmdSelectAll")});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::Export);
+    CommandRunner::run(*m_window, "cmdExport");
 
     QList<ConfigItem> shown;
     m_interaction.answerFile(shortFile);
     answerDialog({}, &shown);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(shown, QList<ConfigItem>{binding("x", "9")});
     QCOMPARE(rows().front(), binding("x", "9"));
     QCOMPARE(rows().size(), 5);
@@ -324,7 +327,7 @@ void TestImportCommand::cancelOrNothingChosenChangesNothing()
     answerDialog(clicks, nullptr, close);
     if (boxes)
         m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(rows(), QList<ConfigItem>{comment("already here")});
     QCOMPARE(m_interaction.messages().size(), boxes);
 }
@@ -334,7 +337,7 @@ void TestImportCommand::readerAbortChangesNothing()
     itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(path(QStringLiteral("no such file.cfg")));
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Error parsing data!"));
     QCOMPARE(m_interaction.messages().front().buttons, MessageButtons::AbortRetryIgnore);
@@ -353,7 +356,7 @@ void TestImportCommand::readerIgnoreGoesOn()
     m_interaction.answer(MessageAnswer::Ignore);
     QList<ConfigItem> shown;
     answerDialog({QStringLiteral("cmdSelectAll")}, &shown);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(1), binding("y", "jump"));
     QCOMPARE(rows(), shown);
@@ -374,9 +377,9 @@ void TestImportCommand::cancelledFileDialogEndsQuietly()
 {
     itemList()->insertAtTop({comment("already here")});
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     m_interaction.answerFile(QString());
-    m_window->runCommand(MainCommand::ImportSettings);
+    CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(m_interaction.asked().size(), 2);
     QCOMPARE(rows(), QList<ConfigItem>{comment("already here")});
 }

@@ -2,9 +2,11 @@
 #include "app/AppContext.h"
 #include "app/ProgramInfo.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/AboutDialog.h"
-#include "ui/SplashWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/SplashWindow.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -29,16 +31,6 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_window;
 
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
-    {
-        return [work](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            work(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
-    }
     static void checkVersionLabel(const QLabel *label)
     {
         QVERIFY(label);
@@ -142,7 +134,7 @@ void TestInfoWindows::splashOutlivesAnEarlyClose()
 
 void TestInfoWindows::aboutWindow()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("About Kelvantrix"));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
@@ -161,7 +153,8 @@ void TestInfoWindows::aboutWindow()
         auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txt"));
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(text->toPlainText(), AboutText::build().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(text->toPlainText(),
+                 AboutText::build().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QVERIFY(text->y() > notice->y());
         QVERIFY(text->verticalScrollBar()->maximum() > 0);
 
@@ -195,23 +188,24 @@ void TestInfoWindows::aboutClosesOnEnterAndEscape()
 {
     QFETCH(int, key);
     QPointer<QDialog> shown;
-    m_interaction.answerModal(drive([key, &shown](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([key, &shown](QDialog *dialog) {
         shown = dialog;
         QTest::keyClick(dialog, Qt::Key(key));
         QVERIFY(!dialog->isVisible());
     }));
-    QVERIFY(m_window->runCommand(MainCommand::About));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAbout"));
     // Made for one showing and gone after it.
     QVERIFY(shown.isNull());
 }
 
 void TestInfoWindows::printSaysNotYet()
 {
-    m_interaction.answerModal(drive([this](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([this](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmPrint"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Kelvantrix info..."));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblCap1"))->text(), QStringLiteral("Sort after..."));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblCap1"))->text(),
+                 QStringLiteral("Sort after..."));
         const QStringList captions = {"Type", "Item/ definition", "Configuration/ definition"};
         QList<QCheckBox *> boxes;
         for (int i = 0; i < 3; ++i) {

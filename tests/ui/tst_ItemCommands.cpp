@@ -1,7 +1,9 @@
 #include "app/AppContext.h"
 #include "app/ItemType.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureArea.h"
@@ -28,7 +30,7 @@ private:
     ConfigListWidget *list() const { return m_window->itemList(); }
     QList<ConfigItem> rows() const { return allRows(*list()); }
     QLineEdit *edit(const char *name) const { return m_editor->findChild<QLineEdit *>(QLatin1String(name)); }
-    bool available(MainCommand command) const { return m_window->pictureArea(command)->isAvailable(); }
+    bool available(const char *command) const { return CommandRunner::isAvailable(*m_window, command); }
     void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyPress(list(), key, modifiers);
@@ -49,7 +51,7 @@ private Q_SLOTS:
         m_window = std::make_unique<MainWindow>(m_context);
         // The availability is brought up to date by hand here, never by the timer behind the test's back.
         m_window->availabilityTimer()->stop();
-        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_window.get());
+        m_editor = new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get());
         m_window->setItemEditor(m_editor);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void removeItem();
     void removeEditedRow();
     void shortcuts();
+    void keysActOnTheClickedRow();
+    void laptopKeysActOnTheListWithTheFocus();
     void doubleClickOpensEditor();
     void closingMainWindowClosesEditor();
 };
@@ -99,18 +103,18 @@ void TestItemCommands::addItem()
     QFETCH(ConfigItem, row);
     QFETCH(QString, field);
     QFETCH(QString, fieldText);
-    m_context.state.defaultItemType = qint16(defaultType);
-    QVERIFY(!available(MainCommand::EditItem));
+    m_context.state.defaultItemType = static_cast<ItemType>(defaultType);
+    QVERIFY(!available("cmdEditItem"));
 
     // On an empty list: Edit item is available at once, without waiting for the timer.
-    QVERIFY(m_window->runCommand(MainCommand::AddItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddItem"));
     QCOMPARE(rows(), QList{row});
     QCOMPARE(list()->selectedRow(), 1);
-    QVERIFY(available(MainCommand::EditItem));
+    QVERIFY(available("cmdEditItem"));
     QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_editor->itemType(), defaultType);
+    QCOMPARE(storedNumber(m_editor->itemType()), defaultType);
     QCOMPARE(edit(qPrintable(field))->text(), fieldText);
-    if (defaultType == ItemType::KeyBinding)
+    if (defaultType == storedNumber(ItemType::KeyBinding))
         QCOMPARE(m_editor->keyName(), QStringLiteral("ESCAPE"));
 }
 
@@ -119,14 +123,14 @@ void TestItemCommands::addItemOnTopOfOpenEditor()
     list()->insertAtTop({makeItem("Quake setting", "fov", "90"), makeItem("Quake setting", "gl_mode", "3")});
     list()->selectRow(2);
     m_window->updateAvailability();
-    QVERIFY(m_window->runCommand(MainCommand::EditItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdEditItem"));
     edit("txtConfig")->setText(QStringLiteral("never applied"));
 
     // Sorting off: the new row goes above all others, and the open editor moves to it.
     m_context.state.defaultItemType = ItemType::CommandAlias;
-    QVERIFY(m_window->runCommand(MainCommand::AddItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddItem"));
     QCOMPARE(list()->selectedRow(), 1);
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("command"));
     edit("txtCommand")->setText(QStringLiteral("+forward"));
     QTest::mouseClick(m_editor->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
@@ -139,7 +143,7 @@ void TestItemCommands::addItemWhileSorted()
 {
     list()->insertAtTop({makeItem("Comment", "a", ""), makeItem("Quake setting", "z", "")});
     list()->setSortColumn(1);
-    QVERIFY(m_window->runCommand(MainCommand::AddItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdAddItem"));
     // "Key binding" sorts between the two; the new row is selected and open wherever it went.
     QCOMPARE(list()->row(2), makeItem("Key binding", "ESCAPE", "say HI"));
     QCOMPARE(list()->selectedRow(), 2);
@@ -161,7 +165,7 @@ void TestItemCommands::addedCommentAfterOk()
 
 void TestItemCommands::addItemWithUnknownDefaultType()
 {
-    m_context.state.defaultItemType = 7;
+    m_context.state.defaultItemType = static_cast<ItemType>(7);
     m_window->addItem();
     QCOMPARE(list()->rowCount(), 0);
     QVERIFY(!m_editor->isVisible());
@@ -180,47 +184,47 @@ void TestItemCommands::editItem()
         {makeItem("Quake setting", "fov", "90"), makeItem("Command alias", "zoom", "fov 30")});
     m_window->updateAvailability();
     list()->selectRow(1);
-    QVERIFY(m_window->runCommand(MainCommand::EditItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdEditItem"));
     QVERIFY(m_editor->isVisible());
     edit("txtConfig")->setText(QStringLiteral("100"));
     // Edit item again reloads the row: what was not applied is gone.
-    QVERIFY(m_window->runCommand(MainCommand::EditItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdEditItem"));
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("90"));
     // Another row, with the editor still open.
     list()->selectRow(2);
     m_window->editItem();
-    QCOMPARE(m_editor->itemType(), int(ItemType::CommandAlias));
+    QCOMPARE(m_editor->itemType(), ItemType::CommandAlias);
     QCOMPARE(edit("txtAlias")->text(), QStringLiteral("zoom"));
     QVERIFY(m_editor->isVisible());
     // The main window stays usable: the editor is not modal.
     QVERIFY(!m_editor->isModal());
-    QVERIFY(m_window->runCommand(MainCommand::RemoveItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
     QCOMPARE(list()->rowCount(), 1);
 }
 
 void TestItemCommands::editItemUnavailableOrNothingSelected()
 {
     // An empty list: Edit item is unavailable and does nothing.
-    QVERIFY(!m_window->runCommand(MainCommand::EditItem));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdEditItem"));
     m_window->editItem();
     QVERIFY(!m_editor->isVisible());
     // Rows, but none selected: nothing to open.
     list()->insertAtTop({makeItem("Comment", "a", "")});
     m_window->updateAvailability();
     list()->clearSelection();
-    QVERIFY(m_window->runCommand(MainCommand::EditItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdEditItem"));
     QVERIFY(!m_editor->isVisible());
 }
 
 void TestItemCommands::removeItem()
 {
-    QVERIFY(!m_window->runCommand(MainCommand::RemoveItem));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdRemoveItem"));
     list()->insertAtTop(
         {makeItem("Comment", "a", ""), makeItem("Comment", "b", ""), makeItem("Comment", "c", "")});
     m_window->updateAvailability();
     list()->selectRow(2);
     // No question asked (cleanup checks that nothing was).
-    QVERIFY(m_window->runCommand(MainCommand::RemoveItem));
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
     QCOMPARE(rows(), (QList{makeItem("Comment", "a", ""), makeItem("Comment", "c", "")}));
     list()->clearSelection();
     m_window->removeItem();
@@ -232,8 +236,8 @@ void TestItemCommands::removeItem()
     m_window->removeItem();
     QCOMPARE(list()->rowCount(), 0);
     m_window->updateAvailability();
-    QVERIFY(!available(MainCommand::EditItem));
-    QVERIFY(!available(MainCommand::RemoveItem));
+    QVERIFY(!available("cmdEditItem"));
+    QVERIFY(!available("cmdRemoveItem"));
 }
 
 void TestItemCommands::removeEditedRow()
@@ -263,7 +267,7 @@ void TestItemCommands::shortcuts()
     keyUp(Qt::Key_Minus);
     QCOMPARE(list()->rowCount(), 1);
     // Add item made only Edit item available at once; the timer's tick brings Remove item.
-    QVERIFY(!available(MainCommand::RemoveItem));
+    QVERIFY(!available("cmdRemoveItem"));
     m_window->updateAvailability();
     keyUp(Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(list()->rowCount(), 0);
@@ -284,8 +288,78 @@ void TestItemCommands::closingMainWindowClosesEditor()
 {
     m_window->addItem();
     QVERIFY(m_editor->isVisible());
+    // Saved as it is: closing asks nothing.
+    m_window->markSaved();
     QVERIFY(m_window->close());
     QVERIFY(!m_editor->isVisible());
+}
+
+void TestItemCommands::keysActOnTheClickedRow()
+{
+    // Item names beginning with the letters and marks of the keys: typing must not move the selection
+    // away from the row the player clicked before the command runs on key-up.
+    list()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                         makeItem("Command alias", "-attack", "x"), makeItem("Key binding", "e", "+forward"),
+                         makeItem("Command alias", "-e", "y"), makeItem("Key binding", "END", "+back")});
+    m_window->updateAvailability();
+    const auto clickItemCell = [this](int row) {
+        const QRect cell = list()->visualRect(list()->model()->index(row - 1, 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(list()->selectedRow(), row);
+    };
+
+    clickItemCell(1);
+    keyUp(Qt::Key_E);
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(edit("txtBind")->text(), QStringLiteral("+attack"));
+    m_editor->hide();
+
+    clickItemCell(1);
+    keyUp(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(rows(), (QList<ConfigItem>{
+                         makeItem("Command alias", "-attack", "x"), makeItem("Key binding", "e", "+forward"),
+                         makeItem("Command alias", "-e", "y"), makeItem("Key binding", "END", "+back")}));
+
+    clickItemCell(2);
+    keyUp(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Command alias", "-attack", "x"),
+                                        makeItem("Command alias", "-e", "y"),
+                                        makeItem("Key binding", "END", "+back")}));
+}
+
+void TestItemCommands::laptopKeysActOnTheListWithTheFocus()
+{
+    list()->insertAtTop({makeItem("Key binding", "a", "1"), makeItem("Key binding", "b", "2")});
+    m_window->folderList()->append(QStringLiteral("baseq2"));
+    m_window->folderList()->append(QStringLiteral("ctf"));
+    m_window->updateAvailability();
+
+    list()->setFocus();
+    list()->selectRow(2);
+    keyUp(Qt::Key_Delete);
+    QCOMPARE(rows(), QList<ConfigItem>{makeItem("Key binding", "a", "1")});
+    keyUp(Qt::Key_Insert);
+    QCOMPARE(rows().size(), 2);
+    QVERIFY(m_editor->isVisible());
+    m_editor->hide();
+
+    FolderListWidget *folders = m_window->folderList();
+    folders->setFocus();
+    folders->setCurrentRow(0);
+    m_window->updateAvailability();
+    QTest::keyPress(folders, Qt::Key_Delete);
+    QTest::keyRelease(folders, Qt::Key_Delete);
+    QCOMPARE(folders->count(), 1);
+    QCOMPARE(folders->entry(0), QStringLiteral("ctf"));
+    QCOMPARE(rows().size(), 2);
+    // Insert in the folder list opens the add-folder dialog.
+    m_interaction.answerModal([](QDialog *) { return 0; });
+    QTest::keyPress(folders, Qt::Key_Insert);
+    QTest::keyRelease(folders, Qt::Key_Insert);
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Modal);
+    m_interaction.reset();
+    QCOMPARE(rows().size(), 2);
 }
 
 QTEST_MAIN(TestItemCommands)

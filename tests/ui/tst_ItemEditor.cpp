@@ -1,4 +1,5 @@
 #include "app/ItemType.h"
+#include "app/QuakeVersion.h"
 #include "support/ScriptedUserInteraction.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
@@ -7,12 +8,15 @@
 #include "ui/skin/KeyCap.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +30,7 @@ class TestItemEditor : public QObject
 
 private:
     ScriptedUserInteraction m_interaction;
+    ProgramState m_state;
     std::unique_ptr<ConfigListWidget> m_list;
     std::unique_ptr<ItemEditor> m_editor;
 
@@ -62,7 +67,7 @@ private:
             if (control(names[i])->isVisibleTo(m_editor.get()))
                 return i;
         }
-        return ItemType::Comment;
+        return storedNumber(ItemType::Comment);
     }
     void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     void showEditor()
@@ -75,8 +80,9 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
+        m_state.quakeVersion = QuakeVersion::Quake3;
         m_list = std::make_unique<ConfigListWidget>();
-        m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction);
+        m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
     }
     void cleanup()
     {
@@ -107,6 +113,13 @@ private Q_SLOTS:
     void spacesInNames();
     void focusSelectsText();
     void chooseKey();
+    void typedKeyNames_data();
+    void typedKeyNames();
+    void keyHints_data();
+    void keyHints();
+    void chooserSeesTheSetup();
+    void settingNamesOfTheGame_data();
+    void settingNamesOfTheGame();
 };
 
 void TestItemEditor::window()
@@ -114,7 +127,7 @@ void TestItemEditor::window()
     QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
     // 6990 x 1635 twips.
-    QCOMPARE(m_editor->size(), QSize(466, 109));
+    QCOMPARE(m_editor->size(), QSize(466, 127));
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
@@ -125,12 +138,12 @@ void TestItemEditor::window()
 
     // Key binding is chosen at first; the comment panel is the one showing, beneath the other three.
     QVERIFY(typeOption(0)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::Comment));
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::Comment));
     QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
     const QObjectList stacking = m_editor->children();
     for (const char *panel : {"picBind", "picSetting", "picAlias"})
         QVERIFY(stacking.indexOf(control("picComment")) < stacking.indexOf(control(panel)));
-    QCOMPARE(control<QLabel>("lblKey")->text(), QStringLiteral("ESCAPE"));
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), QStringLiteral("ESCAPE"));
 }
 
 void TestItemEditor::controls_data()
@@ -150,41 +163,49 @@ void TestItemEditor::controls_data()
     QTest::newRow("optType3") << "optType3"
                               << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
-        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 49);
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 67);
     QTest::newRow("cmdKey") << "cmdKey"
                             << "Choose &key" << QRect(92, 4, 69, 21);
+    QTest::newRow("lblCap7") << "lblCap7"
+                             << "Key &name:" << QRect(0, 8, 0, 0);
     QTest::newRow("lblKey") << "lblKey"
-                            << "ESCAPE" << QRect(176, 8, 277, 0);
+                            << "ESCAPE" << QRect(168, 4, 289, 21);
+    // Escape, the key of a new item, opens the menu in every game.
+    QTest::newRow("lblKeyHint") << "lblKeyHint"
+                                << "Quake 3 keeps this key for itself: a binding of it never runs."
+                                << QRect(92, 25, 365, 17);
     QTest::newRow("lblCap2") << "lblCap2"
-                             << "&Definition:" << QRect(0, 32, 0, 0);
+                             << "&Definition:" << QRect(0, 50, 0, 0);
     QTest::newRow("txtBind") << "txtBind"
-                             << "" << QRect(92, 28, 365, 0);
+                             << "" << QRect(92, 46, 365, 0);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtItem") << "txtItem"
                              << "" << QRect(92, 0, 365, 0);
     QTest::newRow("lblCap1") << "lblCap1"
-                             << "Configura&tion:" << QRect(0, 32, 0, 0);
+                             << "Configura&tion:" << QRect(0, 50, 0, 0);
+    QTest::newRow("lblDescription") << "lblDescription"
+                                    << "" << QRect(92, 25, 365, 17);
     QTest::newRow("txtConfig") << "txtConfig"
-                               << "" << QRect(92, 28, 0, 0);
+                               << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap4") << "lblCap4"
                              << "Alia&s:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtAlias") << "txtAlias"
                               << "" << QRect(92, 0, 0, 0);
     QTest::newRow("lblCap5") << "lblCap5"
-                             << "Comman&d:" << QRect(0, 32, 0, 0);
+                             << "Comman&d:" << QRect(0, 50, 0, 0);
     QTest::newRow("txtCommand") << "txtCommand"
-                                << "" << QRect(92, 28, 0, 0);
+                                << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap6") << "lblCap6"
                              << "&Comment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "&OK" << QRect(104, 84, 81, 21);
+                           << "&OK" << QRect(104, 102, 81, 21);
     QTest::newRow("cmdApply") << "cmdApply"
-                              << "Appl&y" << QRect(192, 84, 81, 21);
+                              << "Appl&y" << QRect(192, 102, 81, 21);
     QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "&Cancel" << QRect(280, 84, 81, 21);
+                               << "&Cancel" << QRect(280, 102, 81, 21);
 }
 
 void TestItemEditor::controls()
@@ -203,6 +224,8 @@ void TestItemEditor::controls()
         text = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         text = button->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && name == QLatin1String("lblKey"))
+        text = edit->text();
     QCOMPARE(text, caption);
     // Every control lies inside the window or its panel.
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
@@ -215,9 +238,9 @@ void TestItemEditor::tabOrderAndAccessKeys()
     {
         const char *label;
         const char *buddy;
-    } buddies[] = {{"lblCap3", "optType0"},  {"lblCap2", "txtBind"},  {"lblCap0", "txtItem"},
-                   {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"}, {"lblCap5", "txtCommand"},
-                   {"lblCap6", "txtComment"}};
+    } buddies[] = {{"lblCap3", "optType0"},   {"lblCap7", "lblKey"},    {"lblCap2", "txtBind"},
+                   {"lblCap0", "txtItem"},    {"lblCap1", "txtConfig"}, {"lblCap4", "txtAlias"},
+                   {"lblCap5", "txtCommand"}, {"lblCap6", "txtComment"}};
     for (const auto &b : buddies)
         QCOMPARE(control<QLabel>(b.label)->buddy(), control(b.buddy));
 
@@ -225,7 +248,7 @@ void TestItemEditor::tabOrderAndAccessKeys()
     showEditor();
     // Tab walks the type options, the shown panel and the buttons; the hidden panels are skipped.
     QCOMPARE(QApplication::focusWidget(), control("cmdKey"));
-    const char *const order[] = {"txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
+    const char *const order[] = {"lblKey", "txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
     for (const char *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
@@ -234,8 +257,8 @@ void TestItemEditor::tabOrderAndAccessKeys()
     // Alt+S chooses Quake setting, Alt+I goes to its name, Alt+Y applies (a button pressed by its access
     // key shows itself pressed for a moment first).
     QTest::keyClick(m_editor.get(), Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::QuakeSetting));
+    QTRY_VERIFY(typeOption(storedNumber(ItemType::QuakeSetting))->isChecked());
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::QuakeSetting));
     QTest::keyClick(m_editor.get(), Qt::Key_I, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), settingField());
     QTest::keyClicks(settingField(), QStringLiteral("fov"));
@@ -243,7 +266,7 @@ void TestItemEditor::tabOrderAndAccessKeys()
     QTRY_COMPARE(m_list->row(1), makeItem("Quake setting", "fov", "say hi"));
     // Alt+B back to Key binding, Alt+D to its definition; Enter is OK.
     QTest::keyClick(m_editor.get(), Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(visiblePanel(), int(ItemType::KeyBinding));
+    QTRY_COMPARE(visiblePanel(), storedNumber(ItemType::KeyBinding));
     QTest::keyClick(m_editor.get(), Qt::Key_D, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), control("txtBind"));
     QTest::keyClicks(control("txtBind"), QStringLiteral("+attack"));
@@ -281,7 +304,7 @@ void TestItemEditor::loadRow()
     QFETCH(QString, comment);
     load({makeItem("Comment", "above", ""), row}, 2);
     // Every panel holds the row's two texts, whatever its type.
-    QCOMPARE(control<QLabel>("lblKey")->text(), row.item);
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.item);
     QCOMPARE(edit("txtBind")->text(), row.configuration);
     QCOMPARE(settingField()->currentText(), row.item);
     QCOMPARE(edit("txtConfig")->text(), row.configuration);
@@ -289,10 +312,10 @@ void TestItemEditor::loadRow()
     QCOMPARE(edit("txtCommand")->text(), row.configuration);
     QCOMPARE(edit("txtComment")->text(), comment);
     QVERIFY(typeOption(type)->isChecked());
-    QCOMPARE(m_editor->itemType(), type);
+    QCOMPARE(storedNumber(m_editor->itemType()), type);
     QCOMPARE(visiblePanel(), type);
     // The comment panel beneath takes keys only when it is the one showing.
-    QCOMPARE(control("picComment")->isEnabled(), type == ItemType::Comment);
+    QCOMPARE(control("picComment")->isEnabled(), type == storedNumber(ItemType::Comment));
     QVERIFY(control("picComment")->isVisibleTo(m_editor.get()));
 }
 
@@ -301,8 +324,8 @@ void TestItemEditor::unknownTypeKeepsPanel()
     load({makeItem("Command alias", "a", "b"), makeItem("Bogus", "x", "y")}, 1);
     load(2);
     // The option and panel of the previous edit stay, with the new row's texts in them.
-    QVERIFY(typeOption(ItemType::CommandAlias)->isChecked());
-    QCOMPARE(visiblePanel(), int(ItemType::CommandAlias));
+    QVERIFY(typeOption(storedNumber(ItemType::CommandAlias))->isChecked());
+    QCOMPARE(visiblePanel(), storedNumber(ItemType::CommandAlias));
     QCOMPARE(edit("txtAlias")->text(), QStringLiteral("x"));
     // Apply then writes that type's name.
     m_editor->apply();
@@ -318,7 +341,7 @@ void TestItemEditor::noSelectedRow()
     m_list->clearSelection();
     QVERIFY(!m_editor->loadSelectedRow());
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("90"));
-    QVERIFY(typeOption(ItemType::QuakeSetting)->isChecked());
+    QVERIFY(typeOption(storedNumber(ItemType::QuakeSetting))->isChecked());
     // Apply still writes into the row loaded before.
     m_editor->apply();
     QCOMPARE(rows(), (QList{makeItem("Key binding", "a", "b"), makeItem("Quake setting", "fov", "90")}));
@@ -469,7 +492,7 @@ void TestItemEditor::editedRowResorted()
     m_list->setSortColumn(1);
     m_list->insertAtTop({makeItem("Comment", "new", "")});
     QCOMPARE(m_list->row(1), makeItem("Comment", "new", ""));
-    QTest::mouseClick(typeOption(ItemType::CommandAlias), Qt::LeftButton);
+    QTest::mouseClick(typeOption(storedNumber(ItemType::CommandAlias)), Qt::LeftButton);
     edit("txtAlias")->setText(QStringLiteral("z"));
     click("cmdApply");
     // The alias panel still holds the configuration the row was loaded with.
@@ -584,7 +607,7 @@ void TestItemEditor::focusSelectsText()
         QLineEdit *field = name == QLatin1String("txtItem") ? settingField()->lineEdit() : edit(name);
         QCOMPARE(field->selectedText(), field->text());
     }
-    QTest::mouseClick(typeOption(ItemType::Comment), Qt::LeftButton);
+    QTest::mouseClick(typeOption(storedNumber(ItemType::Comment)), Qt::LeftButton);
     control("cmdApply")->setFocus(Qt::OtherFocusReason);
     edit("txtComment")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(edit("txtComment")->selectedText(), QString());
@@ -631,6 +654,245 @@ void TestItemEditor::chooseKey()
     click("cmdKey");
     QCOMPARE(m_editor->keyName(), QStringLiteral("F6"));
     QCOMPARE(m_interaction.pendingAnswers(), 0);
+}
+
+void TestItemEditor::typedKeyNames_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("known");
+
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
+    QTest::newRow("as the game writes it") << q2 << "mouse2"
+                                           << "MOUSE2" << true;
+    QTest::newRow("mixed case") << q3 << "Kp_Home"
+                                << "KP_HOME" << true;
+    QTest::newRow("a capital letter") << q1 << "A"
+                                      << "a" << true;
+    QTest::newRow("a letter, then a name") << q2 << "alt"
+                                           << "ALT" << true;
+    QTest::newRow("semicolon") << q1 << ";"
+                               << "SEMICOLON" << true;
+    QTest::newRow("keypad in Quake 2") << q2 << "kp_home"
+                                       << "KP_HOME" << true;
+    QTest::newRow("keypad in Quake 1: refused after k") << q1 << "kp_home"
+                                                        << "k" << true;
+    QTest::newRow("MOUSE4 in Quake 3") << q3 << "mouse4"
+                                       << "MOUSE4" << true;
+    QTest::newRow("MOUSE4 in Quake 2: the 4 refused") << q2 << "mouse4"
+                                                      << "mouse" << false;
+    QTest::newRow("CAPSLOCK in Quake 3") << q3 << "capslock"
+                                         << "CAPSLOCK" << true;
+    QTest::newRow("CAPSLOCK in Quake 1: refused after c") << q1 << "capslock"
+                                                          << "c" << true;
+    QTest::newRow("hex in Quake 3") << q3 << "0x1F"
+                                    << "0x1f" << true;
+    QTest::newRow("hex in Quake 2: refused after 0") << q2 << "0x1f"
+                                                     << "0" << true;
+    QTest::newRow("a space is no key name") << q2 << "F 1"
+                                            << "F1" << true;
+    QTest::newRow("no key starts so") << q3 << QString::fromUtf8("\u00b4") << "" << false;
+}
+
+void TestItemEditor::typedKeyNames()
+{
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, known);
+    m_state.quakeVersion = game;
+    load({makeItem("Key binding", "ESCAPE", "+jump")}, 1);
+    showEditor();
+    auto *key = control<QLineEdit>("lblKey");
+    key->setFocus(Qt::TabFocusReason);
+    QCOMPARE(key->selectedText(), QStringLiteral("ESCAPE"));
+    QTest::keyClick(key, Qt::Key_Backspace);
+    QTest::keyClicks(key, typed);
+    QCOMPARE(key->text(), shown);
+    QCOMPARE(key->hasAcceptableInput(), known);
+    const QString hint = control<QLabel>("lblKeyHint")->text();
+    if (known)
+        QVERIFY2(!hint.contains(QLatin1String("has no key")), qPrintable(hint));
+    else if (!shown.isEmpty())
+        QCOMPARE(hint, QStringLiteral("Quake %1 has no key named %2.").arg(gameNumber + 1).arg(shown));
+    QCOMPARE(key->accessibleDescription(), control<QLabel>("lblKeyHint")->accessibleName());
+    // Apply writes the key as it stands.
+    click("cmdApply");
+    QCOMPARE(m_list->row(1), (ConfigItem{QStringLiteral("Key binding"), shown, QStringLiteral("+jump")}));
+}
+
+void TestItemEditor::keyHints_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("warning");
+
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
+    QTest::newRow("bound once") << q3 << 1 << "" << false;
+    QTest::newRow("also bound in another row") << q3 << 2 << "Also bound in row 3." << true;
+    QTest::newRow("the other row") << q3 << 3 << "Also bound in row 2." << true;
+    QTest::newRow("three rows") << q3 << 4 << "Also bound in rows 5, 6." << true;
+    QTest::newRow("unknown to Quake 1") << q1 << 7 << "Quake 1 has no key named KP_HOME." << true;
+    QTest::newRow("known to Quake 3") << q3 << 7 << "" << false;
+    QTest::newRow("the console key of Quake 3")
+        << q3 << 8 << "Quake 3 keeps this key for itself: a binding of it never runs." << true;
+    QTest::newRow("the console key of Quake 1") << q1 << 8 << "" << false;
+    QTest::newRow("no key") << q3 << 9 << "No key: choose one or type its name." << true;
+}
+
+void TestItemEditor::keyHints()
+{
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    QFETCH(int, row);
+    QFETCH(QString, hint);
+    QFETCH(bool, warning);
+    m_state.quakeVersion = game;
+    load({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "MOUSE2", "+rj"),
+          makeItem("Key binding", "mouse2", "+zoom"), makeItem("Key binding", "F1", "vote yes"),
+          makeItem("Key binding", "F1", "say gg"), makeItem("Key binding", "f1", "say hi"),
+          makeItem("Key binding", "KP_HOME", "+forward"), makeItem("Key binding", "`", "toggleconsole"),
+          makeItem("Key binding", "", "say nothing")},
+         row);
+    QCOMPARE(control<QLabel>("lblKeyHint")->text(), hint);
+    auto *key = control<QLineEdit>("lblKey");
+    QCOMPARE(key->accessibleDescription(), hint);
+    QCOMPARE(key->actions().size(), 1);
+    QCOMPARE(key->actions().first()->isVisible(), warning && !key->text().isEmpty());
+}
+
+void TestItemEditor::chooserSeesTheSetup()
+{
+    // The chooser opened from the editor shows the list's bindings, for the setup's game.
+    m_state.quakeVersion = QuakeVersion::Quake1;
+    load({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "MOUSE1", "+jump"),
+          makeItem("Key binding", "MOUSE2", "+forward")},
+         3);
+    showEditor();
+    bool seen = false;
+    m_interaction.answerModal([&seen](QDialog *dialog) {
+        auto *chooser = static_cast<KeyChooser *>(dialog);
+        seen = chooser->keyCap(102)->use() == KeyCap::Use::BoundTwice &&
+               chooser->keyCap(104)->use() == KeyCap::Use::Bound && chooser->highlighted() == 104 &&
+               !chooser->keyCap(44)->isEnabled() &&
+               chooser->keyCap(89)->toolTip() == QLatin1String("HOME: free");
+        // Keypad 7 is Home in Quake 1.
+        QTest::mouseClick(chooser->keyCap(89), Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
+        return chooser->result();
+    });
+    click("cmdKey");
+    QVERIFY(seen);
+    QCOMPARE(m_editor->keyName(), QStringLiteral("HOME"));
+}
+
+void TestItemEditor::settingNamesOfTheGame_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QStringList>("list"); // "-" for the separator
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("completions");
+    QTest::addColumn<QString>("description");
+
+    const QString other = QStringLiteral("Settings of other games:");
+    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3)
+                             << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
+                                            "cg_fov Field of view [Q3]",
+                                            "hand 2",
+                                            "-",
+                                            other,
+                                            "gl_flashblend 0 draws lights [Q1 QW Q2]",
+                                            "cl_rollangle Tilt when strafing [QW]"}
+                             << "c" << QStringList{"cl_run", "cg_fov", "cl_rollangle"}
+                             << "1 makes you always run";
+    QTest::newRow("Quake 1 (QuakeWorld)")
+        << int(QuakeVersion::Quake1)
+        << QStringList{"hand 2",
+                       "gl_flashblend 0 draws lights [Q1 QW Q2]",
+                       "cl_rollangle Tilt when strafing [QW]",
+                       "-",
+                       other,
+                       "cl_run 1 makes you always run [Q2 Q3]",
+                       "cg_fov Field of view [Q3]"}
+        << "cl_" << QStringList{"cl_rollangle", "cl_run"} << "Tilt when strafing";
+    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2)
+                             << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
+                                            "hand 2",
+                                            "gl_flashblend 0 draws lights [Q1 QW Q2]",
+                                            "-",
+                                            other,
+                                            "cg_fov Field of view [Q3]",
+                                            "cl_rollangle Tilt when strafing [QW]"}
+                             << "CL_R" << QStringList{"cl_run", "cl_rollangle"} << "1 makes you always run";
+}
+
+void TestItemEditor::settingNamesOfTheGame()
+{
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    QFETCH(QStringList, list);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, completions);
+    QFETCH(QString, description);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(QStringLiteral("sets")),
+               "cl_run 1 makes you always run [Q2 Q3]\r\ncg_fov Field of view [Q3]\r\nhand 2\r\n"
+               "gl_flashblend 0 draws lights [Q1 QW Q2]\r\ncl_rollangle Tilt when strafing [QW]\r\n");
+    m_state.quakeVersion = game;
+    m_editor->loadSettingNames(folder.path());
+    load({makeItem("Quake setting", "", "1")}, 1);
+    showEditor();
+
+    // The game's settings first, then the others, set apart, marked and not to be picked.
+    QComboBox *field = settingField();
+    QStringList shown;
+    const int separator = int(list.indexOf(QStringLiteral("-")));
+    for (int i = 0; i < field->count(); ++i) {
+        const bool separatorRow =
+            field->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+        shown.append(separatorRow ? QStringLiteral("-") : field->itemText(i));
+        const bool otherGame = separator >= 0 && i > separator + 1;
+        QCOMPARE(field->itemData(i, Qt::ToolTipRole).toString(),
+                 otherGame ? QStringLiteral("Not a setting of Quake %1").arg(gameNumber + 1) : QString());
+    }
+    QCOMPARE(shown, list);
+    auto *model = qobject_cast<QStandardItemModel *>(field->model());
+    QVERIFY(!model->item(separator + 1)->isEnabled());
+
+    // Typing completes from the names alone, the game's first.
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCompleter *completer = field->lineEdit()->completer();
+    QVERIFY(completer);
+    QStringList offered;
+    for (int i = 0; i < completer->completionCount(); ++i) {
+        completer->setCurrentRow(i);
+        offered.append(completer->currentCompletion());
+    }
+    QCOMPARE(offered, completions);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    // Down and Enter take the first: its name alone goes into the field.
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(field->currentText(), completions.first());
+    QVERIFY(m_editor->isVisible());
+    // Under the field: what the setting does, or that the game lacks it.
+    QCOMPARE(control<QLabel>("lblDescription")->accessibleName(),
+             description.isEmpty() ? QString() : description);
+    QCOMPARE(field->accessibleDescription(), control<QLabel>("lblDescription")->accessibleName());
+    field->setEditText(QStringLiteral("cg_fov"));
+    const QString fov = game == QuakeVersion::Quake3
+                            ? QStringLiteral("Field of view")
+                            : QStringLiteral("Not a setting of Quake %1: Field of view").arg(gameNumber + 1);
+    QCOMPARE(control<QLabel>("lblDescription")->text(), fov);
+    field->setEditText(QStringLiteral("my_own_var"));
+    QCOMPARE(control<QLabel>("lblDescription")->text(), QString());
 }
 
 QTEST_MAIN(TestItemEditor)

@@ -99,13 +99,23 @@ void TestItemSelectionDialog::look()
     QCOMPARE(dialog.objectName(), QStringLiteral("frmImport"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Import settings..."));
     QVERIFY(dialog.isModal());
-    // Left only through OK or Cancel: no close box, no minimise or maximise box, and a fixed size.
+    // Left only through OK or Cancel: no close box, no minimise or maximise box.
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // It opens at its designed size at least, and can be made larger, the list growing with it, so that a
+    // long command can be read whole.
+    QVERIFY(dialog.minimumWidth() >= 487);
+    QVERIFY(dialog.minimumHeight() >= 306);
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QVERIFY(dialog.maximumWidth() > 2000);
+    QVERIFY(dialog.maximumHeight() > 2000);
+    const QSize listBefore = dialog.itemList()->size();
+    dialog.resize(dialog.width() + 300, dialog.height() + 100);
+    QTRY_COMPARE(dialog.itemList()->size(), listBefore + QSize(300, 100));
+    dialog.resize(dialog.minimumSize());
 
     auto *caption = dialog.findChild<QLabel *>(QStringLiteral("lblCap"));
     QVERIFY(caption);

@@ -1,12 +1,17 @@
 #include "app/KeyTable.h"
-#include "ui/skin/KeyCap.h"
+#include "app/QuakeVersion.h"
+#include "formats/GameKeyNames.h"
+#include "support/MemoryLists.h"
 #include "ui/KeyChooser.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 // The key chooser on its own: its drawing of a keyboard and a mouse, and how a key is chosen.
 class TestKeyChooser : public QObject
@@ -30,6 +35,10 @@ private:
         QCoreApplication::sendEvent(&chooser, &event);
     }
     static void verifyHighlight(const KeyChooser &chooser, int highlighted);
+    static QString chosenLine(const KeyChooser &chooser)
+    {
+        return chooser.findChild<QLabel *>(QStringLiteral("lblChosen"))->text();
+    }
 
 private Q_SLOTS:
     void window();
@@ -46,6 +55,12 @@ private Q_SLOTS:
     void keyReleasedLastDecides();
     void clicks();
     void okAndCancel();
+    void bindingsShown_data();
+    void bindingsShown();
+    void everyKeyGivesAGameName_data();
+    void everyKeyGivesAGameName();
+    void coloursReadInLightAndDark_data();
+    void coloursReadInLightAndDark();
 };
 
 void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
@@ -58,7 +73,7 @@ void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
 void TestKeyChooser::window()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     QCOMPARE(chooser.objectName(), QStringLiteral("frmKey"));
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose key"));
     // 11055 x 3195 twips.
@@ -104,7 +119,7 @@ void TestKeyChooser::keys_data()
     QTest::newRow("Tab") << 33 << "Tab" << QRect(4, 48, 37, 17) << true;
     QTest::newRow("CapsLck") << 44 << "CapsLck" << QRect(4, 68, 49, 17) << true;
     QTest::newRow("left Shift") << 54 << QStringLiteral("\u21e7") << QRect(4, 88, 29, 17) << true;
-    QTest::newRow("blank") << 63 << " " << QRect(292, 88, 29, 17) << true;
+    QTest::newRow("blank: no name, so not to be chosen") << 63 << " " << QRect(292, 88, 29, 17) << false;
     QTest::newRow("Return /enter") << 69 << "Return /enter" << QRect(428, 48, 53, 37) << true;
     QTest::newRow("right Shift") << 72 << QStringLiteral("\u21e7") << QRect(388, 88, 93, 17) << true;
     QTest::newRow("Space") << 75 << "---Space---" << QRect(120, 108, 213, 17) << true;
@@ -114,14 +129,19 @@ void TestKeyChooser::keys_data()
     QTest::newRow("PrtScr") << 82 << "PrtScr" << QRect(492, 4, 33, 17) << false;
     QTest::newRow("ScrLck") << 83 << "ScrLck" << QRect(528, 4, 37, 17) << false;
     QTest::newRow("Break") << 84 << "Break" << QRect(568, 4, 37, 17) << true;
-    QTest::newRow("Num") << 85 << "Num" << QRect(608, 28, 29, 17) << false;
-    QTest::newRow("keypad -") << 88 << "-" << QRect(704, 28, 29, 17) << false;
-    QTest::newRow("keypad +") << 92 << "+" << QRect(704, 48, 29, 37) << false;
+    QTest::newRow("Num: KP_NUMLOCK in Quake 3") << 85 << "Num" << QRect(608, 28, 29, 17) << true;
+    QTest::newRow("keypad -") << 88 << "-" << QRect(704, 28, 29, 17) << true;
+    QTest::newRow("keypad +") << 92 << "+" << QRect(704, 48, 29, 37) << true;
     QTest::newRow("keypad Enter") << 99 << "Enter" << QRect(704, 88, 29, 37) << true;
     QTest::newRow("keypad 0") << 100 << "0" << QRect(608, 108, 61, 17) << true;
     QTest::newRow("Left") << 102 << "Left" << QRect(156, 172, 45, 17) << true;
     QTest::newRow("Wheel up") << 105 << "Wheel up" << QRect(192, 152, 69, 17) << true;
     QTest::newRow("Wheel down") << 106 << "Wheel down" << QRect(192, 192, 69, 17) << true;
+    // The keys added since: the mouse's side buttons left of its buttons, ; and ' right of AltGr.
+    QTest::newRow("Button 4") << 107 << "Button 4" << QRect(104, 192, 49, 17) << true;
+    QTest::newRow("Button 5") << 108 << "Button 5" << QRect(104, 152, 49, 17) << true;
+    QTest::newRow(";") << 109 << ";" << QRect(380, 108, 29, 17) << true;
+    QTest::newRow("'") << 110 << "'" << QRect(410, 108, 29, 17) << true;
 }
 
 void TestKeyChooser::keys()
@@ -131,7 +151,7 @@ void TestKeyChooser::keys()
     QFETCH(QRect, place);
     QFETCH(bool, enabled);
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     KeyCap *key = chooser.findChild<KeyCap *>(QStringLiteral("cmdKey%1").arg(index));
     QCOMPARE(key, chooser.keyCap(index));
     QCOMPARE(key->text(), caption);
@@ -143,8 +163,9 @@ void TestKeyChooser::keys()
 void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
-    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2);
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    // The keys, OK and Cancel, and the three samples of the colours.
+    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2 + 3);
     for (QWidget *child : chooser.findChildren<QWidget *>()) {
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child),
@@ -154,7 +175,7 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
     QCOMPARE(chooser.keyCap(77)->accessibleName(), QStringLiteral("Right Ctrl"));
     QCOMPARE(chooser.keyCap(79)->accessibleName(), QStringLiteral("Down arrow"));
     QCOMPARE(chooser.keyCap(89)->accessibleName(), QStringLiteral("Keypad 7"));
-    QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME"));
+    QCOMPARE(chooser.keyCap(89)->accessibleDescription(), QStringLiteral("KP_HOME: free"));
     // The fonts the keys are drawn in.
     QCOMPARE(chooser.keyCap(13)->font().family(),
              QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
@@ -167,27 +188,42 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 
 void TestKeyChooser::preselection_data()
 {
+    QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<int>("highlighted");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("ESCAPE") << "ESCAPE" << 0 << "ESCAPE";
-    QTest::newRow("escape") << "escape" << 0 << "ESCAPE";
-    QTest::newRow("A gives a") << "A" << 45 << "a";
-    QTest::newRow("MOUSE2: Right") << "MOUSE2" << 104 << "MOUSE2";
-    QTest::newRow("MOUSE3: Middle") << "MOUSE3" << 103 << "MOUSE3";
-    QTest::newRow("ALT: the left Alt") << "ALT" << 74 << "ALT";
-    QTest::newRow("1: none, the choice stays") << "1" << -1 << "before";
-    QTest::newRow("HOME: none, the choice stays") << "HOME" << -1 << "before";
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int q3 = storedNumber(QuakeVersion::Quake3);
+    QTest::newRow("ESCAPE") << q3 << "ESCAPE" << 0 << "ESCAPE";
+    QTest::newRow("escape") << q3 << "escape" << 0 << "ESCAPE";
+    QTest::newRow("A gives a") << q3 << "A" << 45 << "a";
+    QTest::newRow("MOUSE2: Right") << q3 << "MOUSE2" << 104 << "MOUSE2";
+    QTest::newRow("MOUSE3: Middle") << q3 << "MOUSE3" << 103 << "MOUSE3";
+    QTest::newRow("ALT: the left Alt") << q3 << "ALT" << 74 << "ALT";
+    QTest::newRow("1: none, the choice stays") << q3 << "1" << -1 << "F9";
+    QTest::newRow("HOME: none, the choice stays") << q3 << "HOME" << -1 << "F9";
+    QTest::newRow("` (the key left of 1): none") << q3 << "`" << -1 << "F9";
+    QTest::newRow("mouse4: Button 4") << q3 << "mouse4" << int(KeyTable::Mouse4) << "MOUSE4";
+    QTest::newRow("MOUSE4 in Quake 2: none") << q2 << "MOUSE4" << -1 << "F9";
+    QTest::newRow("a semicolon: its key") << q2 << ";" << int(KeyTable::Semicolon) << "SEMICOLON";
+    QTest::newRow("KP_MINUS: the keypad's -") << q2 << "KP_MINUS" << 88 << "KP_MINUS";
+    QTest::newRow("KP_HOME in Quake 2") << q2 << "kp_home" << 89 << "KP_HOME";
+    QTest::newRow("KP_HOME in Quake 1: none") << q1 << "KP_HOME" << -1 << "F9";
+    QTest::newRow("HOME in Quake 1: none") << q1 << "HOME" << -1 << "F9";
+    QTest::newRow("CAPSLOCK in Quake 1: none") << q1 << "CAPSLOCK" << -1 << "F9";
 }
 
 void TestKeyChooser::preselection()
 {
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
     QFETCH(QString, keyName);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
-    QString chosenKey = QStringLiteral("before");
-    KeyChooser chooser(chosenKey, keyName);
+    QString chosenKey = QStringLiteral("F9");
+    KeyChooser chooser(chosenKey, keyName, game);
     verifyHighlight(chooser, highlighted);
     QCOMPARE(chosenKey, chosen);
 }
@@ -195,7 +231,7 @@ void TestKeyChooser::preselection()
 void TestKeyChooser::highlightColours()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("F1"));
+    KeyChooser chooser(chosen, QStringLiteral("F1"), QuakeVersion::Quake3);
     const QPalette system = QApplication::palette();
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText),
@@ -211,24 +247,37 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
 {
     QString chosen;
     {
-        // No key chosen yet in this run: OK at once hands back the empty name.
-        KeyChooser chooser(chosen, QStringLiteral("END"));
+        // No key chosen yet in this run: the chooser says so, and OK has nothing to write.
+        KeyChooser chooser(chosen, QStringLiteral("END"), QuakeVersion::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QString());
+        QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
+        QVERIFY(!chooser.findChild<KeyCap *>("cmdOK")->isEnabled());
         press(chooser, Qt::Key_F5);
         verifyHighlight(chooser, 5);
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: F5"));
+        QVERIFY(chooser.findChild<KeyCap *>("cmdOK")->isEnabled());
         chooser.reject();
     }
     QCOMPARE(chosen, QStringLiteral("F5"));
     {
         // A choice made before Cancel is still the choice at the next opening.
-        KeyChooser chooser(chosen, QStringLiteral("1"));
+        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QStringLiteral("F5"));
-        // Keypad minus highlights its disabled key and empties the choice.
+        // The line tells, so that F5 is not written by surprise.
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: F5"));
         press(chooser, Qt::Key_Minus, Qt::KeypadModifier);
         verifyHighlight(chooser, 88);
+        QCOMPARE(chooser.chosenKey(), QStringLiteral("KP_MINUS"));
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: KP_MINUS"));
+    }
+    QCOMPARE(chosen, QStringLiteral("KP_MINUS"));
+    {
+        // A key the next setup's game does not know is no longer chosen.
+        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake1);
         QCOMPARE(chooser.chosenKey(), QString());
+        QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
     }
     QCOMPARE(chosen, QString());
 }
@@ -236,7 +285,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
 void TestKeyChooser::enterAndEscapeChooseTheirKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     press(chooser, Qt::Key_Return);
@@ -269,11 +318,14 @@ void TestKeyChooser::keyboardSelects_data()
     QTest::newRow("Home") << int(Qt::Key_Home) << none << 28 << "HOME";
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 99
                                   << "KP_ENTER";
-    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "";
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << 85 << "KP_NUMLOCK";
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 88
+                                  << "KP_MINUS";
+    QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << none << int(KeyTable::Semicolon) << "SEMICOLON";
     QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 84 << "PAUSE";
     QTest::newRow("Alt: nothing") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << -1
-                                  << "before";
-    QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "before";
+                                  << "MOUSE4";
+    QTest::newRow("minus: nothing") << int(Qt::Key_Minus) << none << -1 << "MOUSE4";
 }
 
 void TestKeyChooser::keyboardSelects()
@@ -282,8 +334,8 @@ void TestKeyChooser::keyboardSelects()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
-    QString chosenKey = QStringLiteral("before");
-    KeyChooser chooser(chosenKey, QString());
+    QString chosenKey = QStringLiteral("MOUSE4");
+    KeyChooser chooser(chosenKey, QString(), QuakeVersion::Quake3);
     press(chooser, Qt::Key(key), modifiers);
     verifyHighlight(chooser, highlighted);
     QCOMPARE(chosenKey, chosen);
@@ -292,7 +344,7 @@ void TestKeyChooser::keyboardSelects()
 void TestKeyChooser::keyReleasedLastDecides()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     send(chooser, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     send(chooser, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(chooser.highlighted(), -1); // a key press chooses nothing
@@ -306,7 +358,7 @@ void TestKeyChooser::keyReleasedLastDecides()
 void TestKeyChooser::clicks()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("ALT"));
+    KeyChooser chooser(chosen, QStringLiteral("ALT"), QuakeVersion::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     verifyHighlight(chooser, 74);
@@ -314,16 +366,16 @@ void TestKeyChooser::clicks()
     verifyHighlight(chooser, 76);
     QCOMPARE(chosen, QStringLiteral("ALT"));
     click(chooser, 13);
-    QCOMPARE(chosen, QStringLiteral("\u00b4"));
-    click(chooser, 63); // the blank key hands back the empty name
-    verifyHighlight(chooser, 63);
-    QCOMPARE(chosen, QString());
+    QCOMPARE(chosen, QStringLiteral("`"));
+    click(chooser, 63); // the blank key has no name: nothing
+    verifyHighlight(chooser, 13);
+    QCOMPARE(chosen, QStringLiteral("`"));
     click(chooser, 104);
     click(chooser, 104); // again: stays chosen
     verifyHighlight(chooser, 104);
     QCOMPARE(chosen, QStringLiteral("MOUSE2"));
     click(chooser, 82); // disabled: nothing
-    click(chooser, 92);
+    click(chooser, 83);
     verifyHighlight(chooser, 104);
     // A press that leaves the key before the button comes up is no click.
     QTest::mousePress(chooser.keyCap(5), Qt::LeftButton);
@@ -335,14 +387,14 @@ void TestKeyChooser::okAndCancel()
 {
     QString chosen;
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
         QVERIFY(!chooser.isVisible());
     }
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"));
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdCancel"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
@@ -350,13 +402,193 @@ void TestKeyChooser::okAndCancel()
     }
     {
         // The close box cancels.
-        KeyChooser chooser(chosen, QString());
+        KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         chooser.setResult(QDialog::Accepted);
         QVERIFY(chooser.close());
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
     }
+}
+
+void TestKeyChooser::bindingsShown_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("use"); // KeyCap::Use
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("description");
+
+    const int q1 = storedNumber(QuakeVersion::Quake1);
+    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int free = int(KeyCap::Use::Free);
+    const int bound = int(KeyCap::Use::Bound);
+    const int twice = int(KeyCap::Use::BoundTwice);
+    // The setup of every row is the one in bindingsShown().
+    QTest::newRow("Left: bound") << q2 << 102 << bound << true << "MOUSE1: +attack (row 1)";
+    QTest::newRow("Right: bound twice, in either case")
+        << q2 << 104 << twice << true
+        << "MOUSE2: +rj (row 2)\nMOUSE2: +zoom (row 3)\n"
+           "Bound more than once: the game keeps the last of these rows.";
+    QTest::newRow("a, bound as A") << q2 << 45 << bound << true << "a: +moveleft (row 4)";
+    QTest::newRow("keypad 7") << q2 << 89 << bound << true << "KP_HOME: +forward (row 6)";
+    QTest::newRow("keypad 7 in Quake 1 is Home") << q1 << 89 << free << true << "HOME: free";
+    QTest::newRow("a setting's name binds nothing") << q2 << 48 << free << true << "f: free";
+    QTest::newRow("Home: free") << q2 << 28 << free << true << "HOME: free";
+    QTest::newRow("semicolon") << q2 << int(KeyTable::Semicolon) << bound << true
+                               << "SEMICOLON: say hi (row 7)";
+    QTest::newRow("Escape: the game's own")
+        << q2 << 0 << free << true
+        << "ESCAPE: free\nQuake 2 keeps this key for itself: a binding of it never runs.";
+    QTest::newRow("Caps Lock in Quake 2") << q2 << 44 << free << false << "Quake 2 cannot bind this key.";
+    QTest::newRow("Button 4 in Quake 1")
+        << q1 << int(KeyTable::Mouse4) << free << false << "Quake 1 cannot bind this key.";
+    QTest::newRow("blank key") << q2 << 63 << free << false << "No game can bind this key.";
+    QTest::newRow("Print Screen") << q1 << 82 << free << false << "No game can bind this key.";
+}
+
+void TestKeyChooser::bindingsShown()
+{
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    QFETCH(int, label);
+    QFETCH(int, use);
+    QFETCH(bool, enabled);
+    QFETCH(QString, description);
+    MemoryConfigItemList items;
+    items.insertAtTop({
+        {"Key binding", "MOUSE1", "+attack"},
+        {"Key binding", "mouse2", "+rj"},
+        {"Key binding", "MOUSE2", "+zoom"},
+        {"Key binding", "A", "+moveleft"},
+        {"Quake setting", "f", "1"},
+        {"Key binding", "KP_HOME", "+forward"},
+        {"Key binding", "SEMICOLON", "say hi"},
+    });
+    QString chosen;
+    KeyChooser chooser(chosen, QStringLiteral("MOUSE2"), game, KeyBindings(items, game));
+    KeyCap *key = chooser.keyCap(label);
+    QCOMPARE(int(key->use()), use);
+    QCOMPARE(key->isEnabled(), enabled);
+    QCOMPARE(key->toolTip(), description);
+    QCOMPARE(key->accessibleDescription(), description);
+    QCOMPARE(chooser.keyDescription(label), description);
+    // The colours: the tint of the use, or the highlight on top of it.
+    const QPalette system = QApplication::palette();
+    const QColor background = key->palette().color(QPalette::Window);
+    if (label == chooser.highlighted())
+        QCOMPARE(background, system.color(QPalette::Highlight));
+    else
+        QCOMPARE(background, KeyCap::background(KeyCap::Use(use), system));
+    // Only a free key keeps the button face.
+    if (label != chooser.highlighted())
+        QCOMPARE(background == system.color(QPalette::Button), use == int(KeyCap::Use::Free));
+}
+
+void TestKeyChooser::everyKeyGivesAGameName_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QList<int>>("disabled");
+
+    // Print Screen, Scroll Lock and the blank key have no name in any game; Quake 1 and 2 have none for
+    // Caps Lock, Num Lock and the side buttons of the mouse.
+    QTest::newRow("Quake 1") << int(QuakeVersion::Quake1)
+                             << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
+    QTest::newRow("Quake 2") << int(QuakeVersion::Quake2)
+                             << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
+    QTest::newRow("Quake 3") << int(QuakeVersion::Quake3) << QList<int>{63, 82, 83};
+}
+
+void TestKeyChooser::everyKeyGivesAGameName()
+{
+    QFETCH(int, gameNumber);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+    QFETCH(QList<int>, disabled);
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), game);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    for (int i = 0; i < KeyTable::LabelCount; ++i) {
+        const QByteArray which = QByteArray::number(i);
+        const int before = chooser.highlighted();
+        const QString chosenBefore = chosen;
+        QCOMPARE(chooser.keyCap(i)->isEnabled(), !disabled.contains(i));
+        click(chooser, i);
+        if (disabled.contains(i)) {
+            // A disabled key gives no name: nothing changes.
+            QVERIFY2(chooser.highlighted() == before, which);
+            QCOMPARE(chosen, chosenBefore);
+            continue;
+        }
+        QVERIFY2(chooser.highlighted() == i, which);
+        QVERIFY2(GameKeyNames::names(game).contains(chosen), qPrintable(which + ": " + chosen.toUtf8()));
+        QCOMPARE(chosenLine(chooser), QStringLiteral("Chosen: %1").arg(chosen));
+    }
+}
+
+namespace {
+
+// The contrast of two colours as the accessibility guidelines reckon it, 1 to 21.
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal x = luminance(a) + 0.05;
+    const qreal y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+} // namespace
+
+void TestKeyChooser::coloursReadInLightAndDark_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 0) << QColor(48, 140, 198);
+    QTest::newRow("dark") << QColor(53, 53, 53) << QColor(255, 255, 255) << QColor(42, 130, 218);
+    QTest::newRow("dark grey text") << QColor(40, 44, 52) << QColor(200, 200, 200) << QColor(61, 174, 233);
+    QTest::newRow("light, grey text") << QColor(252, 252, 252) << QColor(35, 38, 41) << QColor(61, 174, 233);
+}
+
+void TestKeyChooser::coloursReadInLightAndDark()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette palette;
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    const QColor bound = KeyCap::background(KeyCap::Use::Bound, palette);
+    const QColor twice = KeyCap::background(KeyCap::Use::BoundTwice, palette);
+    QCOMPARE(KeyCap::background(KeyCap::Use::Free, palette), face);
+    for (const QColor &tint : {bound, twice}) {
+        // The key's text reads on the tint, and the tint is neither the face nor the highlight.
+        QVERIFY2(contrast(tint, text) >= 4.5, qPrintable(tint.name()));
+        QVERIFY(tint != face && tint != highlight);
+        QVERIFY(std::abs(tint.hslHueF() - highlight.hslHueF()) > 0.15);
+    }
+    QVERIFY(std::abs(bound.hslHueF() - twice.hslHueF()) > 0.15);
+
+    // The chooser follows a change of the system's colours.
+    const QPalette before = QApplication::palette();
+    QPalette system = before;
+    system.setColor(QPalette::Button, face);
+    system.setColor(QPalette::ButtonText, text);
+    QApplication::setPalette(system);
+    MemoryConfigItemList items;
+    items.insertAtTop({{"Key binding", "MOUSE1", "+attack"}});
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake2, KeyBindings(items, QuakeVersion::Quake2));
+    QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
+             KeyCap::background(KeyCap::Use::Bound, QApplication::palette()));
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestKeyChooser)

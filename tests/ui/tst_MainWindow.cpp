@@ -1,20 +1,19 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureArea.h"
 #include "ui/skin/MainWindowGeometry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(MainCommand)
 
 class TestMainWindow : public QObject
 {
@@ -35,18 +34,11 @@ private:
         m_window->updateAvailability();
     }
 
-    QList<MainCommand> started(const QSignalSpy &spy) const
-    {
-        QList<MainCommand> commands;
-        for (const QList<QVariant> &args : spy)
-            commands.append(args.at(0).value<MainCommand>());
-        return commands;
-    }
+    static QStringList started(const QSignalSpy &spy) { return CommandRunner::started(spy); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
         m_context.interaction = &m_interaction;
     }
@@ -62,8 +54,6 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void windowLayout();
-    void titleNamesFileAndGame_data();
-    void titleNamesFileAndGame();
     void pictureAreas_data();
     void pictureAreas();
     void shape_data();
@@ -73,6 +63,8 @@ private Q_SLOTS:
     void shortcuts();
     void shortcutsReachTheWindowThroughItsControls();
     void keyRunsOnceOnRelease();
+    void actionsShowTheirKeysButTakeNoneOnPress_data();
+    void actionsShowTheirKeysButTakeNoneOnPress();
     void modifierReleasedFirst();
     void unavailableCommandsRefuse();
     void availabilityFollowsLists();
@@ -88,7 +80,17 @@ private:
 
 void TestMainWindow::windowLayout()
 {
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Kelvantrix - Every bind in its place")));
+    // The game of the setup, then the program.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quake 1[*] - Kelvantrix - Every bind in its place"));
+    // A saved setup: its file name and its game.
+    const QString unsaved = m_context.state.setupPath;
+    m_context.state.setupPath = QStringLiteral("/home/p/defrag setup.kx");
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    m_window->markSaved();
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("defrag setup.kx[*] (Quake 3) - Kelvantrix - Every bind in its place"));
+    m_context.state.setupPath = unsaved;
+    m_context.state.quakeVersion = QuakeVersion::Quake1;
     QCOMPARE(m_window->size(), MainWindowGeometry::clientSize());
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -117,38 +119,6 @@ void TestMainWindow::windowLayout()
     QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(m_window->folderList()->objectName(), QStringLiteral("lstSetup"));
     QCOMPARE(m_window->availabilityTimer()->objectName(), QStringLiteral("timTimer"));
-}
-
-void TestMainWindow::titleNamesFileAndGame_data()
-{
-    QTest::addColumn<QString>("fileName"); // saved under this name; never saved when empty
-    QTest::addColumn<int>("game");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("new Quake 1 setup") << "" << 0 << "New setup (Quake 1)";
-    QTest::newRow("new Quake 3 setup") << "" << 2 << "New setup (Quake 3)";
-    QTest::newRow("Quake 2 file") << "rail.kx" << 1 << "rail.kx (Quake 2)";
-    QTest::newRow("Quake 3 file") << "defrag setup.kx" << 2 << "defrag setup.kx (Quake 3)";
-}
-
-void TestMainWindow::titleNamesFileAndGame()
-{
-    QFETCH(QString, fileName);
-    QFETCH(int, game);
-    QFETCH(QString, title);
-
-    m_context.state.quakeVersion = game;
-    QTemporaryDir dir;
-    if (fileName.isEmpty()) {
-        m_window->updateTitle();
-    } else {
-        // A command that saves the setup under a name ends with the title brought in step.
-        m_interaction.answerFile(dir.filePath(fileName));
-        QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
-        QCOMPARE(m_interaction.unexpected(), 0);
-    }
-    m_context.state.quakeVersion = 0;
-    QCOMPARE(m_window->windowTitle(), title + QStringLiteral(" - Kelvantrix - Every bind in its place"));
 }
 
 void TestMainWindow::pictureAreas_data()
@@ -242,55 +212,55 @@ void TestMainWindow::shortcuts_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("command"); // -1: nothing
+    QTest::addColumn<QString>("command"); // empty: nothing
 
-    const auto c = [](MainCommand m) { return int(m); };
+    const auto c = [](const char *name) { return QString::fromLatin1(name); };
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
     const int alt = Qt::AltModifier;
     const int keypad = Qt::KeypadModifier;
 
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << c(MainCommand::New);
-    QTest::newRow("N") << int(Qt::Key_N) << 0 << -1;
-    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << c(MainCommand::OpenSetup);
-    QTest::newRow("Ctrl+Alt+O") << int(Qt::Key_O) << (ctrl | alt) << -1;
-    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << c(MainCommand::SaveSetup);
-    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << (ctrl | shift) << c(MainCommand::SaveAsSetup);
-    QTest::newRow("S") << int(Qt::Key_S) << 0 << -1;
-    QTest::newRow("Shift+S") << int(Qt::Key_S) << shift << -1;
-    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << -1;
-    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << c(MainCommand::Print);
-    QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << (ctrl | shift) << -1;
-    QTest::newRow("A") << int(Qt::Key_A) << 0 << c(MainCommand::AddFolder);
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << c(MainCommand::AddFolder);
-    QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << c(MainCommand::AddFolder);
-    QTest::newRow("R") << int(Qt::Key_R) << 0 << c(MainCommand::RemoveFolder);
-    QTest::newRow("Alt+U") << int(Qt::Key_U) << alt << c(MainCommand::Update);
-    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << c(MainCommand::AddItem);
-    QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (keypad | ctrl) << c(MainCommand::AddItem);
-    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << c(MainCommand::RemoveItem);
-    QTest::newRow("plus") << int(Qt::Key_Plus) << 0 << -1;
-    QTest::newRow("Shift+plus") << int(Qt::Key_Plus) << shift << -1;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << -1;
-    QTest::newRow("E") << int(Qt::Key_E) << 0 << c(MainCommand::EditItem);
-    QTest::newRow("X") << int(Qt::Key_X) << 0 << c(MainCommand::Export);
-    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << c(MainCommand::ImportSettings);
-    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << c(MainCommand::Help);
-    QTest::newRow("Shift+F1") << int(Qt::Key_F1) << shift << c(MainCommand::About);
-    QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << -1;
-    QTest::newRow("Alt+F1") << int(Qt::Key_F1) << alt << -1;
-    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << c(MainCommand::Options);
-    QTest::newRow("Ctrl+Shift+F5") << int(Qt::Key_F5) << (ctrl | shift) << c(MainCommand::Options);
-    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << -1;
-    QTest::newRow("Q") << int(Qt::Key_Q) << 0 << -1;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << -1;
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << c("cmdNew");
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << QString();
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << c("cmdOpenSetup");
+    QTest::newRow("Ctrl+Alt+O") << int(Qt::Key_O) << (ctrl | alt) << QString();
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << c("cmdSaveSetup");
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << (ctrl | shift) << c("cmdSaveAsSetup");
+    QTest::newRow("S") << int(Qt::Key_S) << 0 << QString();
+    QTest::newRow("Shift+S") << int(Qt::Key_S) << shift << QString();
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << QString();
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << c("cmdPrint");
+    QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << (ctrl | shift) << QString();
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << c("cmdAddFolder");
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << c("cmdAddFolder");
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << c("cmdAddFolder");
+    QTest::newRow("R") << int(Qt::Key_R) << 0 << c("cmdRemoveFolder");
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << alt << c("cmdUpdate");
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << c("cmdAddItem");
+    QTest::newRow("Ctrl+keypad plus") << int(Qt::Key_Plus) << (keypad | ctrl) << c("cmdAddItem");
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << c("cmdRemoveItem");
+    QTest::newRow("plus") << int(Qt::Key_Plus) << 0 << QString();
+    QTest::newRow("Shift+plus") << int(Qt::Key_Plus) << shift << QString();
+    QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << QString();
+    QTest::newRow("E") << int(Qt::Key_E) << 0 << c("cmdEditItem");
+    QTest::newRow("X") << int(Qt::Key_X) << 0 << c("cmdExport");
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << c("cmdImportSettings");
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << c("cmdHelp");
+    QTest::newRow("Shift+F1") << int(Qt::Key_F1) << shift << c("cmdAbout");
+    QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << QString();
+    QTest::newRow("Alt+F1") << int(Qt::Key_F1) << alt << QString();
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << c("cmdOptions");
+    QTest::newRow("Ctrl+Shift+F5") << int(Qt::Key_F5) << (ctrl | shift) << c("cmdOptions");
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << QString();
+    QTest::newRow("Q") << int(Qt::Key_Q) << 0 << QString();
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << QString();
 }
 
 void TestMainWindow::shortcuts()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(int, command);
+    QFETCH(QString, command);
 
     makeEverythingAvailable();
     QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
@@ -298,10 +268,10 @@ void TestMainWindow::shortcuts()
     QTest::keyPress(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(spy.size(), 0);
     QTest::keyRelease(m_window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    if (command < 0) {
+    if (command.isEmpty()) {
         QCOMPARE(spy.size(), 0);
     } else {
-        QCOMPARE(started(spy), QList<MainCommand>{MainCommand(command)});
+        QCOMPARE(started(spy), QStringList{command});
     }
 }
 
@@ -312,7 +282,7 @@ void TestMainWindow::shortcutsReachTheWindowThroughItsControls()
     m_window->itemList()->setFocus();
     QTest::keyRelease(m_window->itemList(), Qt::Key_E);
     QTest::keyRelease(m_window->folderList(), Qt::Key_X);
-    QCOMPARE(started(spy), (QList<MainCommand>{MainCommand::EditItem, MainCommand::Export}));
+    QCOMPARE(started(spy), (QStringList{QStringLiteral("cmdEditItem"), QStringLiteral("cmdExport")}));
 }
 
 void TestMainWindow::keyRunsOnceOnRelease()
@@ -328,7 +298,50 @@ void TestMainWindow::keyRunsOnceOnRelease()
     }
     QCOMPARE(spy.size(), 0);
     QTest::keyRelease(m_window.get(), Qt::Key_U);
-    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Update});
+    QCOMPARE(started(spy), QStringList{QStringLiteral("cmdUpdate")});
+}
+
+void TestMainWindow::actionsShowTheirKeysButTakeNoneOnPress_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeySequence>("shown");
+    QTest::newRow("Ctrl+S") << "cmdSaveSetup" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Ctrl+Shift+S") << "cmdSaveAsSetup" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("E") << "cmdEditItem" << QKeySequence(Qt::Key_E);
+    QTest::newRow("keypad minus") << "cmdRemoveItem" << QKeySequence(Qt::KeypadModifier | Qt::Key_Minus);
+    QTest::newRow("F5") << "cmdOptions" << QKeySequence(Qt::Key_F5);
+}
+
+void TestMainWindow::actionsShowTheirKeysButTakeNoneOnPress()
+{
+    QFETCH(QString, command);
+    QFETCH(QKeySequence, shown);
+    makeEverythingAvailable();
+    QAction *action = m_window->command(command);
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), shown);
+
+    // A live shortcut of the window, to show that key presses reach Qt's shortcuts in this test.
+    QAction probe(QStringLiteral("probe"));
+    probe.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    m_window->addAction(&probe);
+    QSignalSpy probed(&probe, &QAction::triggered);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->itemList()->setFocus();
+    QTest::keyPress(m_window->itemList(), Qt::Key_F12, Qt::ControlModifier);
+    QTest::keyRelease(m_window->itemList(), Qt::Key_F12, Qt::ControlModifier);
+    QCOMPARE(probed.size(), 1);
+
+    // The command's key is taken when it comes up, and only then: once.
+    QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
+    const QKeyCombination key = shown[0];
+    // The dialogs the commands open are cancelled at once.
+    m_interaction.answerModal([](QDialog *) { return 0; });
+    QTest::keyPress(m_window->itemList(), key.key(), key.keyboardModifiers());
+    QCOMPARE(spy.size(), 0);
+    QTest::keyRelease(m_window->itemList(), key.key(), key.keyboardModifiers());
+    QCOMPARE(started(spy), QStringList{command});
 }
 
 void TestMainWindow::modifierReleasedFirst()
@@ -342,37 +355,37 @@ void TestMainWindow::modifierReleasedFirst()
     // S alone stays nothing afterwards: the held modifiers were those of that one press.
     QTest::keyPress(m_window.get(), Qt::Key_S);
     QTest::keyRelease(m_window.get(), Qt::Key_S);
-    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::SaveAsSetup});
+    QCOMPARE(started(spy), QStringList{QStringLiteral("cmdSaveAsSetup")});
 }
 
 void TestMainWindow::unavailableCommandsRefuse()
 {
-    QTRY_VERIFY(!m_window->pictureArea(MainCommand::EditItem)->isAvailable());
-    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export,
-                          MainCommand::Update, MainCommand::RemoveFolder}) {
+    QTRY_VERIFY(!m_window->pictureArea(u"cmdEditItem")->isAvailable());
+    for (const char16_t *c :
+         {u"cmdEditItem", u"cmdRemoveItem", u"cmdExport", u"cmdUpdate", u"cmdRemoveFolder"}) {
         QCOMPARE(m_window->pictureArea(c)->cursor().shape(), Qt::ForbiddenCursor);
     }
-    QCOMPARE(m_window->pictureArea(MainCommand::AddItem)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(m_window->pictureArea(u"cmdAddItem")->cursor().shape(), Qt::ArrowCursor);
 
     QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
     for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_U, Qt::Key_R})
         QTest::keyRelease(m_window.get(), key);
     QTest::keyRelease(m_window.get(), Qt::Key_Minus, Qt::KeypadModifier);
-    for (MainCommand c : {MainCommand::EditItem, MainCommand::RemoveItem, MainCommand::Export,
-                          MainCommand::Update, MainCommand::RemoveFolder}) {
+    for (const char16_t *c :
+         {u"cmdEditItem", u"cmdRemoveItem", u"cmdExport", u"cmdUpdate", u"cmdRemoveFolder"}) {
         QTest::mouseClick(m_window->pictureArea(c), Qt::LeftButton);
     }
     QCOMPARE(spy.size(), 0);
     // The commands that are always there still run.
     QTest::keyRelease(m_window.get(), Qt::Key_A);
-    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::AddFolder});
+    QCOMPARE(started(spy), QStringList{QStringLiteral("cmdAddFolder")});
 }
 
 void TestMainWindow::availabilityFollowsLists()
 {
-    PictureArea *update = m_window->pictureArea(MainCommand::Update);
-    PictureArea *removeFolder = m_window->pictureArea(MainCommand::RemoveFolder);
-    PictureArea *edit = m_window->pictureArea(MainCommand::EditItem);
+    PictureArea *update = m_window->pictureArea(u"cmdUpdate");
+    PictureArea *removeFolder = m_window->pictureArea(u"cmdRemoveFolder");
+    PictureArea *edit = m_window->pictureArea(u"cmdEditItem");
     QTRY_VERIFY(!update->isAvailable());
 
     // The timer brings the pointers in step with the lists.
@@ -385,8 +398,8 @@ void TestMainWindow::availabilityFollowsLists()
     QVERIFY(!edit->isAvailable());
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "x")});
     QTRY_VERIFY(edit->isAvailable());
-    QVERIFY(m_window->pictureArea(MainCommand::RemoveItem)->isAvailable());
-    QVERIFY(m_window->pictureArea(MainCommand::Export)->isAvailable());
+    QVERIFY(m_window->pictureArea(u"cmdRemoveItem")->isAvailable());
+    QVERIFY(m_window->pictureArea(u"cmdExport")->isAvailable());
 
     m_window->itemList()->removeAll();
     m_window->folderList()->removeAll();
@@ -398,9 +411,9 @@ void TestMainWindow::availabilityFollowsLists()
 void TestMainWindow::clickRunsCommand()
 {
     QSignalSpy spy(m_window.get(), &MainWindow::commandStarted);
-    QTest::mouseClick(m_window->pictureArea(MainCommand::Options), Qt::LeftButton);
-    QTest::mouseClick(m_window->pictureArea(MainCommand::Help), Qt::RightButton);
-    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::Options});
+    QTest::mouseClick(m_window->pictureArea(u"cmdOptions"), Qt::LeftButton);
+    QTest::mouseClick(m_window->pictureArea(u"cmdHelp"), Qt::RightButton);
+    QCOMPARE(started(spy), QStringList{QStringLiteral("cmdOptions")});
 }
 
 void TestMainWindow::columnClickSortsAscending()
@@ -460,7 +473,7 @@ void TestMainWindow::doubleClickEditsSelectedRow()
     // A double click is a click followed by the double-click event.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowRect.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rowRect.center());
-    QCOMPARE(started(spy), QList<MainCommand>{MainCommand::EditItem});
+    QCOMPARE(started(spy), QStringList{QStringLiteral("cmdEditItem")});
 }
 
 void TestMainWindow::closingClosesEveryWindow()

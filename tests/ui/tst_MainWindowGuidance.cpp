@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 #include "commands/SetupFile.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
@@ -12,8 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(MainCommand)
 
 // How a first-time player and a screen reader find their way in the main window: button captions
 // that tell the commands apart, accessible names and states, and the hints of the empty lists.
@@ -35,7 +34,8 @@ private:
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 // Grey: about as much red as green, and clearly lighter than the black background.
-                if (c.green() > 70 && std::abs(c.red() - c.green()) < 24 && std::abs(c.blue() - c.green()) < 24)
+                if (c.green() > 70 && std::abs(c.red() - c.green()) < 24 &&
+                    std::abs(c.blue() - c.green()) < 24)
                     return true;
             }
         }
@@ -45,7 +45,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
         m_context.interaction = &m_interaction;
     }
@@ -74,41 +73,48 @@ private Q_SLOTS:
 
 void TestMainWindowGuidance::pictureButtonsForScreenReaders_data()
 {
-    QTest::addColumn<MainCommand>("command");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("availableWhenEmpty");
 
-    QTest::newRow("new") << MainCommand::New << "New setup" << "Create a new setup..." << true;
-    QTest::newRow("open") << MainCommand::OpenSetup << "Open setup" << "Open an existing setup..." << true;
-    QTest::newRow("save") << MainCommand::SaveSetup << "Save setup"
+    QTest::newRow("new") << QStringLiteral("cmdNew") << "New setup"
+                         << "Create a new setup..." << true;
+    QTest::newRow("open") << QStringLiteral("cmdOpenSetup") << "Open setup"
+                          << "Open an existing setup..." << true;
+    QTest::newRow("save") << QStringLiteral("cmdSaveSetup") << "Save setup"
                           << "Save the current setup or save as if not saved before..." << true;
-    QTest::newRow("save as") << MainCommand::SaveAsSetup << "Save as..." << "Save the current setup as..."
-                             << true;
-    QTest::newRow("add folder") << MainCommand::AddFolder << "Add folder" << "Add a configuration folder..."
-                                << true;
-    QTest::newRow("remove folder") << MainCommand::RemoveFolder << "Remove folder"
+    QTest::newRow("save as") << QStringLiteral("cmdSaveAsSetup") << "Save as..."
+                             << "Save the current setup as..." << true;
+    QTest::newRow("add folder") << QStringLiteral("cmdAddFolder") << "Add folder"
+                                << "Add a configuration folder..." << true;
+    QTest::newRow("remove folder") << QStringLiteral("cmdRemoveFolder") << "Remove folder"
                                    << "Remove selected configuration folder..." << false;
-    QTest::newRow("update") << MainCommand::Update << "Update" << "Update autoexec.cfg in setup folders..."
-                            << false;
-    QTest::newRow("print") << MainCommand::Print << "Print" << "Print the current setup..." << true;
-    QTest::newRow("add item") << MainCommand::AddItem << "Add item" << "Add configuration item..." << true;
-    QTest::newRow("remove item") << MainCommand::RemoveItem << "Remove item" << "Remove configuration item!"
-                                 << false;
-    QTest::newRow("edit item") << MainCommand::EditItem << "Edit item"
+    QTest::newRow("update") << QStringLiteral("cmdUpdate") << "Update"
+                            << "Update autoexec.cfg in setup folders..." << false;
+    QTest::newRow("print") << QStringLiteral("cmdPrint") << "Print"
+                           << "Print the current setup..." << true;
+    QTest::newRow("add item") << QStringLiteral("cmdAddItem") << "Add item"
+                              << "Add configuration item..." << true;
+    QTest::newRow("remove item") << QStringLiteral("cmdRemoveItem") << "Remove item"
+                                 << "Remove configuration item!" << false;
+    QTest::newRow("edit item") << QStringLiteral("cmdEditItem") << "Edit item"
                                << "Edit the currently selected configuration item..." << false;
-    QTest::newRow("export") << MainCommand::Export << "Export" << "Export items to a Quake .cfg file..."
-                            << false;
-    QTest::newRow("import") << MainCommand::ImportSettings << "Import"
+    QTest::newRow("export") << QStringLiteral("cmdExport") << "Export"
+                            << "Export items to a Quake .cfg file..." << false;
+    QTest::newRow("import") << QStringLiteral("cmdImportSettings") << "Import"
                             << "Import settings from a Quake .cfg file..." << true;
-    QTest::newRow("help") << MainCommand::Help << "Help" << "Show online help..." << true;
-    QTest::newRow("about") << MainCommand::About << "About" << "" << true;
-    QTest::newRow("options") << MainCommand::Options << "Options" << "Program and setup options..." << true;
+    QTest::newRow("help") << QStringLiteral("cmdHelp") << "Help"
+                          << "Show online help..." << true;
+    QTest::newRow("about") << QStringLiteral("cmdAbout") << "About"
+                           << "" << true;
+    QTest::newRow("options") << QStringLiteral("cmdOptions") << "Options"
+                             << "Program and setup options..." << true;
 }
 
 void TestMainWindowGuidance::pictureButtonsForScreenReaders()
 {
-    QFETCH(MainCommand, command);
+    QFETCH(QString, command);
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(bool, availableWhenEmpty);
@@ -120,7 +126,8 @@ void TestMainWindowGuidance::pictureButtonsForScreenReaders()
     QCOMPARE(button->text(QAccessible::Description), description);
     QCOMPARE(button->state().disabled, !availableWhenEmpty);
     QVERIFY(button->actionInterface());
-    QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(button->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
     // The button is found from the window, as a screen reader walks the tree.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
     QVERIFY(window->indexOfChild(button) >= 0);
@@ -129,41 +136,41 @@ void TestMainWindowGuidance::pictureButtonsForScreenReaders()
 void TestMainWindowGuidance::pressActionRunsTheCommand()
 {
     QSignalSpy started(m_window.get(), &MainWindow::commandStarted);
-    QAccessibleInterface *print = QAccessible::queryAccessibleInterface(m_window->pictureArea(MainCommand::Print));
+    QAccessibleInterface *print = QAccessible::queryAccessibleInterface(m_window->pictureArea(u"cmdPrint"));
     m_interaction.answerModal([](QDialog *) { return 0; });
     print->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(started.size(), 1);
-    QCOMPARE(started.at(0).at(0).value<MainCommand>(), MainCommand::Print);
+    QCOMPARE(CommandRunner::started(started), QStringList{QStringLiteral("cmdPrint")});
 
     // An unavailable command stays refused, whichever way it is pressed.
     QAccessibleInterface *remove =
-        QAccessible::queryAccessibleInterface(m_window->pictureArea(MainCommand::RemoveItem));
+        QAccessible::queryAccessibleInterface(m_window->pictureArea(u"cmdRemoveItem"));
     remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(started.size(), 1);
 }
 
 void TestMainWindowGuidance::unavailabilityFollowsTheLists()
 {
-    const auto disabled = [this](MainCommand command) {
+    const auto disabled = [this](QAnyStringView command) {
         return QAccessible::queryAccessibleInterface(m_window->pictureArea(command))->state().disabled;
     };
     m_window->itemList()->insertAtTop({makeItem("Key binding", "x", "+attack")});
     m_window->folderList()->append(QStringLiteral("baseq2"));
     m_window->updateAvailability();
-    QVERIFY(!disabled(MainCommand::EditItem));
-    QVERIFY(!disabled(MainCommand::RemoveItem));
-    QVERIFY(!disabled(MainCommand::Export));
-    QVERIFY(!disabled(MainCommand::Update));
-    QVERIFY(disabled(MainCommand::RemoveFolder));
+    QVERIFY(!disabled(u"cmdEditItem"));
+    QVERIFY(!disabled(u"cmdRemoveItem"));
+    QVERIFY(!disabled(u"cmdExport"));
+    QVERIFY(!disabled(u"cmdUpdate"));
+    QVERIFY(disabled(u"cmdRemoveFolder"));
 
     m_window->folderList()->setCurrentRow(0);
     m_window->updateAvailability();
-    QVERIFY(!disabled(MainCommand::RemoveFolder));
+    QVERIFY(!disabled(u"cmdRemoveFolder"));
 
     m_window->itemList()->removeAll();
     m_window->updateAvailability();
-    QVERIFY(disabled(MainCommand::EditItem));
-    QVERIFY(disabled(MainCommand::Export));
+    QVERIFY(disabled(u"cmdEditItem"));
+    QVERIFY(disabled(u"cmdExport"));
 }
 
 void TestMainWindowGuidance::listsHaveNames()

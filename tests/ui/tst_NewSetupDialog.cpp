@@ -1,11 +1,13 @@
 #include "app/AppContext.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
+#include "ui/MainWindow.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/PictureArea.h"
-#include "ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -14,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-Q_DECLARE_METATYPE(MainCommand)
 
 // The New setup command of the main window with its real dialog, answered by scripted drivers.
 class TestNewSetupDialog : public QObject
@@ -32,7 +32,10 @@ private:
     {
         return dialog->findChild<QToolButton *>(QStringLiteral("optVersion") + QString::number(i));
     }
-    static QLineEdit *folder(QDialog *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("txtFolder")); }
+    static QLineEdit *folder(QDialog *dialog)
+    {
+        return dialog->findChild<QLineEdit *>(QStringLiteral("txtFolder"));
+    }
     static QPushButton *button(QDialog *dialog, const char *name)
     {
         return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -44,16 +47,6 @@ private:
     }
     // Shows the dialog the way the modal show does, lets check work on it, and returns its result
     // once it has been closed.
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> check)
-    {
-        return [check](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            check(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
-    }
     NewSetupDialog *keptDialog() const
     {
         return m_window->findChild<NewSetupDialog *>(QStringLiteral("frmNew"), Qt::FindDirectChildrenOnly);
@@ -62,7 +55,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qRegisterMetaType<MainCommand>();
         m_settings = new IsolatedSettings;
         m_context.interaction = &m_interaction;
     }
@@ -72,12 +64,13 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.state = ProgramState();
         m_context.state.setupPath = QStringLiteral("/setups/mine.kx");
-        m_context.state.gameFolders[0] = QStringLiteral("/games/q1");
-        m_context.state.gameFolders[1] = QStringLiteral("/games/q2");
-        m_context.state.gameFolders[2] = QStringLiteral("/games/q3");
-        m_context.state.quakeVersion = 1;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/q1");
+        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/q2");
+        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
-        m_window->setItemEditor(new ItemEditor(m_window->itemList(), m_interaction, m_window.get()));
+        m_window->setItemEditor(
+            new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -99,7 +92,7 @@ private Q_SLOTS:
 
 void TestNewSetupDialog::layout()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("New setup..."));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -123,7 +116,7 @@ void TestNewSetupDialog::layout()
         QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 }
 
 void TestNewSetupDialog::firstItemByType_data()
@@ -141,20 +134,23 @@ void TestNewSetupDialog::firstItemByType()
 {
     QFETCH(int, settingType);
     QFETCH(QStringList, row);
-    m_context.state.defaultItemType = settingType;
+    m_context.state.defaultItemType = static_cast<ItemType>(settingType);
     ConfigListWidget *items = m_window->itemList();
     items->insertAtTop({makeItem("Comment", "b", ""), makeItem("Comment", "a", "")});
     items->setSortColumn(2);
     m_window->folderList()->append(QStringLiteral("baseq2"));
     m_window->updateAvailability();
 
-    m_interaction.answerModal(
-        drive([](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    // The rows above were never saved: they are dropped on the question before the dialog.
+    m_interaction.answer(MessageAnswer::Discard);
+    m_interaction.answerModal(ModalDriver::answer(
+        [](QDialog *dialog) { QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton); }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 
     QVERIFY(!items->isSorted());
     QCOMPARE(m_window->folderList()->count(), 0);
-    QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/mine.kx"));
+    // A new setup has no file yet: the next Save asks for a name, in the folder of the last one.
+    QCOMPARE(m_context.state.setupPath, QStringLiteral("/setups/"));
     ItemEditor *editor = m_window->itemEditor();
     if (row.isEmpty()) {
         // A default type out of range gives no first item, and the editor has nothing to open.
@@ -168,15 +164,15 @@ void TestNewSetupDialog::firstItemByType()
     QCOMPARE(items->selectedRow(), 1);
     // The editor is open on the new row, and Edit item is available at once.
     QVERIFY(editor->isVisible());
-    QCOMPARE(editor->itemType(), settingType);
-    QVERIFY(m_window->pictureArea(MainCommand::EditItem)->isAvailable());
+    QCOMPARE(storedNumber(editor->itemType()), settingType);
+    QVERIFY(m_window->pictureArea(u"cmdEditItem")->isAvailable());
     QCOMPARE(editor->currentItem().typeName, first.typeName);
     editor->hide();
 }
 
 void TestNewSetupDialog::foldersPerVersion()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QLineEdit *text = folder(dialog);
         QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
         QCOMPARE(text->text(), QStringLiteral("/games/q1"));
@@ -193,17 +189,17 @@ void TestNewSetupDialog::foldersPerVersion()
         QCOMPARE(text->text(), QString());
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     // All three folders come from the dialog, whichever game was chosen.
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/mine/quake"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.gameFolders[2], QString());
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/mine/quake"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QString());
 }
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
@@ -214,32 +210,34 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     }));
     m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
     m_interaction.answerFolder(QString());
-    QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/d/games/quake3/"));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/games/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
     QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
 }
 
 void TestNewSetupDialog::okHidesAndKeepsTheDialog()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 0), Qt::LeftButton);
         typeInto(folder(dialog), QStringLiteral("/first/q1"));
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(m_context.state.quakeVersion, 0);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake1);
 
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
-    m_context.state.gameFolders[0] = QStringLiteral("/options/q1");
-    m_context.state.gameFolders[1] = QStringLiteral("/options/q2");
-    m_interaction.answerModal(drive([first](QDialog *dialog) {
+    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/options/q1");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/options/q2");
+    // Those new game folders are changes of the setup, dropped on the question before the dialog.
+    m_interaction.answer(MessageAnswer::Discard);
+    m_interaction.answerModal(ModalDriver::answer([first](QDialog *dialog) {
         QCOMPARE(dialog, first.data());
         QVERIFY(version(dialog, 0)->isChecked());
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/first/q1"));
@@ -247,11 +245,11 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(keptDialog(), first.data());
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("/first/q1"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/first/q1"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 
     // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
     // main window ends it.
@@ -267,34 +265,37 @@ void TestNewSetupDialog::cancelChangesNothing()
 {
     m_window->itemList()->insertAtTop({makeItem("Key binding", "x", "y")});
     m_window->folderList()->append(QStringLiteral("baseq2"));
+    // A saved setup: New asks nothing before its dialog.
+    m_window->markSaved();
     const ProgramState before = m_context.state;
 
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         typeInto(folder(dialog), QStringLiteral("/elsewhere"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[2], before.gameFolders[2]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], before.gameFolders[QuakeVersion::Quake3]);
     QCOMPARE(m_window->itemList()->rowCount(), 1);
     QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
     QTRY_VERIFY(!keptDialog());
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QVERIFY(version(dialog, 1)->isChecked());
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q3"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
 }
 
 void TestNewSetupDialog::enterAndEscapeDoNothing()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
-        for (QWidget *focus : {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+        for (QWidget *focus :
+             {static_cast<QWidget *>(folder(dialog)), static_cast<QWidget *>(version(dialog, 0))}) {
             focus->setFocus();
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(focus, key);
@@ -303,8 +304,8 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         }
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::New));
-    QCOMPARE(m_context.state.quakeVersion, 1);
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
 }
 
 QTEST_MAIN(TestNewSetupDialog)

@@ -1,6 +1,8 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/MainWindow.h"
 
 #include <QComboBox>
@@ -23,17 +25,10 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_window;
 
-    static ScriptedUserInteraction::ModalDriver drive(std::function<void(QDialog *)> work)
+    static QComboBox *versions(QDialog *dialog)
     {
-        return [work](QDialog *dialog) {
-            dialog->show();
-            if (!QTest::qWaitForWindowExposed(dialog))
-                return -1;
-            work(dialog);
-            return dialog->isVisible() ? -1 : dialog->result();
-        };
+        return dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion"));
     }
-    static QComboBox *versions(QDialog *dialog) { return dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion")); }
     static QLineEdit *folder(QDialog *dialog, int i)
     {
         return dialog->findChild<QLineEdit *>(QStringLiteral("Text1") + QString::number(i));
@@ -82,7 +77,7 @@ private Q_SLOTS:
 
 void TestOptionsDialog::layout()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmOptions"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
@@ -113,10 +108,12 @@ void TestOptionsDialog::layout()
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblCap") + QString::number(i))->buddy(),
                      folder(dialog, i));
-            auto *browse = dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse1") + QString::number(i));
+            auto *browse =
+                dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse1") + QString::number(i));
             QCOMPARE(browse->text(), QStringLiteral("..."));
             QVERIFY(browse->x() > folder(dialog, i)->x());
-            QCOMPARE(browse->y() + browse->height() / 2, folder(dialog, i)->y() + folder(dialog, i)->height() / 2);
+            QCOMPARE(browse->y() + browse->height() / 2,
+                     folder(dialog, i)->y() + folder(dialog, i)->height() / 2);
         }
         const QStringList types = {"Key &binding", "Quake &setting", "Command &alias", "Commen&t"};
         for (int i = 0; i < 4; ++i) {
@@ -130,16 +127,16 @@ void TestOptionsDialog::layout()
         QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
         QVERIFY(ok->isDefault());
         QVERIFY(!cancel->isDefault());
-        QVERIFY(ok->y() > type(dialog, 0)->y());
+        QVERIFY(ok->mapTo(dialog, QPoint()).y() > type(dialog, 0)->mapTo(dialog, QPoint()).y());
         QTest::mouseClick(cancel, Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::Options));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
 }
 
 void TestOptionsDialog::escapeWritesNothing()
 {
     const ProgramState before = m_context.state;
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         versions(dialog)->setCurrentIndex(2);
         folder(dialog, 0)->setText(QStringLiteral("/changed"));
         QTest::mouseClick(type(dialog, 3), Qt::LeftButton);
@@ -149,69 +146,69 @@ void TestOptionsDialog::escapeWritesNothing()
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_settings->storedKeys(), QStringList());
     QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[0], before.gameFolders[0]);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], before.gameFolders[QuakeVersion::Quake1]);
     QCOMPARE(m_context.state.defaultItemType, before.defaultItemType);
 }
 
 void TestOptionsDialog::enterOnFirstRunWritesDefaults()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(versions(dialog)->currentIndex(), 1);
         QVERIFY(type(dialog, 0)->isChecked());
         QTest::keyClick(folder(dialog, 1), Qt::Key_Return);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::Options));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
     QStringList keys = m_settings->storedKeys();
     keys.sort();
     QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake2", "Setup/Quake3", "Setup/QuakeVersion",
                                 "Setup/SettingType"}));
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("1"));
-    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(0));
-    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(1));
-    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(2));
+    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(QuakeVersion::Quake2));
+    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(QuakeVersion::Quake3));
     QCOMPARE(stored("SettingType"), QStringLiteral("0"));
 }
 
 void TestOptionsDialog::choicesShowAgain()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         versions(dialog)->setCurrentIndex(2);
         QTest::mouseClick(type(dialog, 3), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.defaultItemType, 3);
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("2"));
     QCOMPARE(stored("SettingType"), QStringLiteral("3"));
 
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QCOMPARE(versions(dialog)->currentIndex(), 2);
         QVERIFY(type(dialog, 3)->isChecked());
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::Options));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
 
     // And after a restart, which reads the store again.
     ProgramState restarted;
     SettingsStore::readOptions(restarted);
-    QCOMPARE(restarted.quakeVersion, 2);
-    QCOMPARE(restarted.defaultItemType, 3);
+    QCOMPARE(restarted.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(restarted.defaultItemType, ItemType::Comment);
 }
 
 void TestOptionsDialog::foldersAsTyped()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         for (int i = 0; i < 3; ++i)
             folder(dialog, i)->clear();
         QTest::keyClicks(folder(dialog, 0), QStringLiteral("  /games/quake  "));
         QTest::keyClicks(folder(dialog, 2), QStringLiteral("/does/not/exist/"));
         QTest::keyClick(folder(dialog, 2), Qt::Key_Enter);
     }));
-    QVERIFY(m_window->runCommand(MainCommand::Options));
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("  /games/quake  "));
-    QCOMPARE(m_context.state.gameFolders[1], QString());
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/does/not/exist/"));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("  /games/quake  "));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/does/not/exist/"));
     QCOMPARE(stored("Quake1"), QStringLiteral("  /games/quake  "));
     QCOMPARE(stored("Quake2"), QString());
     QVERIFY(m_settings->storedKeys().contains(QStringLiteral("Setup/Quake2")));
@@ -219,7 +216,7 @@ void TestOptionsDialog::foldersAsTyped()
 
 void TestOptionsDialog::browseReplacesOneFolder()
 {
-    m_interaction.answerModal(drive([](QDialog *dialog) {
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         const QString first = folder(dialog, 0)->text();
         auto *browse = dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse11"));
         QTest::mouseClick(browse, Qt::LeftButton);
@@ -232,7 +229,7 @@ void TestOptionsDialog::browseReplacesOneFolder()
     }));
     m_interaction.answerFolder(QStringLiteral("/d/games/quake2"));
     m_interaction.answerFolder(QString());
-    QVERIFY(m_window->runCommand(MainCommand::Options));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
     QCOMPARE(m_settings->storedKeys(), QStringList());
 }
 

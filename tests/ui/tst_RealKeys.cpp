@@ -1,11 +1,17 @@
+#include "app/AppContext.h"
+#include "app/QuakeVersion.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
-#include "ui/skin/KeyCap.h"
 #include "ui/KeyChooser.h"
+#include "ui/MainWindow.h"
 #include "ui/QtUserInteraction.h"
+#include "ui/skin/KeyCap.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,6 +53,7 @@ private Q_SLOTS:
     void initTestCase();
     void physicalKeys();
     void chooserFromTheEditor();
+    void mainWindowKeysActOnTheSelectedEntry();
 };
 
 void TestRealKeys::initTestCase()
@@ -59,7 +66,7 @@ void TestRealKeys::initTestCase()
 void TestRealKeys::physicalKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString());
+    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
     chooser.show();
     chooser.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&chooser));
@@ -78,15 +85,17 @@ void TestRealKeys::physicalKeys()
         {"key KP_Enter", 99, "KP_ENTER"},
         {"key Home", 28, "HOME"},
         {"key bracketleft", 65, "["},
-        {"key KP_Subtract", 88, ""},
+        {"key KP_Subtract", 88, "KP_MINUS"},
         {"keydown Shift_L key 1", 14, "1"}, // Shift held: "!" on the 1 key
         {"keyup Shift_L", 54, "SHIFT"},     // the key released last decides
         {"key Control_R", 73, "CTRL"},
-        {"key Num_Lock", 85, ""},
+        {"key Num_Lock", 85, "KP_NUMLOCK"},
         {"key KP_7", 89, "KP_HOME"}, // Num Lock on: the key sends KP_7
         {"key KP_0", 100, "KP_INS"},
-        {"key Num_Lock", 85, ""},
-        {"key minus", 85, ""}, // the main minus chooses nothing
+        {"key Num_Lock", 85, "KP_NUMLOCK"},
+        {"key minus", 85, "KP_NUMLOCK"}, // the main minus chooses nothing
+        {"key semicolon", KeyTable::Semicolon, "SEMICOLON"},
+        {"key apostrophe", KeyTable::Apostrophe, "'"},
     };
     for (const auto &step : steps) {
         QVERIFY2(xdotool(QString::fromLatin1(step.keys).split(u' ')), step.keys);
@@ -104,7 +113,9 @@ void TestRealKeys::chooserFromTheEditor()
     ConfigListWidget list;
     list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI")});
     list.selectRow(1);
-    ItemEditor editor(&list, interaction);
+    ProgramState state;
+    state.quakeVersion = QuakeVersion::Quake3;
+    ItemEditor editor(&list, interaction, state);
     QVERIFY(editor.loadSelectedRow());
     editor.present();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -138,6 +149,78 @@ void TestRealKeys::chooserFromTheEditor()
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+o")}));
     QTRY_VERIFY_WITH_TIMEOUT(!editor.isVisible(), 5000);
     QCOMPARE(list.row(1), makeItem("Key binding", "F7", "say HI"));
+}
+
+void TestRealKeys::mainWindowKeysActOnTheSelectedEntry()
+{
+    // Entries whose names begin with the keys' letters and marks: a key going down must not move the
+    // selection before its command runs, when the key comes up, on the entry the player clicked.
+    ScriptedUserInteraction interaction;
+    AppContext context;
+    context.interaction = &interaction;
+    context.state.setupPath = QDir::tempPath() + u'/';
+    MainWindow window(context);
+    auto *editor = new ItemEditor(window.itemList(), interaction, context.state, &window);
+    window.setItemEditor(editor);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Nothing selected first, so that waiting for the selection waits for the click.
+    const auto click = [](QAbstractItemView *view, const QRect &rect) {
+        view->clearSelection();
+        QWidget *viewport = view->viewport();
+        const QPoint centre = viewport->mapToGlobal(rect.center());
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                         QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    };
+
+    FolderListWidget *folders = window.folderList();
+    for (const char *entry : {"baseq2", "rogue", "xatrix", "rally"})
+        folders->append(QString::fromLatin1(entry));
+    click(folders, folders->visualItemRect(folders->item(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(folders->selectedIndex(), 0, 5000);
+    window.updateAvailability();
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("r")}));
+    QTRY_COMPARE_WITH_TIMEOUT(folders->count(), 3, 5000);
+    QCOMPARE(folders->entry(0), QStringLiteral("rogue"));
+    QCOMPARE(folders->entry(2), QStringLiteral("rally"));
+
+    ConfigListWidget *list = window.itemList();
+    list->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"),
+                       makeItem("Command alias", "-attack", "x"), makeItem("Key binding", "e", "+forward"),
+                       makeItem("Command alias", "-e", "y")});
+    window.updateAvailability();
+    const auto itemCell = [list](int row) { return list->visualRect(list->model()->index(row - 1, 1)); };
+    click(list, itemCell(1));
+    QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 1, 5000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("KP_Subtract")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 5000);
+    QCOMPARE(list->row(1), makeItem("Command alias", "-attack", "x"));
+
+    // Delete, the laptop's key, removes the selected item too; in the folder list, the selected folder.
+    click(list, itemCell(3));
+    QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), 5000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Delete")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, 5000);
+    QCOMPARE(list->row(2), makeItem("Key binding", "e", "+forward"));
+    click(folders, folders->visualItemRect(folders->item(1)));
+    QTRY_COMPARE_WITH_TIMEOUT(folders->selectedIndex(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(folders->hasFocus(), 5000);
+    window.updateAvailability();
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Delete")}));
+    QTRY_COMPARE_WITH_TIMEOUT(folders->count(), 2, 5000);
+    QCOMPARE(folders->entry(1), QStringLiteral("rally"));
+    QCOMPARE(list->rowCount(), 2);
+
+    // E opens the editor on the clicked row, not on the next one beginning with "e".
+    click(list, itemCell(1));
+    QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 1, 5000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("e")}));
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), 5000);
+    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("txtCommand"))->text(), QStringLiteral("x"));
+    QCOMPARE(interaction.asked().size(), 0);
 }
 
 int main(int argc, char **argv)

@@ -2,10 +2,13 @@
 #include "app/SettingsStore.h"
 #include "commands/SetupFile.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
+#include "support/ui/ModalDriver.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -43,10 +46,10 @@ private:
     // The example setup: version 1, the classic game folders, baseq2 and ctf, a binding and a comment.
     void makeExample()
     {
-        m_context.state.quakeVersion = 1;
-        m_context.state.gameFolders[0] = QStringLiteral("C:\\Games\\Quake");
-        m_context.state.gameFolders[1] = QStringLiteral("C:\\Games\\Quake2");
-        m_context.state.gameFolders[2] = QStringLiteral("C:\\Games\\Quake3");
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
+        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("C:\\Games\\Quake");
+        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("C:\\Games\\Quake2");
+        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("C:\\Games\\Quake3");
         folderList()->append(QStringLiteral("baseq2"));
         folderList()->append(QStringLiteral("ctf"));
         itemList()->insertAtTop(
@@ -61,6 +64,12 @@ private:
     }
 
     void checkBufferEmpty() { QVERIFY(m_context.buffer.isClear()); }
+    // Open, on a setup whose state counts as saved, so that no question about changes comes first.
+    bool openOverSavedSetup()
+    {
+        m_window->markSaved();
+        return CommandRunner::run(*m_window, "cmdOpenSetup");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -101,6 +110,8 @@ private Q_SLOTS:
     void failedWriteReports();
     void openSetupWithoutItems();
     void tooManyItemsIsReported();
+    void saveAsAddsTheExtension();
+    void saveAfterNewSetupAsksForAName();
 };
 
 void TestSetupFile::saveAsWritesExample()
@@ -108,7 +119,7 @@ void TestSetupFile::saveAsWritesExample()
     makeExample();
     const QString file = path(QStringLiteral("example.kx"));
     m_interaction.answerFile(file);
-    QVERIFY(m_window->runCommand(MainCommand::SaveAsSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
 
     QCOMPARE(readBytes(file), exampleBytes());
     QCOMPARE(m_context.state.setupPath, file);
@@ -126,21 +137,25 @@ void TestSetupFile::openRestoresExample()
     const QString file = path(QStringLiteral("open.kx"));
     writeBytes(file, exampleBytes());
     m_context.state.setupPath = path(QStringLiteral("last.kx"));
-    m_context.state.quakeVersion = 2;
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
     folderList()->append(QStringLiteral("old folder"));
     itemList()->insertAtTop({makeItem("Comment", "", "old row")});
 
+    // The old setup's changes are dropped on the question before the open window.
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
-    QVERIFY(m_window->runCommand(MainCommand::OpenSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOpenSetup"));
 
-    const auto asked = m_interaction.asked().front();
+    QCOMPARE(m_interaction.asked().size(), 2);
+    QCOMPARE(m_interaction.asked().front().buttons, MessageButtons::SaveDiscardCancel);
+    const auto asked = m_interaction.asked().back();
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(asked.dialog, (FileDialogSettings{QStringLiteral("*.kx"), m_dir.path() + u'/', Filter, 1,
                                                QStringLiteral("Open Kelvantrix file...")}));
-    QCOMPARE(int(m_context.state.quakeVersion), 1);
-    QCOMPARE(m_context.state.gameFolders[0], QStringLiteral("C:\\Games\\Quake"));
-    QCOMPARE(m_context.state.gameFolders[1], QStringLiteral("C:\\Games\\Quake2"));
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("C:\\Games\\Quake3"));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"),
@@ -151,22 +166,23 @@ void TestSetupFile::openRestoresExample()
 
 void TestSetupFile::noFoldersAndEmptyGameFolder()
 {
-    m_context.state.quakeVersion = 0;
-    m_context.state.gameFolders[0] = QStringLiteral("/games/quake");
-    m_context.state.gameFolders[1] = QString();
-    m_context.state.gameFolders[2] = QStringLiteral("/games/quake3");
+    m_context.state.quakeVersion = QuakeVersion::Quake1;
+    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/quake");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QString();
+    m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/quake3");
     itemList()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
     QCOMPARE(readBytes(file),
              QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
-    m_context.state.gameFolders[1] = QStringLiteral("something");
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("something");
     folderList()->append(QStringLiteral("left over"));
+    m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
-    QCOMPARE(m_context.state.gameFolders[1], QString());
+    CommandRunner::run(*m_window, "cmdOpenSetup");
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
                                         makeItem("Key binding", "F9", "")}));
@@ -176,7 +192,7 @@ void TestSetupFile::saveOnUnsavedSetupAsksWhere()
 {
     makeExample();
     m_interaction.answerFile(std::nullopt);
-    QVERIFY(m_window->runCommand(MainCommand::SaveSetup));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::SaveFile);
     QCOMPARE(m_interaction.asked().front().dialog.fileName, QString());
@@ -190,7 +206,7 @@ void TestSetupFile::saveAfterFileDeletedAsksWithOldName()
     const QString file = path(QStringLiteral("gone.kx"));
     m_context.state.setupPath = file;
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().dialog.fileName, QStringLiteral("gone.kx"));
     QCOMPARE(m_interaction.asked().front().dialog.initialFolder, m_dir.path() + u'/');
@@ -203,7 +219,7 @@ void TestSetupFile::saveReplacesWithoutAsking()
     const QString file = path(QStringLiteral("existing.kx"));
     writeBytes(file, "older contents\r\n");
     m_context.state.setupPath = file;
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     QCOMPARE(m_interaction.asked().size(), 0);
     QCOMPARE(readBytes(file), exampleBytes());
     QCOMPARE(m_context.state.setupPath, file);
@@ -216,13 +232,13 @@ void TestSetupFile::sortedListSavesInSortedOrder()
     itemList()->setSortColumn(2);
     const QString file = path(QStringLiteral("sorted.kx"));
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
     QVERIFY(readBytes(file).endsWith("bind a \"1\"\r\nbind b \"2\"\r\nbind c \"3\"\r\n"));
 
     // Opening into a list that is still sorted keeps it sorted; the sorting is not touched.
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind z \"9\"\r\nbind m \"5\"\r\n");
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    CommandRunner::run(*m_window, "cmdOpenSetup");
     QVERIFY(itemList()->isSorted());
     QCOMPARE(itemList()->row(1).item, QStringLiteral("m"));
     QCOMPARE(itemList()->row(2).item, QStringLiteral("z"));
@@ -242,17 +258,18 @@ void TestSetupFile::openQuakeConfigResets()
     writeBytes(cfg, "bind MOUSE1 +attack\nseta sensitivity 5\n");
     m_interaction.answerFile(cfg);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
 
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Not a Kelvantrix file!"));
     QCOMPARE(itemList()->rowCount(), 0);
     QVERIFY(!itemList()->isSorted());
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(int(m_context.state.quakeVersion), 2);
-    QCOMPARE(int(m_context.state.defaultItemType), 3);
-    QCOMPARE(m_context.state.gameFolders[2], QStringLiteral("/srv/q3"));
-    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/srv/q3"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
+             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
     // The empty setup counts as never saved, so no Save writes it over the setup open before.
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
@@ -286,14 +303,15 @@ void TestSetupFile::abortedOpenResets()
     for (int box = 1; box < boxes; ++box)
         m_interaction.answer(MessageAnswer::Ignore);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
 
     QCOMPARE(m_interaction.messages().size(), boxes);
     QCOMPARE(m_interaction.messages().back().title, QStringLiteral("Error parsing data!"));
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(m_context.state.quakeVersion, 2);
-    QCOMPARE(m_context.state.gameFolders[0], SettingsStore::defaultGameFolder(0));
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
+             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
 
@@ -303,12 +321,12 @@ void TestSetupFile::cancelChangesNothing()
     const QString last = path(QStringLiteral("last.kx"));
     m_context.state.setupPath = last;
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     m_interaction.answerFile(std::nullopt);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     QCOMPARE(m_context.state.setupPath, last);
-    QCOMPARE(int(m_context.state.quakeVersion), 1);
+    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     QCOMPARE(rows().size(), 2);
     QVERIFY(!QFileInfo::exists(last));
@@ -321,7 +339,7 @@ void TestSetupFile::failedWriteReports()
     m_interaction.answerFile(file);
     m_interaction.answer(MessageAnswer::Abort);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::SaveAsSetup);
+    CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     const auto messages = m_interaction.messages();
     QCOMPARE(messages.size(), 2);
@@ -343,7 +361,7 @@ void TestSetupFile::tooManyItemsIsReported()
     writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\n");
     m_context.state.setupPath = file;
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
 
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages()[0].title, QStringLiteral("Error saving file"));
@@ -354,10 +372,10 @@ void TestSetupFile::tooManyItemsIsReported()
 
     // The most a setup file can hold is saved and opened again whole.
     itemList()->removeRow(1);
-    m_window->runCommand(MainCommand::SaveSetup);
+    CommandRunner::run(*m_window, "cmdSaveSetup");
     itemList()->removeAll();
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     QCOMPARE(itemList()->rowCount(), 32767);
     QCOMPARE(m_interaction.messages().size(), 1);
 }
@@ -368,10 +386,42 @@ void TestSetupFile::openSetupWithoutItems()
     writeBytes(file, "//Kelvantrix;2;a;b;c;1;baseq3;\r\n");
     itemList()->insertAtTop({makeItem("Comment", "", "old")});
     m_interaction.answerFile(file);
-    m_window->runCommand(MainCommand::OpenSetup);
+    openOverSavedSetup();
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folders(), QStringList{QStringLiteral("baseq3")});
     QCOMPARE(m_context.state.setupPath, file);
+}
+
+void TestSetupFile::saveAsAddsTheExtension()
+{
+    makeExample();
+    // Typed without its extension, the file is still one that Open's "*.kx" filter shows.
+    m_interaction.answerFile(path(QStringLiteral("mysetup")));
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
+    QCOMPARE(readBytes(path(QStringLiteral("mysetup.kx"))), exampleBytes());
+    QVERIFY(!QFile::exists(path(QStringLiteral("mysetup"))));
+    QCOMPARE(m_context.state.setupPath, path(QStringLiteral("mysetup.kx")));
+}
+
+void TestSetupFile::saveAfterNewSetupAsksForAName()
+{
+    makeExample();
+    const QString file = path(QStringLiteral("test1.kx"));
+    m_interaction.answerFile(file);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
+    const QByteArray saved = readBytes(file);
+
+    // A new setup, then Save: the file that was open stays as it was saved.
+    m_interaction.answerModal(
+        ModalDriver::answer([](QDialog *dialog) { ModalDriver::click(dialog, "cmdOK"); }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
+    m_interaction.answerFile(std::nullopt);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
+    QCOMPARE(readBytes(file), saved);
+    const ScriptedUserInteraction::Asked asked = m_interaction.asked().back();
+    QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::SaveFile);
+    QCOMPARE(asked.dialog.initialFolder, m_dir.path() + u'/');
+    QCOMPARE(asked.dialog.fileName, QString());
 }
 
 QTEST_MAIN(TestSetupFile)

@@ -71,12 +71,14 @@ void TestTranslations::languages()
                                 "\r\n\r\nKelvantrix caused error number 53: File not found"));
 
     // The main window's caption, a tooltip, a column header and a type shown in the list.
-    t.context.state.quakeVersion = QuakeVersion::Quake3;
     MainWindow window(t.context);
+    // With the place of the mark of unsaved changes.
     QCOMPARE(window.windowTitle(),
-             german ? QStringLiteral("Neues Setup (Quake 3) - Kelvantrix - Jeder Bind an seinem Platz")
-                    : QStringLiteral("New setup (Quake 3) - Kelvantrix - Every bind in its place"));
-    QCOMPARE(window.pictureArea(MainCommand::OpenSetup)->toolTip(),
+             german ? QStringLiteral("Quake %1[*] - Kelvantrix - Jeder Bind an seinem Platz")
+                          .arg(storedNumber(t.context.state.quakeVersion) + 1)
+                    : QStringLiteral("Quake %1[*] - Kelvantrix - Every bind in its place")
+                          .arg(storedNumber(t.context.state.quakeVersion) + 1));
+    QCOMPARE(window.pictureArea(u"cmdOpenSetup")->toolTip(),
              german ? QStringLiteral("Vorhandenes Setup öffnen...")
                     : QStringLiteral("Open an existing setup..."));
     ConfigListWidget *list = window.itemList();

@@ -3,6 +3,7 @@
 #include "commands/UpdateCommand.h"
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
@@ -48,7 +49,7 @@ private:
     void update()
     {
         m_interaction.answer(MessageAnswer::Yes);
-        QVERIFY(m_window->runCommand(MainCommand::Update));
+        QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
     }
     // Answers the question with Yes and the check's window as told, and runs the command.
     void updateAnswering(bool writeAnyway)
@@ -98,7 +99,7 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.buffer.clear();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = 1;
+        m_context.state.quakeVersion = QuakeVersion::Quake2;
         m_context.state.gameFolders[QuakeVersion::Quake1] = path(QStringLiteral("games/quake"));
         m_context.state.gameFolders[QuakeVersion::Quake2] = path(QStringLiteral("games/quake2"));
         m_context.state.gameFolders[QuakeVersion::Quake3] = path(QStringLiteral("games/quake3"));
@@ -223,7 +224,7 @@ void TestUpdateCommand::writesEveryFolder()
 
 void TestUpdateCommand::gameFolderOfVersion_data()
 {
-    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("line");
     // Written for the game: Quake has no set.
@@ -234,7 +235,8 @@ void TestUpdateCommand::gameFolderOfVersion_data()
 
 void TestUpdateCommand::gameFolderOfVersion()
 {
-    QFETCH(int, version);
+    QFETCH(int, versionNumber);
+    const QuakeVersion version = fromStoredNumber(versionNumber);
     QFETCH(QString, folder);
     QFETCH(QByteArray, line);
     m_context.state.quakeVersion = version;
@@ -253,7 +255,7 @@ void TestUpdateCommand::answerNoWritesNothing()
     fillList();
     addFolders({QStringLiteral("baseq2")});
     m_interaction.answer(MessageAnswer::No);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     QCOMPARE(m_interaction.asked().size(), 1);
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 }
@@ -271,7 +273,7 @@ void TestUpdateCommand::missingFolderGetsItsBoxOnly()
     addFolders({QStringLiteral("baseq2"), QStringLiteral("nosuchmod"), QStringLiteral("ctf")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
 
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
@@ -289,7 +291,7 @@ void TestUpdateCommand::duplicateEntryWrittenTwice()
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
     m_interaction.answer(MessageAnswer::Abort);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     // Each entry is attempted: the missing folder gives its box twice.
     QCOMPARE(m_interaction.messages().size(), 3);
     QCOMPARE(m_interaction.messages()[1].text, m_interaction.messages()[2].text);
@@ -345,7 +347,7 @@ void TestUpdateCommand::backupImpossibleLeavesFileAlone()
     QVERIFY(QDir().mkpath(file + QStringLiteral(".bak")));
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
 
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
@@ -366,7 +368,7 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     addFolders({QStringLiteral("baseq2")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Ok);
-    m_window->runCommand(MainCommand::Update);
+    CommandRunner::run(*m_window, "cmdUpdate");
     const auto boxes = m_interaction.messages();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QStringLiteral("Error saving file"));
@@ -390,7 +392,7 @@ void TestUpdateCommand::unavailableWithoutFolders()
 {
     fillList();
     m_window->updateAvailability();
-    QVERIFY(!m_window->runCommand(MainCommand::Update));
+    QVERIFY(!CommandRunner::run(*m_window, "cmdUpdate"));
     QVERIFY(m_interaction.asked().isEmpty());
 }
 

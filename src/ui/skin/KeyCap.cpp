@@ -25,11 +25,31 @@ void KeyCap::setHighlighted(bool highlighted)
     applyColours();
 }
 
+void KeyCap::setUse(Use use)
+{
+    if (m_use == use)
+        return;
+    m_use = use;
+    applyColours();
+}
+
+QColor KeyCap::background(Use use, const QPalette &palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    if (use == Use::Free)
+        return face;
+    // Green for bound, amber for bound more than once: hues away from the usual blue of the highlight.
+    const qreal hue = use == Use::Bound ? 130.0 / 360 : 35.0 / 360;
+    const bool darkText = palette.color(QPalette::ButtonText).lightnessF() < face.lightnessF();
+    return darkText ? QColor::fromHslF(hue, 0.60, 0.78) : QColor::fromHslF(hue, 0.55, 0.24);
+}
+
 void KeyCap::applyColours()
 {
     const QPalette system = QApplication::palette();
     QPalette colours = palette();
-    const QColor background = system.color(m_highlighted ? QPalette::Highlight : QPalette::Button);
+    const QColor background =
+        m_highlighted ? system.color(QPalette::Highlight) : KeyCap::background(m_use, system);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         colours.setColor(group, QPalette::Window, background);
     const QColor text = system.color(m_highlighted ? QPalette::HighlightedText : QPalette::ButtonText);
@@ -107,6 +127,21 @@ void KeyCap::paintEvent(QPaintEvent *)
     painter.setFont(fittedFont(lines));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect(), int(alignment()), lines.join(u'\n'));
+    if (m_use != Use::Free) {
+        // One dot in the top right corner for a bound key, two for a key bound more than once.
+        const QPalette system = QApplication::palette();
+        const qreal dot = 3;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const int dots = m_use == Use::Bound ? 1 : 2;
+        for (int i = 0; i < dots; ++i)
+            painter.drawEllipse(QRectF(width() - 2 - (dot + 1) * (i + 1), 2, dot, dot));
+        if (m_highlighted)
+            painter.fillRect(QRectF(1, height() - 4, width() - 2, 3), KeyCap::background(m_use, system));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     painter.setPen(palette().color(QPalette::Shadow));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

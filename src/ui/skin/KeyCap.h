@@ -10,11 +10,23 @@ class KeyCap : public QLabel
     Q_OBJECT
 
 public:
+    // Whether the setup binds the key: not at all, once, or in more than one row.
+    enum class Use { Free, Bound, BoundTwice };
+
     explicit KeyCap(const QString &caption, QWidget *parent = nullptr);
 
     bool isHighlighted() const { return m_highlighted; }
-    // The system's highlight colours, or the colours of a button face.
+    // The system's highlight colours, or the colours of a button face (tinted for a bound key).
     void setHighlighted(bool highlighted);
+    Use use() const { return m_use; }
+    // A bound key gets a tint of green, a key bound more than once one of amber, each as light or dark
+    // as the system's button face so that its text reads as well; a mark in the corner says the same
+    // without colour. The highlight stays on top, with the tint kept in a strip along the bottom.
+    void setUse(Use use);
+    // The background of a key in that use, made from the palette.
+    static QColor background(Use use, const QPalette &palette);
+    // The font the caption is drawn in to fit the key, and the caption's lines in it.
+    QFont fittedFont(QStringList &lines) const;
 
 Q_SIGNALS:
     void clicked();
@@ -27,9 +39,8 @@ protected:
 
 private:
     void applyColours();
-    // The font the caption fits the key in, and the caption's lines in it.
-    QFont fittedFont(QStringList &lines) const;
 
     bool m_highlighted = false;
+    Use m_use = Use::Free;
     bool m_pressed = false;
 };

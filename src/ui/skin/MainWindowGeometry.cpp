@@ -42,82 +42,22 @@ constexpr std::array<QPoint, 250> Outline = {{
 }};
 
 constexpr std::array<MainWindowGeometry::PictureArea, 16> Areas = {{
-    {"cmdNew",
-     {371, 12, 133, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Create a new setup..."),
-     QT_TRANSLATE_NOOP("MainWindow", "New setup"),
-     MainCommand::New},
-    {"cmdOpenSetup",
-     {232, 22, 132, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Open an existing setup..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Open setup"),
-     MainCommand::OpenSetup},
-    {"cmdSaveSetup",
-     {166, 69, 132, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Save the current setup or save as if not saved before..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Save setup"),
-     MainCommand::SaveSetup},
-    {"cmdSaveAsSetup",
-     {105, 116, 132, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Save the current setup as..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Save as..."),
-     MainCommand::SaveAsSetup},
-    {"cmdAddFolder",
-     {283, 116, 67, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Add a configuration folder..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Add folder"),
-     MainCommand::AddFolder},
-    {"cmdRemoveFolder",
-     {352, 116, 95, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Remove selected configuration folder..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Remove folder"),
-     MainCommand::RemoveFolder},
-    {"cmdUpdate",
-     {452, 116, 133, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Update autoexec.cfg in setup folders..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Update"),
-     MainCommand::Update},
-    {"cmdPrint",
-     {67, 164, 132, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Print the current setup..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Print"),
-     MainCommand::Print},
-    {"cmdAddItem",
-     {131, 247, 67, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Add configuration item..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Add item"),
-     MainCommand::AddItem},
-    {"cmdRemoveItem",
-     {200, 247, 95, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Remove configuration item!"),
-     QT_TRANSLATE_NOOP("MainWindow", "Remove item"),
-     MainCommand::RemoveItem},
-    {"cmdEditItem",
-     {297, 247, 67, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Edit the currently selected configuration item..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Edit item"),
-     MainCommand::EditItem},
-    {"cmdExport",
-     {366, 247, 95, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Export items to a Quake .cfg file..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Export"),
-     MainCommand::Export},
-    {"cmdImportSettings",
-     {464, 247, 95, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Import settings from a Quake .cfg file..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Import"),
-     MainCommand::ImportSettings},
-    {"cmdHelp",
-     {47, 341, 67, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Show online help..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Help"),
-     MainCommand::Help},
-    {"cmdAbout", {112, 341, 67, 41}, "", QT_TRANSLATE_NOOP("MainWindow", "About"), MainCommand::About},
-    {"cmdOptions",
-     {47, 388, 133, 41},
-     QT_TRANSLATE_NOOP("MainWindow", "Program and setup options..."),
-     QT_TRANSLATE_NOOP("MainWindow", "Options"),
-     MainCommand::Options},
+    {"cmdNew", {371, 12, 133, 41}, QT_TRANSLATE_NOOP("MainWindow", "New setup")},
+    {"cmdOpenSetup", {232, 22, 132, 41}, QT_TRANSLATE_NOOP("MainWindow", "Open setup")},
+    {"cmdSaveSetup", {166, 69, 132, 41}, QT_TRANSLATE_NOOP("MainWindow", "Save setup")},
+    {"cmdSaveAsSetup", {105, 116, 132, 41}, QT_TRANSLATE_NOOP("MainWindow", "Save as...")},
+    {"cmdAddFolder", {283, 116, 67, 41}, QT_TRANSLATE_NOOP("MainWindow", "Add folder")},
+    {"cmdRemoveFolder", {352, 116, 95, 41}, QT_TRANSLATE_NOOP("MainWindow", "Remove folder")},
+    {"cmdUpdate", {452, 116, 133, 41}, QT_TRANSLATE_NOOP("MainWindow", "Update")},
+    {"cmdPrint", {67, 164, 132, 41}, QT_TRANSLATE_NOOP("MainWindow", "Print")},
+    {"cmdAddItem", {131, 247, 67, 41}, QT_TRANSLATE_NOOP("MainWindow", "Add item")},
+    {"cmdRemoveItem", {200, 247, 95, 41}, QT_TRANSLATE_NOOP("MainWindow", "Remove item")},
+    {"cmdEditItem", {297, 247, 67, 41}, QT_TRANSLATE_NOOP("MainWindow", "Edit item")},
+    {"cmdExport", {366, 247, 95, 41}, QT_TRANSLATE_NOOP("MainWindow", "Export")},
+    {"cmdImportSettings", {464, 247, 95, 41}, QT_TRANSLATE_NOOP("MainWindow", "Import")},
+    {"cmdHelp", {47, 341, 67, 41}, QT_TRANSLATE_NOOP("MainWindow", "Help")},
+    {"cmdAbout", {112, 341, 67, 41}, QT_TRANSLATE_NOOP("MainWindow", "About")},
+    {"cmdOptions", {47, 388, 133, 41}, QT_TRANSLATE_NOOP("MainWindow", "Options")},
 }};
 
 } // namespace
@@ -159,11 +99,11 @@ std::span<const MainWindowGeometry::PictureArea> MainWindowGeometry::pictureArea
     return Areas;
 }
 
-const MainWindowGeometry::PictureArea &MainWindowGeometry::pictureArea(MainCommand command)
+const MainWindowGeometry::PictureArea *MainWindowGeometry::pictureArea(QStringView name)
 {
     for (const PictureArea &area : Areas) {
-        if (area.command == command)
-            return area;
+        if (name == QLatin1String(area.name))
+            return &area;
     }
-    Q_UNREACHABLE();
+    return nullptr;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/MainCommand.h"
-
 #include <QPolygon>
 #include <QRect>
 #include <QRegion>
@@ -17,11 +15,9 @@ class MainWindowGeometry
 public:
     struct PictureArea
     {
-        const char *name;    // control name, e.g. "cmdNew"
+        const char *name;    // object name of the area and of its command, e.g. "cmdNew"
         QRect rect;          // client coordinates
-        const char *tooltip; // empty for none; translated in the context "MainWindow"
         const char *caption; // drawn on the skin; translated in the context "MainWindow"
-        MainCommand command;
     };
 
     // Size of the client area: the outline reaches x 596 and the item list ends at y 455.
@@ -38,6 +34,10 @@ public:
     // All 254 points in window coordinates: A is caption plus frame height, B the frame width.
     static QPolygon windowPolygon(int captionAndFrameHeight, int frameWidth);
 
+    // The buttons drawn on the picture. Their captions are painted into it, for every language, when
+    // the program is built (see PrerenderedSkin), so each caption lives here with its button, and the
+    // button's command takes it as its text.
     static std::span<const PictureArea> pictureAreas();
-    static const PictureArea &pictureArea(MainCommand command);
+    // The drawn button of that name, or null for a command that has none.
+    static const PictureArea *pictureArea(QStringView name);
 };

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QLinearGradient>
@@ -541,8 +541,8 @@ void paintPlate(QPainter &painter, const PictureArea &area, PlateLook look, qrea
 // column, the lowest row of the shape between that button and the folder buttons.
 std::vector<QPointF> bowRim()
 {
-    const QRect crown = MainWindowGeometry::pictureArea(MainCommand::New).rect;
-    const QRect folders = MainWindowGeometry::pictureArea(MainCommand::RemoveFolder).rect;
+    const QRect crown = MainWindowGeometry::pictureArea(u"cmdNew")->rect;
+    const QRect folders = MainWindowGeometry::pictureArea(u"cmdRemoveFolder")->rect;
     const int first = crown.left() - crown.width() / 3;
     const QRect gap(QPoint(first, crown.bottom() + 1), QPoint(crown.right(), folders.top() - 1));
     if (!gap.isValid())
@@ -651,7 +651,7 @@ void paintLogo(QPainter &painter)
         width += metrics.horizontalAdvance(ch) + spacing;
 
     // Centre the name under the left part of the New button, where the bow is still wide.
-    const QRect crown = MainWindowGeometry::pictureArea(MainCommand::New).rect;
+    const QRect crown = MainWindowGeometry::pictureArea(u"cmdNew")->rect;
     const qreal centreX = crown.left() + crown.width() / 4.0;
     const size_t centre =
         size_t(std::clamp<qreal>(centreX - points.front().x(), 0, qreal(points.size() - 1)));
@@ -805,6 +805,17 @@ void MainWindowSkin::paintAreaState(QPainter &painter, const MainWindowGeometry:
         return;
     const qreal dpr = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
     paintPlate(painter, area, state == AreaState::Hover ? PlateLook::Lit : PlateLook::Sunken, dpr);
+}
+
+MainWindowSkin::CaptionFit MainWindowSkin::captionFit(const MainWindowGeometry::PictureArea &area)
+{
+    const CaptionLayout layout = captionLayout(area);
+    const QFontMetricsF metrics(skinFont(layout.size));
+    const qreal room = plateRect(area).width() - 2 - 2 * CaptionPadding;
+    bool fits = true;
+    for (const QString &line : layout.lines)
+        fits = fits && metrics.horizontalAdvance(line) <= room;
+    return {layout.lines, layout.size, fits};
 }
 
 QIcon MainWindowSkin::windowIcon()

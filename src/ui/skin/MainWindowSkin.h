@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 
 class QPainter;
 
@@ -28,4 +29,14 @@ public:
 
     // The program's icon in the same style, with pixmaps from 16 to 256 pixels.
     static QIcon windowIcon();
+
+    // How a picture area's caption is set in the current language: its lines, their size in pixels, and
+    // whether every line fits the button's face at that size.
+    struct CaptionFit
+    {
+        QStringList lines;
+        qreal pixelSize = 0;
+        bool fits = false;
+    };
+    static CaptionFit captionFit(const MainWindowGeometry::PictureArea &area);
 };

@@ -19,6 +19,11 @@ int ModalDriver::run(QDialog *dialog, const User &user)
     return dialog->exec();
 }
 
+std::function<int(QDialog *)> ModalDriver::answer(const User &user)
+{
+    return [user](QDialog *dialog) { return run(dialog, user); };
+}
+
 void ModalDriver::click(QWidget *window, const char *buttonName)
 {
     auto *button = window->findChild<QAbstractButton *>(QLatin1String(buttonName));

@@ -15,6 +15,8 @@ public:
     using User = std::function<void(QDialog *)>;
 
     static int run(QDialog *dialog, const User &user);
+    // The same as a scripted answer to the program's request to show a dialog modally.
+    static std::function<int(QDialog *)> answer(const User &user);
     // Clicks the button with that object name, as the mouse does.
     static void click(QWidget *window, const char *buttonName);
     // Selects exactly these rows (counted from 0) of the item list of an item selection dialog.

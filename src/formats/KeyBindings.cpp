@@ -1,0 +1,29 @@
+#include "formats/KeyBindings.h"
+
+#include "app/ConfigItemList.h"
+#include "app/ItemType.h"
+#include "formats/GameKeyNames.h"
+
+KeyBindings::KeyBindings(const ConfigItemList &items, QuakeVersion quakeVersion) : m_game(quakeVersion)
+{
+    const QString keyBinding = itemTypeName(ItemType::KeyBinding);
+    const int rows = items.rowCount();
+    for (int r = 1; r <= rows; ++r) {
+        const ConfigItem item = items.row(r);
+        if (item.typeName == keyBinding && !item.item.isEmpty())
+            m_bindings[keyOf(item.item)].append({r, item.configuration});
+    }
+}
+
+QString KeyBindings::keyOf(const QString &keyName) const
+{
+    const QString spelled = GameKeyNames::spelling(keyName, m_game);
+    return spelled.isEmpty() ? keyName.toUpper() : spelled;
+}
+
+QList<KeyBindings::Binding> KeyBindings::of(const QString &keyName) const
+{
+    if (keyName.isEmpty())
+        return {};
+    return m_bindings.value(keyOf(keyName));
+}

@@ -1,0 +1,156 @@
+// The main window's commands: each one's name, texts, shortcut key, availability and what it does, in
+// one table. The picture areas, the key-up filter and the accessibility layer all reach a command
+// through the action made here from its row.
+#include "ui/MainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/RecentSetups.h"
+#include "commands/ExportCommand.h"
+#include "commands/SetupFile.h"
+#include "commands/UpdateCommand.h"
+#include "ui/ConfigListWidget.h"
+#include "ui/DialogCommands.h"
+#include "ui/DialogItemChooser.h"
+#include "ui/FolderListWidget.h"
+#include "ui/PictureArea.h"
+#include "ui/skin/MainWindowGeometry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <array>
+
+std::span<const MainWindow::Command> MainWindow::commandTable()
+{
+    using M = ShortcutKey::Modifiers;
+    constexpr auto hasRows = [](const MainWindow &w) { return w.m_itemList->rowCount() > 0; };
+    // clang-format off
+    static const std::array<Command, 18> Commands = {{
+        {"cmdNew", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Create a new setup..."),
+         Qt::CTRL | Qt::Key_N, M::Exactly, nullptr,
+         [](MainWindow &w) {
+             if (w.maySetupBeReplaced() && DialogCommands::newSetup(w.m_context, w))
+                 w.markSaved();
+         }},
+        {"cmdOpenSetup", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Open an existing setup..."),
+         Qt::CTRL | Qt::Key_O, M::Exactly, nullptr,
+         [](MainWindow &w) { w.openSetup(); }},
+        {"cmdSaveSetup", nullptr,
+         QT_TRANSLATE_NOOP("MainWindow", "Save the current setup or save as if not saved before..."),
+         Qt::CTRL | Qt::Key_S, M::Exactly, nullptr,
+         [](MainWindow &w) {
+             if (SetupFile::save(w.m_context))
+                 w.markSaved();
+             w.m_itemList->setRecentSetups(RecentSetups::list());
+         }},
+        {"cmdSaveAsSetup", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Save the current setup as..."),
+         Qt::CTRL | Qt::SHIFT | Qt::Key_S, M::Exactly, nullptr,
+         [](MainWindow &w) {
+             if (SetupFile::saveAs(w.m_context))
+                 w.markSaved();
+             w.m_itemList->setRecentSetups(RecentSetups::list());
+         }},
+        {"cmdAddFolder", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add a configuration folder..."),
+         QKeyCombination(Qt::Key_A), M::Any, nullptr,
+         [](MainWindow &w) { DialogCommands::addFolder(w.m_context, &w); }},
+        {"cmdRemoveFolder", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Remove selected configuration folder..."),
+         QKeyCombination(Qt::Key_R), M::Any,
+         [](const MainWindow &w) { return w.m_folderList->selectedIndex() >= 0; },
+         [](MainWindow &w) { DialogCommands::removeFolder(w.m_context); }},
+        {"cmdUpdate", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Update autoexec.cfg in setup folders..."),
+         QKeyCombination(Qt::Key_U), M::Any,
+         [](const MainWindow &w) { return w.m_folderList->count() > 0; },
+         [](MainWindow &w) { UpdateCommand::run(w.m_context); }},
+        {"cmdPrint", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Print the current setup..."),
+         Qt::CTRL | Qt::Key_P, M::Exactly, nullptr,
+         [](MainWindow &w) { DialogCommands::print(w.m_context, &w); }},
+        {"cmdAddItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add configuration item..."),
+         Qt::KeypadModifier | Qt::Key_Plus, M::Any, nullptr,
+         [](MainWindow &w) { w.addItem(); }},
+        {"cmdRemoveItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Remove configuration item!"),
+         Qt::KeypadModifier | Qt::Key_Minus, M::Any, hasRows,
+         [](MainWindow &w) { w.removeItem(); }},
+        {"cmdEditItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Edit the currently selected configuration item..."),
+         QKeyCombination(Qt::Key_E), M::Any, hasRows,
+         [](MainWindow &w) { w.editItem(); }},
+        {"cmdExport", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Export items to a Quake .cfg file..."),
+         QKeyCombination(Qt::Key_X), M::Any, hasRows,
+         [](MainWindow &w) {
+             DialogItemChooser chooser(*w.m_context.interaction, &w, ItemSelectionDialog::Purpose::Export);
+             ExportCommand::run(w.m_context, chooser);
+         }},
+        {"cmdImportSettings", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Import settings from a Quake .cfg file..."),
+         QKeyCombination(Qt::Key_I), M::Any, nullptr,
+         [](MainWindow &w) { w.importSettings(); }},
+        {"cmdHelp", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show online help..."),
+         QKeyCombination(Qt::Key_F1), M::Exactly, nullptr,
+         [](MainWindow &w) { DialogCommands::help(w.m_context, &w); }},
+        {"cmdAbout", nullptr, "",
+         Qt::SHIFT | Qt::Key_F1, M::Exactly, nullptr,
+         [](MainWindow &w) { DialogCommands::about(w.m_context, &w); }},
+        {"cmdOptions", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Program and setup options..."),
+         QKeyCombination(Qt::Key_F5), M::Any, nullptr,
+         [](MainWindow &w) { DialogCommands::options(w.m_context, &w); }},
+        // The keys a laptop has, beside the keypad's plus and minus: they act on the list with the focus.
+        {"cmdInsert", QT_TRANSLATE_NOOP("MainWindow", "Add item or folder"),
+         QT_TRANSLATE_NOOP("MainWindow", "Add an item, or a configuration folder while the folder list has the focus"),
+         QKeyCombination(Qt::Key_Insert), M::Any, nullptr,
+         [](MainWindow &w) { w.command(w.m_folderList->hasFocus() ? "cmdAddFolder" : "cmdAddItem")->trigger(); }},
+        {"cmdDelete", QT_TRANSLATE_NOOP("MainWindow", "Remove item or folder"),
+         QT_TRANSLATE_NOOP("MainWindow", "Remove the selected item, or the selected configuration folder while the folder list has the focus"),
+         QKeyCombination(Qt::Key_Delete), M::Any, nullptr,
+         [](MainWindow &w) { w.command(w.m_folderList->hasFocus() ? "cmdRemoveFolder" : "cmdRemoveItem")->trigger(); }},
+    }};
+    // clang-format on
+    return Commands;
+}
+
+void MainWindow::makeCommands()
+{
+    for (const Command &row : commandTable()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(row.name));
+        const MainWindowGeometry::PictureArea *drawn = MainWindowGeometry::pictureArea(action->objectName());
+        Q_ASSERT(drawn || row.text);
+        action->setText(QCoreApplication::translate("MainWindow", drawn ? drawn->caption : row.text));
+        if (*row.tooltip)
+            action->setToolTip(QCoreApplication::translate("MainWindow", row.tooltip));
+        // Shown beside the command, never taken on its own: no widget carries the action, so the key
+        // going down does nothing, and the window's key-up filter (eventFilter) triggers it when the key
+        // comes up.
+        action->setShortcut(QKeySequence(row.key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, action, run = row.run] {
+            Q_EMIT commandStarted(action);
+            run(*this);
+            // Options, for one, change the setup's game without touching the lists.
+            m_changesToCheck = true;
+        });
+        m_commands.append(action);
+        if (drawn)
+            new PictureArea(*drawn, action, this);
+    }
+}
+
+QAction *MainWindow::commandForKey(int key, Qt::KeyboardModifiers modifiers) const
+{
+    const std::span<const Command> table = commandTable();
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        if (ShortcutKey::matches(table[size_t(i)].key, table[size_t(i)].modifiers, key, modifiers))
+            return m_commands.at(i);
+    }
+    return nullptr;
+}
+
+void MainWindow::updateAvailability()
+{
+    const std::span<const Command> table = commandTable();
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        if (const auto available = table[size_t(i)].available)
+            m_commands.at(i)->setEnabled(available(*this));
+    }
+    if (m_changesToCheck) {
+        m_changesToCheck = false;
+        updateTitle();
+    }
+}
