@@ -62,6 +62,10 @@ public:
     QString browseForFolder(QWidget *, const QString &) override { return {}; }
     bool openDocument(const QString &) override { return false; }
     int showModal(QDialog *) override { return 0; }
+    bool confirmFindings(const QString &, const QString &, const QList<CheckFinding> &) override
+    {
+        return true;
+    }
 
 private:
     QByteArray m_answers;

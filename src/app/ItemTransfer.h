@@ -54,4 +54,6 @@ public:
     // The last position the writer writes: the count, within the buffer. Below 0 the writer writes
     // nothing at all, not even its header line.
     static int lastWritePosition(const ItemBuffer &buffer);
+    // The items at positions 1 to the item count, in order: what the writer writes.
+    static QList<ConfigItem> writtenItems(const ItemBuffer &buffer);
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/CheckFinding.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,4 +48,8 @@ public:
     virtual bool openDocument(const QString &path) = 0;
     // Shows a dialog modally and returns its result code.
     virtual int showModal(QDialog *dialog) = 0;
+    // Shows the findings of the check before a game file is written, in one window under the title and
+    // the introducing text, with the buttons "Write anyway" and "Cancel". True for Write anyway.
+    virtual bool confirmFindings(const QString &title, const QString &intro,
+                                 const QList<CheckFinding> &findings) = 0;
 };

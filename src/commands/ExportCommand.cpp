@@ -2,13 +2,40 @@
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
+#include "app/ConfigItemList.h"
+#include "app/GameName.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
 #include "commands/ExportHeader.h"
+#include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
 #include "commands/TypedFileName.h"
 #include "formats/ConfigFileWriter.h"
+#include "formats/SetupCheck.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The list row of each chosen item: the chosen items are rows of the list in list order, so each is the
+// next row that holds the same item.
+QList<int> listRows(const ConfigItemList &list, const QList<ConfigItem> &chosen)
+{
+    QList<int> rows;
+    rows.reserve(chosen.size());
+    int r = 1;
+    for (const ConfigItem &item : chosen) {
+        while (r <= list.rowCount() && !(list.row(r) == item))
+            ++r;
+        if (r > list.rowCount())
+            return {};
+        rows.append(r++);
+    }
+    return rows;
+}
+
+} // namespace
 
 void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 {
@@ -39,7 +66,29 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
         return;
 
     ItemTransfer::listToWriteLayout(buffer);
-    // Written for the setup's game.
-    ConfigFileWriter::write(*context.interaction, buffer, *path, ExportHeader::build(QDate::currentDate()),
-                            context.state.quakeVersion);
+
+    // Written for the setup's game, after the player has seen what the game will do otherwise than the
+    // list reads.
+    const QuakeVersion game = context.state.quakeVersion;
+    const QString fileName = QFileInfo(*path).fileName();
+    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
+    QList<CheckFinding> findings;
+    if (const std::optional<CheckFinding> size = GameFileWriter::finding(plan, game))
+        findings.append(*size);
+    const QList<ConfigItem> items = ItemTransfer::writtenItems(buffer);
+    findings.append(SetupCheck::check(items, game, listRows(*context.items, items)));
+    if (!findings.isEmpty() && !context.interaction->confirmFindings(
+                                   tr("Export configuration to file..."),
+                                   tr("Before writing %1, Kelvantrix checked the items against %2:")
+                                       .arg(fileName, GameName::of(game)),
+                                   findings))
+        return;
+    if (const std::optional<QString> kept =
+            GameFileWriter::write(*context.interaction, buffer, *path, plan, game)) {
+        context.interaction->message(tr("Export configuration to file..."),
+                                     tr("%1 was not written by Kelvantrix and could not be kept as %2, so it "
+                                        "was left as it is.")
+                                         .arg(*kept, *kept + GameFileWriter::backupSuffix()),
+                                     MessageIcon::Error, MessageButtons::Ok);
+    }
 }

@@ -3,13 +3,16 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/FolderList.h"
+#include "app/GameName.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
+#include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
+#include "formats/SetupCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,17 +21,6 @@
 namespace {
 
 const QString FileName = QStringLiteral("autoexec.cfg");
-const QString BackupSuffix = QStringLiteral(".bak");
-
-// The first line of a file, or as much of it as tells whether it is an export header.
-QString firstLine(QFile &file)
-{
-    const QByteArray start = file.peek(4096);
-    qsizetype end = 0;
-    while (end < start.size() && start[end] != '\r' && start[end] != '\n')
-        ++end;
-    return Cp1252::decode(start.constData(), end);
-}
 
 } // namespace
 
@@ -52,28 +44,7 @@ QString UpdateCommand::targetFile(const QString &gameFolder, const QString &entr
 
 bool UpdateCommand::keepHandWritten(const QString &file)
 {
-    const QFileInfo info(file);
-    // Nothing there to lose; a folder of that name is the writer's to report.
-    if (!info.exists() || !info.isFile() || info.size() == 0)
-        return true;
-    QFile original(file);
-    if (!original.open(QIODevice::ReadOnly))
-        return false;
-    if (ExportHeader::isHeader(firstLine(original)))
-        return true;
-
-    QSaveFile copy(file + BackupSuffix);
-    copy.setDirectWriteFallback(true);
-    if (!copy.open(QIODevice::WriteOnly))
-        return false;
-    while (!original.atEnd()) {
-        const QByteArray chunk = original.read(1 << 20);
-        if (chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
-            copy.cancelWriting();
-            break;
-        }
-    }
-    return copy.commit();
+    return GameFileWriter::keepHandWritten(file);
 }
 
 void UpdateCommand::run(AppContext &context)
@@ -89,20 +60,33 @@ void UpdateCommand::run(AppContext &context)
         ItemLimit::refuse(interaction);
         return;
     }
-    const QString gameFolder = context.state.gameFolder(context.state.quakeVersion);
+    const QuakeVersion game = context.state.quakeVersion;
+
+    // What the game will do otherwise than the list reads: the player decides before anything is written.
+    const GameFileWriter::Plan plan = GameFileWriter::plan(context.buffer, FileName, game);
+    QList<CheckFinding> findings;
+    if (const std::optional<CheckFinding> size = GameFileWriter::finding(plan, game))
+        findings.append(*size);
+    findings.append(SetupCheck::check(ItemTransfer::writtenItems(context.buffer), game));
+    if (!findings.isEmpty() && !interaction.confirmFindings(
+                                   tr("Update configuration"),
+                                   tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
+                                       .arg(GameName::of(game)),
+                                   findings))
+        return;
+
+    const QString gameFolder = context.state.gameFolder(game);
     const FolderList &folders = *context.configFolders;
     for (int j = 0; j < folders.count(); ++j) {
         const QString file = targetFile(gameFolder, folders.entry(j));
-        if (!keepHandWritten(file)) {
+        // Whatever the writer answers, the next folder is written too.
+        if (const std::optional<QString> kept =
+                GameFileWriter::write(interaction, context.buffer, file, plan, game)) {
             interaction.message(tr("Update configuration"),
                                 tr("%1 was not written by Kelvantrix and could not be kept as %2, so it "
                                    "was left as it is.")
-                                    .arg(file, file + BackupSuffix),
+                                    .arg(*kept, *kept + GameFileWriter::backupSuffix()),
                                 MessageIcon::Error, MessageButtons::Ok);
-            continue;
         }
-        // Whatever the writer answers, the next folder is written too.
-        ConfigFileWriter::write(interaction, context.buffer, file, ExportHeader::build(QDate::currentDate()),
-                                context.state.quakeVersion);
     }
 }

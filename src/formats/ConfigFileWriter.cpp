@@ -91,9 +91,11 @@ public:
     {
     }
 
-    // Builds every line before the file is touched: the header, then the items at positions 1 to
-    // count, each in the game's own form.
-    void buildLines(const ItemBuffer &buffer, int count, const QString &header, QuakeVersion quakeVersion);
+    // Builds every line before the file is touched: the header, then the items at positions first to
+    // last, each in the game's own form, then the line of the item after when it is not empty. The
+    // aliases of every item of the buffer count.
+    void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
+                    const QString &header, QuakeVersion quakeVersion);
     // A line longer than the reader takes would make a file that cannot be opened again: such a line is
     // refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseOverlongLines();
@@ -122,23 +124,27 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> m_skipped;
 };
 
-void FileWrite::buildLines(const ItemBuffer &buffer, int count, const QString &header,
-                           QuakeVersion quakeVersion)
+void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
+                           const QString &header, QuakeVersion quakeVersion)
 {
+    const int count = ItemTransfer::lastWritePosition(buffer);
+    last = std::min(last, count);
     qsizetype estimate = header.size() + 2;
-    for (int i = 1; i <= count; ++i)
+    for (int i = first; i <= last; ++i)
         estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
     m_lines.bytes.reserve(estimate);
-    m_lines.ends.reserve(std::size_t(std::max(count + 1, 0)));
-    if (count >= 0)
+    m_lines.ends.reserve(std::size_t(std::max(last - first + 3, 0)));
+    if (last >= 0)
         m_lines.append(header);
     const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
-    for (int i = 1; i <= count; ++i) {
+    for (int i = first; i <= last; ++i) {
         if (const auto plain = game.plainLine(buffer[i]))
             m_lines.append(*plain);
         else
             m_lines.append(game.line(buffer[i]));
     }
+    if (!after.isEmpty())
+        m_lines.append(game.line(after));
 }
 
 bool FileWrite::refuseOverlongLines()
@@ -254,10 +260,29 @@ QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersio
     return GameLine(quakeVersion).line(entry);
 }
 
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion)
+{
+    const int count = ItemTransfer::lastWritePosition(buffer);
+    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    QStringList result;
+    result.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i)
+        result.append(game.line(buffer[i]));
+    return result;
+}
+
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
                              const QString &header, QuakeVersion quakeVersion)
 {
+    return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
+                     header, quakeVersion);
+}
+
+bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
+                                 const ConfigItem &after, const QString &path, const QString &header,
+                                 QuakeVersion quakeVersion)
+{
     FileWrite file(interaction, path);
-    file.buildLines(buffer, ItemTransfer::lastWritePosition(buffer), header, quakeVersion);
+    file.buildLines(buffer, first, last, after, header, quakeVersion);
     return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
 }

@@ -4,6 +4,7 @@
 #include "app/QuakeVersion.h"
 
 #include <QString>
+#include <QStringList>
 
 class ItemBuffer;
 class UserInteraction;
@@ -18,6 +19,16 @@ public:
     // Abort/Retry/Ignore through the interaction. Returns false when the user chose Abort.
     static bool write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
                       const QString &header, QuakeVersion quakeVersion);
+
+    // As write(), with the items at positions first to last alone, and after them the line of the item
+    // after when it is not empty; the aliases of every item of the buffer count, as in write(). Writes
+    // one part of a file that the game runs in parts.
+    static bool writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
+                          const ConfigItem &after, const QString &path, const QString &header,
+                          QuakeVersion quakeVersion);
+
+    // The lines write() makes of the items at positions 1 to the item count, without line ends.
+    static QStringList lines(const ItemBuffer &buffer, QuakeVersion quakeVersion);
 
     // The configuration line of one item, as written for the game quakeVersion.
     static QString line(const ConfigItem &item, QuakeVersion quakeVersion);

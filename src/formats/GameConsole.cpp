@@ -1,6 +1,7 @@
 #include "formats/GameConsole.h"
 
 #include "app/QuakeVersion.h"
+#include "formats/GameKeyNames.h"
 
 #include <QSet>
 
@@ -222,7 +223,8 @@ QList<QStringList> GameConsole::effects(const QString &text, QuakeVersion game)
         } else if (name == QLatin1String("bind") && knowsCommand(name, game)) {
             // Two words only show the binding. Quake and QuakeWorld differ on more than three words;
             // the model joins them as QuakeWorld, Quake II and Quake III do.
-            if (argc >= 3)
+            // A key the game does not know only gets its complaint.
+            if (argc >= 3 && GameKeyNames::knows(w.at(1), game))
                 result.append({name, w.at(1).toLower(), joined(w, 2)});
         } else if (name == QLatin1String("alias") && game != QuakeVersion::Quake3) {
             if (argc >= 2) {

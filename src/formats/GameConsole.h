@@ -41,7 +41,8 @@ public:
 
     // What each command of the text does, in a form two texts can be compared by: a variable set from
     // a bare name or with set (Quake III's seta, sets and setu count as set) is "set", the name and the
-    // value the game takes; a key binding is "bind", the key in lower case and the bound text; an alias
+    // value the game takes; a key binding is "bind", the key in lower case and the bound text (a key the
+    // game does not know binds nothing); an alias
     // is "alias", its name and its text; any other command is its name in lower case and its arguments
     // joined by single spaces. Commands that change nothing (a bare variable name, a usage message) are
     // left out.

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
+#include "app/GameName.h"
 #include "app/NewItem.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramInfo.h"
@@ -116,10 +117,13 @@ void MainWindow::updateTitle()
     const QString &path = m_context.state.setupPath;
     const bool hasFile = !path.isEmpty() && !path.endsWith(PathHelpers::separator());
     setWindowFilePath(hasFile ? path : QString());
+    // The game beside the file, so that no one writes a Quake 3 setup into a Quake 2 folder by surprise.
+    const QString game = GameName::of(m_context.state.quakeVersion);
     if (hasFile)
-        setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(path).fileName(), ProgramInfo::mainWindowTitle()));
+        setWindowTitle(
+            tr("%1[*] (%2) - %3").arg(QFileInfo(path).fileName(), game, ProgramInfo::mainWindowTitle()));
     else
-        setWindowTitle(ProgramInfo::mainWindowTitle() + QStringLiteral("[*]"));
+        setWindowTitle(tr("%1[*] - %2").arg(game, ProgramInfo::mainWindowTitle()));
     setWindowModified(hasUnsavedChanges());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/QtUserInteraction.h"
 
+#include "ui/CheckFindingsDialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -135,4 +137,11 @@ bool QtUserInteraction::openDocument(const QString &path)
 int QtUserInteraction::showModal(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+bool QtUserInteraction::confirmFindings(const QString &title, const QString &intro,
+                                        const QList<CheckFinding> &findings)
+{
+    CheckFindingsDialog dialog(title, intro, findings, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -10,6 +10,7 @@
 using Mode = ConfigFileReader::Mode;
 using Result = ConfigFileReader::Result;
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(SettingForm)
 
 class TestConfigReader : public QObject
 {
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void results();
     void lineRules_data();
     void lineRules();
+    void settingForms_data();
+    void settingForms();
     void lineEnds_data();
     void lineEnds();
     void codePageBytes();
@@ -257,6 +260,73 @@ void TestConfigReader::lineRules_data()
     QTest::newRow("magic word needs case") << QByteArray("//kelvantrix") << co << none << "kelvantrix";
     QTest::newRow("code page") << QByteArray("say \"caf\xe9 \x80 5\"") << qs << "say"
                                << QString::fromUtf8("café € 5");
+    // The games skip gaps before a command: an indented line is the line it is.
+    QTest::newRow("indented comment")
+        << QByteArray("\t//~~~ Say-Binds ~~~//") << co << none << "~~~ Say-Binds ~~~//";
+    QTest::newRow("indented commented binding")
+        << QByteArray("    //bind 0 \"use bfg10k\"") << co << none << "bind 0 \"use bfg10k\"";
+    QTest::newRow("indented binding") << QByteArray("\tbind F5 \"say gg\"") << kb << "F5"
+                                      << "say gg";
+    QTest::newRow("indented setting") << QByteArray("  r_mode -1") << qs << "r_mode"
+                                      << "-1";
+    QTest::newRow("indented one word") << QByteArray("\t+mlook") << qs << ""
+                                       << "+mlook";
+    // A ";" that only gaps or a note follow ends the command: no part of the value.
+    QTest::newRow("; after a quoted value") << QByteArray("seta color \"2\";") << qs << "color"
+                                            << "2";
+    QTest::newRow("; after a command") << QByteArray("echo \"^7Defrag loaded\";") << qs << "echo"
+                                       << "^7Defrag loaded";
+    QTest::newRow("; after a bare word") << QByteArray("play sound/misc/nightmare;") << qs << "play"
+                                         << "sound/misc/nightmare";
+    QTest::newRow("; and gaps") << QByteArray("bind a \"+moveleft\" ; \t") << kb << "a"
+                                << "+moveleft";
+    QTest::newRow("two ;") << QByteArray("fov 100;;") << qs << "fov"
+                           << "100";
+    QTest::newRow("; before a note") << QByteArray("seta cg_fov \"120\";   // wide") << qs << "cg_fov"
+                                     << "120\"   // wide";
+    QTest::newRow("; inside quotes stays") << QByteArray("bind x \"say hi;\"") << kb << "x"
+                                           << "say hi;";
+    QTest::newRow("; in the middle stays") << QByteArray("cl_bob 0; cl_rollangle 0") << qs << "cl_bob"
+                                           << "0; cl_rollangle 0";
+    QTest::newRow("; in a note stays") << QByteArray("// see you;") << co << none << "see you;";
+    QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
+    // A command without arguments keeps its note.
+    QTest::newRow("note after a bare command")
+        << QByteArray("cvar_restart // reset variables") << qs << "cvar_restart"
+        << "\"\"// reset variables";
+}
+
+void TestConfigReader::settingForms_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<SettingForm>("form");
+
+    QTest::newRow("set") << QByteArray("set nick \"{Doom}\"") << SettingForm::Set;
+    QTest::newRow("seta") << QByteArray("seta sensitivity 5") << SettingForm::Set;
+    QTest::newRow("bare") << QByteArray("sensitivity 5") << SettingForm::Bare;
+    QTest::newRow("bare, words apart") << QByteArray("floodprot 4 4 10") << SettingForm::Bare;
+    QTest::newRow("bare, quoted") << QByteArray("name \"Player One\"") << SettingForm::BareQuoted;
+    QTest::newRow("bare, quoted after gaps") << QByteArray("name\t\t\"Player\"") << SettingForm::BareQuoted;
+    QTest::newRow("mod command") << QByteArray("pb_sv_autoUpdBan 1") << SettingForm::Bare;
+    QTest::newRow("command and note") << QByteArray("cvar_trim // unused") << SettingForm::Bare;
+    QTest::newRow("indented") << QByteArray("\tr_mode -1") << SettingForm::Bare;
+    QTest::newRow("; after the quote") << QByteArray("echo \"hi\";") << SettingForm::BareQuoted;
+    // Other types have no form.
+    QTest::newRow("binding") << QByteArray("bind x y") << SettingForm::Game;
+    QTest::newRow("alias") << QByteArray("alias x y") << SettingForm::Game;
+}
+
+void TestConfigReader::settingForms()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(SettingForm, form);
+
+    const QString file = path(QStringLiteral("form.cfg"));
+    writeBytes(file, line + "\r\n");
+    Result result;
+    readQuietly(file, result);
+    QCOMPARE(result.itemsByLine.size(), 1);
+    QCOMPARE(result.itemsByLine[0].form, form);
 }
 
 void TestConfigReader::lineRules()

@@ -155,10 +155,23 @@ void TestExchangeCommands::exportOfMostOneFileTakes()
     m_chooser.choose(allButFirst);
     const QString file = path(QStringLiteral("most.cfg"));
     interaction().answerFile(file);
+    // More than the game runs from one file, and key names it does not know: written all the same.
+    interaction().answerFindings(true);
     ExportCommand::run(context(), m_chooser);
-    const QByteArray bytes = readBytes(file);
-    QCOMPARE(bytes.count("\r\n"), 32768);
-    QVERIFY(bytes.contains("\r\nbind k1 \"+attack\"\r\n"));
+    QCOMPARE(interaction().shownFindings().size(), 1);
+    QVERIFY(interaction().shownFindings().front().size() > 32767);
+    // The file and the parts it runs in turn hold every chosen item once, in order.
+    QByteArray bytes;
+    int parts = 0;
+    for (QString part = file; QFile::exists(part);
+         part = path(QStringLiteral("most-%1.cfg").arg(++parts + 1))) {
+        const QByteArray written = readBytes(part);
+        QVERIFY(written.size() < 8192);
+        bytes += written.mid(written.indexOf("\r\n") + 2);
+    }
+    QVERIFY(parts > 1);
+    QCOMPARE(bytes.count("\r\n") - bytes.count("\r\nexec \"most-"), 32767);
+    QVERIFY(bytes.startsWith("bind k1 \"+attack\"\r\n"));
     QVERIFY(bytes.endsWith("\r\nbind k32767 \"+attack\"\r\n"));
 }
 

@@ -75,6 +75,61 @@ void TestGameLine::lines_data()
     row("nameless comment", makeItem("Quake setting", "", "// c"), 2, "set \"\" \"// c\"");
     row("nameless keyword", makeItem("Quake setting", "", "settings"), 2, "set \"\" \"settings\"");
     row("other type", makeItem("Foo", "x", "y"), 2, "x \"y\"");
+
+    // A setting made in the program, for Quake 1: bare where id's Quake knows the variable, with the set
+    // of the QuakeWorld engines where it does not.
+    row("Quake 1, a variable of the game", makeItem("Quake setting", "gl_flashblend", "0"), 0,
+        "gl_flashblend \"0\"");
+    row("Quake 1, letter case", makeItem("Quake setting", "Sensitivity", "5"), 0, "Sensitivity \"5\"");
+    row("Quake 1, a variable of the player", makeItem("Quake setting", "nick", "{Doom}"), 0,
+        "set nick \"{Doom}\"");
+    row("Quake 1, a variable of another game", makeItem("Quake setting", "cg_fov", "110"), 0,
+        "set cg_fov \"110\"");
+
+    // A setting read from a file keeps the form of its line, whatever the game.
+    const auto formed = [](ConfigItem item, SettingForm form) {
+        item.form = form;
+        return item;
+    };
+    const ConfigItem nick = makeItem("Quake setting", "nick", "{Doom}");
+    const ConfigItem floodprot = makeItem("Quake setting", "floodprot", "4 4 10");
+    row("set, Quake 1", formed(nick, SettingForm::Set), 0, "set nick \"{Doom}\"");
+    row("set, Quake 3", formed(nick, SettingForm::Set), 2, "set nick \"{Doom}\"");
+    row("set of a command stays set", formed(makeItem("Quake setting", "exec", "a.cfg"), SettingForm::Set), 2,
+        "set exec \"a.cfg\"");
+    row("bare, words apart, Quake 1", formed(floodprot, SettingForm::Bare), 0, "floodprot 4 4 10");
+    row("bare, words apart, Quake 2", formed(floodprot, SettingForm::Bare), 1, "floodprot 4 4 10");
+    row("bare, one word, Quake 3",
+        formed(makeItem("Quake setting", "pb_sv_autoUpdBan", "1"), SettingForm::Bare), 2,
+        "pb_sv_autoUpdBan 1");
+    row("bare, quoted, Quake 3", formed(floodprot, SettingForm::BareQuoted), 2, "floodprot \"4 4 10\"");
+    row("bare, quoted words apart",
+        formed(makeItem("Quake setting", "floodprot", "4\" 4 \"10"), SettingForm::BareQuoted), 1,
+        "floodprot \"4\" 4 \"10\"");
+    row("bare, quoted inside", formed(makeItem("Quake setting", "say", "hello \"world"), SettingForm::Bare),
+        1, "say hello \"world\"");
+    row("bare, note", formed(makeItem("Quake setting", "cl_bob", "0\" // no bobbing"), SettingForm::Bare), 0,
+        "cl_bob 0 // no bobbing");
+    row("bare, note with quotes",
+        formed(makeItem("Quake setting", "r_picmip", "5\" // \"fast\""), SettingForm::Bare), 2,
+        "r_picmip 5 // \"fast\"");
+    row("bare, note right after a quote",
+        formed(makeItem("Quake setting", "x", "a \"b \"\"//c"), SettingForm::Bare), 2, "x a \"b \"//c");
+    row("bare, quoted value with a note",
+        formed(makeItem("Quake setting", "name", "a b\" // me"), SettingForm::BareQuoted), 2,
+        "name \"a b\" // me");
+    // A command without arguments keeps its note and stays the command it was.
+    row("bare command and note, Quake 3",
+        formed(makeItem("Quake setting", "cvar_restart", "\"\"// reset variables"), SettingForm::Bare), 2,
+        "cvar_restart // reset variables");
+    row("unknown command and note, Quake 3",
+        formed(makeItem("Quake setting", "cvar_trim", "\"\"   // unused"), SettingForm::Bare), 2,
+        "cvar_trim    // unused");
+    row("bare command, no arguments", formed(makeItem("Quake setting", "vid_restart", ""), SettingForm::Bare),
+        2, "vid_restart ");
+    // Safety first: a ";" of the value never ends the command.
+    row("bare, ; in the value", formed(makeItem("Quake setting", "cl_bob", "0; quit"), SettingForm::Bare), 0,
+        "cl_bob 0\"; quit\"");
 }
 
 void TestGameLine::lines()
@@ -109,6 +164,13 @@ void TestGameLine::noLineRunsMoreThanItsItem_data()
     QTest::newRow("line break") << makeItem("Key binding", "x", "say hi\nkill");
     QTest::newRow("carriage return") << makeItem("Comment", "", "hi\rkill");
     QTest::newRow("nameless") << makeItem("Quake setting", "", "say \"; kill");
+    ConfigItem bare = makeItem("Quake setting", "cl_bob", "0\"; kill; \"");
+    bare.form = SettingForm::Bare;
+    QTest::newRow("bare, quote and ;") << bare;
+    bare.configuration = QStringLiteral("0 // a\"; kill");
+    QTest::newRow("bare, ; in a note") << bare;
+    bare.form = SettingForm::BareQuoted;
+    QTest::newRow("bare quoted, ; in a note") << bare;
 }
 
 void TestGameLine::runsItsOwnCommand_data()
@@ -152,9 +214,9 @@ void TestGameLine::noLineRunsMoreThanItsItem()
                  qPrintable(QString::number(storedNumber(game)) + u' ' + line));
         if (!comment) {
             const QString first = commands.front().front().toLower();
-            QVERIFY2(
-                QStringList({"bind", "set", "alias", "exec", "echo", "name", "\"\"", ""}).contains(first),
-                qPrintable(line));
+            QVERIFY2(QStringList({"bind", "set", "alias", "exec", "echo", "name", "cl_bob", "\"\"", ""})
+                         .contains(first),
+                     qPrintable(line));
         }
     }
 }

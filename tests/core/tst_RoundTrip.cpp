@@ -56,6 +56,11 @@ void TestRoundTrip::gameRunsTheSame_data()
     QTest::newRow("Quake 1, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake1;
     QTest::newRow("Quake 2, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake2;
     QTest::newRow("Quake 3, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake3;
+    // Indented lines and comments, a ";" that ends a line, notes after commands without arguments, set
+    // and bare settings, values of several words, mod commands.
+    QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << QuakeVersion::Quake3;
+    QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << QuakeVersion::Quake1;
+    QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << QuakeVersion::Quake2;
 }
 
 void TestRoundTrip::gameRunsTheSame()
@@ -81,8 +86,11 @@ void TestRoundTrip::gameRunsTheSame()
     QVERIFY2(before == after, qPrintable(QStringLiteral("original:\n%1\nwritten:\n%2\nfile:\n%3")
                                              .arg(describe(before), describe(after),
                                                   QString::fromLatin1(readBytes(written)))));
-    // And the written file reads back as the same items.
-    QCOMPARE(readItems(written).mid(1), items);
+    // And the written file reads back as the same items, each setting in the form of its line.
+    const QList<ConfigItem> back = readItems(written).mid(1);
+    QCOMPARE(back, items);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        QVERIFY2(back[i].form == items[i].form, qPrintable(items[i].item + u' ' + items[i].configuration));
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

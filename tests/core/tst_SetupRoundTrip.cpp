@@ -1,5 +1,6 @@
 #include "app/QuakeVersion.h"
 #include "commands/SetupFile.h"
+#include "formats/ConfigFileWriter.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void cleanupTestCase() { delete m_settings; }
     void awkwardRowsComeBack_data();
     void awkwardRowsComeBack();
+    void settingFormsComeBack();
     void failedOpenThenSave();
     void writableFileInReadOnlyFolder();
     void unreadableSaveRefused_data();
@@ -77,6 +79,47 @@ void TestSetupRoundTrip::awkwardRowsComeBack()
         QCOMPARE(opened.interaction.messages().size(), 0);
         QCOMPARE(opened.context.state.quakeVersion, game);
         QCOMPARE(opened.items.rows(), rows);
+    }
+}
+
+void TestSetupRoundTrip::settingFormsComeBack()
+{
+    const auto formed = [](ConfigItem item, SettingForm form) {
+        item.form = form;
+        return item;
+    };
+    const QList<ConfigItem> rows{
+        formed(makeItem("Quake setting", "floodprot", "4 4 10"), SettingForm::Bare),
+        formed(makeItem("Quake setting", "nick", "{Doom}"), SettingForm::Set),
+        formed(makeItem("Quake setting", "name", "Player One"), SettingForm::BareQuoted),
+        formed(makeItem("Quake setting", "cvar_restart", "\"\"// reset variables"), SettingForm::Bare),
+        makeItem("Quake setting", "sensitivity", "5")};
+    for (const QuakeVersion game : QuakeVersions) {
+        TestContext t;
+        t.context.state.quakeVersion = game;
+        t.context.state.setupPath = m_dir.path() + u'/';
+        setRows(t, rows);
+        const QString file = path(QStringLiteral("forms%1.kx").arg(storedNumber(game)));
+        t.interaction.answerFile(file);
+        SetupFile::saveAs(t.context);
+        const QByteArray saved = readBytes(file);
+        QVERIFY(saved.contains("\r\nfloodprot 4 4 10\r\n"));
+        QVERIFY(saved.contains("\r\nset nick \"{Doom}\"\r\n"));
+        QVERIFY(saved.contains("\r\nname \"Player One\"\r\n"));
+        QVERIFY(saved.contains("\r\ncvar_restart // reset variables\r\n"));
+
+        TestContext opened;
+        opened.interaction.answerFile(file);
+        SetupFile::open(opened.context);
+        const QList<ConfigItem> back = opened.items.rows();
+        QCOMPARE(back, rows);
+        // Each row is written again as it was: the form it was read in, or the game's own for the one
+        // made in the program.
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i].form != SettingForm::Game)
+                QCOMPARE(back[i].form, rows[i].form);
+            QCOMPARE(ConfigFileWriter::line(back[i], game), ConfigFileWriter::line(rows[i], game));
+        }
     }
 }
 

@@ -20,6 +20,16 @@ QList<ScriptedUserInteraction::Asked> ScriptedUserInteraction::messages() const
     return result;
 }
 
+QList<QList<CheckFinding>> ScriptedUserInteraction::shownFindings() const
+{
+    QList<QList<CheckFinding>> result;
+    for (const Asked &a : m_asked) {
+        if (a.kind == Kind::Findings)
+            result.append(a.findings);
+    }
+    return result;
+}
+
 void ScriptedUserInteraction::reset()
 {
     m_answers.clear();
@@ -79,4 +89,15 @@ int ScriptedUserInteraction::showModal(QDialog *dialog)
     if (!next(driver))
         return 0;
     return driver(dialog);
+}
+
+bool ScriptedUserInteraction::confirmFindings(const QString &title, const QString &intro,
+                                              const QList<CheckFinding> &findings)
+{
+    m_asked.append(
+        {Kind::Findings, title, intro, MessageIcon::Information, MessageButtons::Ok, {}, findings});
+    FindingsAnswer a;
+    // Unscripted, the window is cancelled: nothing is written.
+    next(a);
+    return a.writeAnyway;
 }

@@ -13,7 +13,7 @@
 class ScriptedUserInteraction : public UserInteraction
 {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, BrowseFolder, OpenDocument, Modal };
+    enum class Kind { Message, OpenFile, SaveFile, BrowseFolder, OpenDocument, Modal, Findings };
 
     struct Asked
     {
@@ -23,21 +23,30 @@ public:
         MessageIcon icon = MessageIcon::Information;
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogSettings dialog;
+        QList<CheckFinding> findings = {};
     };
 
     // A file dialog's answer: a path, or nothing for Cancel.
     using FileAnswer = std::optional<QString>;
     // Runs against a modal dialog instead of the user, then its result is returned.
     using ModalDriver = std::function<int(QDialog *)>;
-    using Answer = std::variant<MessageAnswer, FileAnswer, QString, ModalDriver>;
+    // The answer to the check's window: Write anyway or Cancel.
+    struct FindingsAnswer
+    {
+        bool writeAnyway = false;
+    };
+    using Answer = std::variant<MessageAnswer, FileAnswer, QString, ModalDriver, FindingsAnswer>;
 
     void answer(MessageAnswer a) { m_answers.append(a); }
     void answerFile(const FileAnswer &path) { m_answers.append(path); }
     void answerFolder(const QString &folder) { m_answers.append(folder); }
     void answerModal(ModalDriver driver) { m_answers.append(std::move(driver)); }
+    void answerFindings(bool writeAnyway) { m_answers.append(FindingsAnswer{writeAnyway}); }
 
     const QList<Asked> &asked() const { return m_asked; }
     QList<Asked> messages() const;
+    // What the check's windows listed, one list per window shown.
+    QList<QList<CheckFinding>> shownFindings() const;
     int unexpected() const { return m_unexpected; }
     int pendingAnswers() const { return int(m_answers.size()); }
     void reset();
@@ -49,6 +58,8 @@ public:
     QString browseForFolder(QWidget *owner, const QString &title) override;
     bool openDocument(const QString &path) override;
     int showModal(QDialog *dialog) override;
+    bool confirmFindings(const QString &title, const QString &intro,
+                         const QList<CheckFinding> &findings) override;
 
 private:
     template <typename T> bool next(T &out);

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void unavailableWithEmptyList();
     void importedFileWrittenForItsGame_data();
     void importedFileWrittenForItsGame();
+    void checkBeforeWriting_data();
+    void checkBeforeWriting();
 };
 
 void TestExportCommand::headerLine()
@@ -368,6 +370,40 @@ void TestExportCommand::importedFileWrittenForItsGame()
     const QByteArray bytes = exportTo(path(QStringLiteral("game.cfg")), {QStringLiteral("cmdSelectAll")});
     QVERIFY(headedToday(bytes));
     QCOMPARE(body(bytes), written);
+}
+
+void TestExportCommand::checkBeforeWriting_data()
+{
+    QTest::addColumn<bool>("writeAnyway");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Write anyway") << true;
+}
+
+void TestExportCommand::checkBeforeWriting()
+{
+    QFETCH(bool, writeAnyway);
+
+    // In a Quake 3 setup the alias of row 3 will not run; the finding names its list row, even when
+    // only some rows are exported.
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    fillList();
+    m_window->updateAvailability();
+    const QString file = path(QStringLiteral("check.cfg"));
+    QFile::remove(file);
+    answerDialog({QStringLiteral("cmdInvertSelection")});
+    m_interaction.answerFile(file);
+    m_interaction.answerFindings(writeAnyway);
+    QVERIFY(m_window->runCommand(MainCommand::Export));
+    const QByteArray written = readBytes(file);
+    const auto shown = m_interaction.shownFindings();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().size(), 1);
+    QCOMPARE(shown.front().front().row, 3);
+    QCOMPARE(m_interaction.asked().back().title, QStringLiteral("Export configuration to file..."));
+    QVERIFY(m_interaction.asked().back().text.contains(QLatin1String("check.cfg")));
+    QCOMPARE(QFile::exists(file), writeAnyway);
+    if (writeAnyway)
+        QCOMPARE(body(written), line(1) + "alias +rj \"+jump; +attack\"\r\n" + "set sensitivity \"5\"\r\n");
 }
 
 QTEST_MAIN(TestExportCommand)

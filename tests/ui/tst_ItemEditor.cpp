@@ -102,6 +102,7 @@ private Q_SLOTS:
     void switchTypeAndApply_data();
     void switchTypeAndApply();
     void applyTwiceThenCancel();
+    void editingKeepsSettingForm();
     void okWritesAndHides();
     void editedRowRemoved();
     void editedRowMoved();
@@ -398,6 +399,26 @@ void TestItemEditor::applyTwiceThenCancel()
     QCOMPARE(m_list->row(1), makeItem("Quake setting", "fov", "110"));
     // Hidden, the editor keeps its fields.
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("120"));
+}
+
+void TestItemEditor::editingKeepsSettingForm()
+{
+    // A setting read from "floodprot 4 4 10" is written back without set, its words apart, after an edit
+    // too, and while the list is sorted.
+    ConfigItem bare = makeItem("Quake setting", "floodprot", "4 4 10");
+    bare.form = SettingForm::Bare;
+    load({makeItem("Key binding", "x", "+jump"), bare}, 2);
+    m_list->setSortColumn(3);
+    showEditor();
+    edit("txtConfig")->setText(QStringLiteral("8 8 20"));
+    click("cmdApply");
+    const QList<ConfigItem> now = rows();
+    const auto edited = std::find_if(now.cbegin(), now.cend(), [](const ConfigItem &item) {
+        return item.item == QLatin1String("floodprot");
+    });
+    QVERIFY(edited != now.cend());
+    QCOMPARE(edited->configuration, QStringLiteral("8 8 20"));
+    QCOMPARE(edited->form, SettingForm::Bare);
 }
 
 void TestItemEditor::okWritesAndHides()

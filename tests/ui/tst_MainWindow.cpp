@@ -80,8 +80,17 @@ private:
 
 void TestMainWindow::windowLayout()
 {
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Kelvantrix - ")));
-    QVERIFY(m_window->windowTitle().size() > 13);
+    // The game of the setup, then the program.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quake 1[*] - Kelvantrix - Every bind in its place"));
+    // A saved setup: its file name and its game.
+    const QString unsaved = m_context.state.setupPath;
+    m_context.state.setupPath = QStringLiteral("/home/p/defrag setup.kx");
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    m_window->markSaved();
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("defrag setup.kx[*] (Quake 3) - Kelvantrix - Every bind in its place"));
+    m_context.state.setupPath = unsaved;
+    m_context.state.quakeVersion = QuakeVersion::Quake1;
     QCOMPARE(m_window->size(), MainWindowGeometry::clientSize());
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));

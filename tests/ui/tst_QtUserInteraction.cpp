@@ -1,4 +1,5 @@
 #include "support/TestContext.h"
+#include "ui/CheckFindingsDialog.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QAbstractButton>
@@ -7,8 +8,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void saveFileDialogOffersName();
     void messageBox_data();
     void messageBox();
+    void findingsWindow_data();
+    void findingsWindow();
 };
 
 void TestQtUserInteraction::nameFilters_data()
@@ -148,6 +153,53 @@ void TestQtUserInteraction::messageBox()
                                        QStringLiteral("Line one:\r\n\r\nline two"), MessageIcon::Error,
                                        MessageButtons(buttons))),
              answer);
+}
+
+void TestQtUserInteraction::findingsWindow_data()
+{
+    QTest::addColumn<QString>("how"); // how the user answers
+    QTest::addColumn<bool>("writeAnyway");
+
+    QTest::newRow("Write anyway clicked") << "click cmdWriteAnyway" << true;
+    QTest::newRow("Cancel clicked") << "click cmdCancel" << false;
+    QTest::newRow("Escape") << "key Escape" << false;
+    // Nothing is written by a hasty Enter.
+    QTest::newRow("Enter") << "key Return" << false;
+}
+
+void TestQtUserInteraction::findingsWindow()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, writeAnyway);
+
+    const QList<CheckFinding> findings = {
+        {0, QStringLiteral("The lines take 21,868 bytes."), QStringLiteral("They are written in parts.")},
+        {12, QStringLiteral("Quake 3 has no alias command."), QStringLiteral("Use set and vstr.")}};
+    whenShown<CheckFindingsDialog>([&](CheckFindingsDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Update configuration"));
+        QTreeWidget *list = dialog->findingList();
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Row"));
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("What the game will do"));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("What to do"));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("File"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("12"));
+        QCOMPARE(list->topLevelItem(1)->text(1), findings[1].effect);
+        QCOMPARE(list->topLevelItem(1)->text(2), findings[1].remedy);
+        QCOMPARE(dialog->writeAnywayButton()->text(), QStringLiteral("&Write anyway"));
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("&Cancel"));
+        const QStringList parts = how.split(u' ');
+        if (parts.front() == QLatin1String("click")) {
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(parts.back()), Qt::LeftButton);
+        } else {
+            const QKeySequence key(parts.back());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                            Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        }
+    });
+    QCOMPARE(m_interaction.confirmFindings(QStringLiteral("Update configuration"),
+                                           QStringLiteral("Before writing autoexec.cfg:"), findings),
+             writeAnyway);
 }
 
 QTEST_MAIN(TestQtUserInteraction)

@@ -73,8 +73,11 @@ void TestTranslations::languages()
     // The main window's caption, a tooltip, a column header and a type shown in the list.
     MainWindow window(t.context);
     // With the place of the mark of unsaved changes.
-    QCOMPARE(window.windowTitle(), german ? QStringLiteral("Kelvantrix - Jeder Bind an seinem Platz[*]")
-                                          : QStringLiteral("Kelvantrix - Every bind in its place[*]"));
+    QCOMPARE(window.windowTitle(),
+             german ? QStringLiteral("Quake %1[*] - Kelvantrix - Jeder Bind an seinem Platz")
+                          .arg(storedNumber(t.context.state.quakeVersion) + 1)
+                    : QStringLiteral("Quake %1[*] - Kelvantrix - Every bind in its place")
+                          .arg(storedNumber(t.context.state.quakeVersion) + 1));
     QCOMPARE(window.pictureArea(u"cmdOpenSetup")->toolTip(),
              german ? QStringLiteral("Vorhandenes Setup öffnen...")
                     : QStringLiteral("Open an existing setup..."));

@@ -51,6 +51,27 @@ private:
         m_interaction.answer(MessageAnswer::Yes);
         QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
     }
+    // Answers the question with Yes and the check's window as told, and runs the command.
+    void updateAnswering(bool writeAnyway)
+    {
+        m_interaction.answer(MessageAnswer::Yes);
+        m_interaction.answerFindings(writeAnyway);
+        QVERIFY(m_window->runCommand(MainCommand::Update));
+    }
+    // The lines below the header of autoexec.cfg in the folder and of every part after it, each part
+    // within Quake 1 and 2's command buffer.
+    QByteArray allParts(const QString &folder) const
+    {
+        QByteArray bytes;
+        QString part = autoexec(folder);
+        for (int n = 2; QFileInfo::exists(part); ++n) {
+            const QByteArray written = readBytes(part);
+            [&] { QVERIFY(written.size() < 8192); }();
+            bytes += written.mid(written.indexOf("\r\n") + 2);
+            part = path(folder + QStringLiteral("/autoexec-%1.cfg").arg(n));
+        }
+        return bytes;
+    }
     // Whether the bytes are today's header line (or yesterday's, across midnight) followed by body.
     static bool isWritten(const QByteArray &bytes, const QByteArray &body)
     {
@@ -107,6 +128,9 @@ private Q_SLOTS:
     void backupImpossibleLeavesFileAlone();
     void tooManyRowsWriteNothing();
     void unavailableWithoutFolders();
+    void checkBeforeWriting_data();
+    void checkBeforeWriting();
+    void largeSetupWrittenInParts();
 };
 
 void TestUpdateCommand::targetFile_data()
@@ -353,11 +377,14 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     QCOMPARE(boxes[1].icon, MessageIcon::Error);
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 
-    // The most one file takes is written whole.
+    // The most one file takes is written whole: in parts that Quake 2 runs in turn, after the check says
+    // so.
     itemList()->removeRow(1);
-    update();
-    const QByteArray written = readBytes(autoexec(QStringLiteral("games/quake2/baseq2")));
-    QCOMPARE(written.count("\r\n"), 32768);
+    updateAnswering(true);
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings().front().size(), 1);
+    const QByteArray written = allParts(QStringLiteral("games/quake2/baseq2"));
+    QCOMPARE(written.count("\r\n") - written.count("\r\nexec \"autoexec-"), 32767);
     QVERIFY(written.endsWith("bind k \"+attack\"\r\n"));
 }
 
@@ -371,3 +398,83 @@ void TestUpdateCommand::unavailableWithoutFolders()
 
 QTEST_MAIN(TestUpdateCommand)
 #include "tst_UpdateCommand.moc"
+
+void TestUpdateCommand::checkBeforeWriting_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<bool>("writeAnyway");
+    QTest::addColumn<int>("findings"); // 0: no window is shown
+
+    // An alias, and a binding of a key that Quake 1 does not have.
+    QTest::newRow("Quake 3, Cancel") << int(QuakeVersion::Quake3) << false << 1;
+    QTest::newRow("Quake 3, Write anyway") << int(QuakeVersion::Quake3) << true << 1;
+    QTest::newRow("Quake 1, Cancel") << int(QuakeVersion::Quake1) << false << 1;
+    QTest::newRow("Quake 1, Write anyway") << int(QuakeVersion::Quake1) << true << 1;
+    QTest::newRow("Quake 2, no finding") << int(QuakeVersion::Quake2) << true << 0;
+}
+
+void TestUpdateCommand::checkBeforeWriting()
+{
+    QFETCH(int, game);
+    QFETCH(bool, writeAnyway);
+    QFETCH(int, findings);
+
+    m_context.state.quakeVersion = game;
+    itemList()->insertAtTop({makeItem("Command alias", "+zoom", "fov 30"),
+                             makeItem("Key binding", "z", "+zoom"),
+                             makeItem("Key binding", "KP_ENTER", "+jump")});
+    addFolders({QStringLiteral("mod")});
+    const QString file = path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(game) +
+                              QStringLiteral("/mod/autoexec.cfg"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    if (findings > 0)
+        updateAnswering(writeAnyway);
+    else
+        update();
+
+    const auto shown = m_interaction.shownFindings();
+    QCOMPARE(shown.size(), findings > 0 ? 1 : 0);
+    if (findings > 0) {
+        QCOMPARE(shown.front().size(), findings);
+        // Row 1 is the alias in Quake 3, row 3 the keypad key in Quake 1.
+        QCOMPARE(shown.front().front().row, game == QuakeVersion::Quake3 ? 1 : 3);
+        const ScriptedUserInteraction::Asked &window = m_interaction.asked().back();
+        QCOMPARE(window.title, QStringLiteral("Update configuration"));
+        QVERIFY2(window.text.contains(game == QuakeVersion::Quake3 ? QLatin1String("Quake 3")
+                                                                   : QLatin1String("Quake 1")),
+                 qPrintable(window.text));
+    }
+    // The question comes first; Cancel in the check's window writes nothing.
+    QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Message);
+    QCOMPARE(QFile::exists(file), findings == 0 || writeAnyway);
+}
+
+void TestUpdateCommand::largeSetupWrittenInParts()
+{
+    // Quake 3 runs at most 16384 bytes from one file: these rows take more.
+    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    QList<ConfigItem> rows;
+    for (int i = 0; i < 800; ++i)
+        rows.append(
+            makeItem("Quake setting", qPrintable(QStringLiteral("my_setting_%1").arg(i)), "some value"));
+    itemList()->insertAtTop(rows);
+    addFolders({QStringLiteral("baseq3")});
+
+    // The check says so, and Cancel writes nothing.
+    updateAnswering(false);
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    const CheckFinding split = m_interaction.shownFindings().front().front();
+    QCOMPARE(split.row, 0);
+    QVERIFY2(split.effect.contains(QLatin1String("16,384 bytes")), qPrintable(split.effect));
+    QVERIFY2(split.remedy.contains(QLatin1String("autoexec-2.cfg")), qPrintable(split.remedy));
+    QVERIFY(!QFile::exists(autoexec(QStringLiteral("games/quake3/baseq3"))));
+
+    updateAnswering(true);
+    const QString first = autoexec(QStringLiteral("games/quake3/baseq3"));
+    const QString second = path(QStringLiteral("games/quake3/baseq3/autoexec-2.cfg"));
+    QVERIFY(QFileInfo(first).size() < 16384);
+    QVERIFY(QFileInfo(second).size() < 16384);
+    QFile written(first);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().endsWith("exec \"autoexec-2.cfg\"\r\n"));
+}

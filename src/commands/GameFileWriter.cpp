@@ -1,0 +1,144 @@
+#include "commands/GameFileWriter.h"
+
+#include "app/ItemBuffer.h"
+#include "app/UserInteraction.h"
+#include "commands/ExportHeader.h"
+#include "formats/ConfigFileParts.h"
+#include "formats/ConfigFileWriter.h"
+#include "formats/Cp1252.h"
+#include "formats/SetupCheck.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The first line of a file, or as much of it as tells whether it is an export header.
+QString firstLine(QFile &file)
+{
+    const QByteArray start = file.peek(4096);
+    qsizetype end = 0;
+    while (end < start.size() && start[end] != '\r' && start[end] != '\n')
+        ++end;
+    return Cp1252::decode(start.constData(), end);
+}
+
+QString header()
+{
+    return ExportHeader::build(QDate::currentDate());
+}
+
+// The path of a part: the folder of path, and the part's name.
+QString partPath(const QString &path, const QString &fileName, int part)
+{
+    return path.left(path.size() - fileName.size()) + ConfigFileParts::partName(fileName, part);
+}
+
+} // namespace
+
+GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion)
+{
+    Plan plan;
+    plan.fileName = fileName;
+    const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion);
+    QList<qsizetype> bytes;
+    bytes.reserve(lines.size());
+    // One byte a character in the file's code page, and CR LF.
+    const qsizetype headerBytes = header().size() + 2;
+    plan.bytes = headerBytes;
+    for (const QString &line : lines) {
+        bytes.append(line.size() + 2);
+        plan.bytes += line.size() + 2;
+    }
+    const qsizetype limit = ConfigFileParts::partLimit(quakeVersion);
+    plan.tooLarge = plan.bytes > limit;
+    plan.canSplit = ConfigFileParts::canChain(fileName);
+    if (plan.tooLarge && plan.canSplit)
+        plan.partLines = ConfigFileParts::split(bytes, headerBytes, fileName, limit);
+    else
+        plan.partLines = {int(lines.size())};
+    return plan;
+}
+
+std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersion quakeVersion)
+{
+    if (!plan.tooLarge)
+        return std::nullopt;
+    if (!plan.canSplit || plan.partCount() < 2)
+        return SetupCheck::tooLargeFinding(plan.bytes, plan.fileName, quakeVersion);
+    QStringList others;
+    for (int part = 2; part <= plan.partCount(); ++part)
+        others.append(ConfigFileParts::partName(plan.fileName, part));
+    return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, quakeVersion);
+}
+
+std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
+                                             const QString &path, const Plan &plan, QuakeVersion quakeVersion)
+{
+    int first = 1;
+    for (int part = 1; part <= plan.partCount(); ++part) {
+        const QString file = partPath(path, plan.fileName, part);
+        const int last = first + plan.partLines.at(part - 1) - 1;
+        // A part left out would cut the chain: the parts after it are not written either.
+        if (!keepHandWritten(file))
+            return file;
+        const ConfigItem next =
+            part < plan.partCount()
+                ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1))
+                : ConfigItem();
+        // Whatever the writer answers, the next part is written too: its box has told the player.
+        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion);
+        first = last + 1;
+    }
+    removePartsAfter(path, plan.partCount());
+    return std::nullopt;
+}
+
+bool GameFileWriter::isOurs(const QString &file)
+{
+    QFile existing(file);
+    if (!QFileInfo(file).isFile() || !existing.open(QIODevice::ReadOnly))
+        return false;
+    return ExportHeader::isHeader(firstLine(existing));
+}
+
+bool GameFileWriter::keepHandWritten(const QString &file)
+{
+    const QFileInfo info(file);
+    // Nothing there to lose; a folder of that name is the writer's to report.
+    if (!info.exists() || !info.isFile() || info.size() == 0)
+        return true;
+    QFile original(file);
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    if (ExportHeader::isHeader(firstLine(original)))
+        return true;
+
+    QSaveFile copy(file + backupSuffix());
+    copy.setDirectWriteFallback(true);
+    if (!copy.open(QIODevice::WriteOnly))
+        return false;
+    while (!original.atEnd()) {
+        const QByteArray chunk = original.read(1 << 20);
+        if (chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
+            copy.cancelWriting();
+            break;
+        }
+    }
+    return copy.commit();
+}
+
+void GameFileWriter::removePartsAfter(const QString &path, int lastPart)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    for (int part = std::max(lastPart, 1) + 1;; ++part) {
+        const QString file = partPath(path, fileName, part);
+        if (!QFileInfo::exists(file))
+            return;
+        // A file of that name that we did not write is the player's: it stays.
+        if (isOurs(file))
+            QFile::remove(file);
+    }
+}

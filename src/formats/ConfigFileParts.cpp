@@ -1,0 +1,71 @@
+#include "formats/ConfigFileParts.h"
+
+#include "app/ItemType.h"
+#include "formats/GameConsole.h"
+
+qsizetype ConfigFileParts::partLimit(QuakeVersion quakeVersion)
+{
+    return GameConsole::commandBufferSize(quakeVersion) - 1 - RoomForWaitingText;
+}
+
+QString ConfigFileParts::partName(const QString &fileName, int n)
+{
+    if (n <= 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString number = u'-' + QString::number(n);
+    if (dot <= 0)
+        return fileName + number;
+    return fileName.left(dot) + number + fileName.mid(dot);
+}
+
+bool ConfigFileParts::canChain(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    for (const QChar c : fileName) {
+        if (c == u'"' || c == u';' || c.unicode() < u' ')
+            return false;
+    }
+    return true;
+}
+
+ConfigItem ConfigFileParts::execItem(const QString &partName)
+{
+    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
+            SettingForm::BareQuoted};
+}
+
+QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype headerBytes,
+                                  const QString &fileName, qsizetype limit)
+{
+    qsizetype total = headerBytes;
+    for (const qsizetype bytes : lineBytes)
+        total += bytes;
+    if (total <= limit)
+        return {int(lineBytes.size())};
+
+    QList<int> parts;
+    qsizetype i = 0;
+    while (i < lineBytes.size()) {
+        // Room for the exec of the next part: `exec "name-N.cfg"` and its line end.
+        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2).size() + 2;
+        qsizetype size = headerBytes;
+        int lines = 0;
+        while (i + lines < lineBytes.size()) {
+            const qsizetype next = lineBytes.at(i + lines);
+            const bool lastLine = i + lines + 1 == lineBytes.size();
+            // The last part needs no exec after its lines.
+            if (size + next + (lastLine ? 0 : execBytes) > limit)
+                break;
+            size += next;
+            ++lines;
+        }
+        // A line longer than a part can hold goes into a part of its own: the game says no to it alone.
+        if (lines == 0)
+            lines = 1;
+        parts.append(lines);
+        i += lines;
+    }
+    return parts;
+}
