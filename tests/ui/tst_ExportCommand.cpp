@@ -393,7 +393,7 @@ void TestExportCommand::checkBeforeWriting()
     answerDialog({QStringLiteral("cmdInvertSelection")});
     m_interaction.answerFile(file);
     m_interaction.answerFindings(writeAnyway);
-    QVERIFY(m_window->runCommand(MainCommand::Export));
+    CommandRunner::run(*m_window, "cmdExport");
     const QByteArray written = readBytes(file);
     const auto shown = m_interaction.shownFindings();
     QCOMPARE(shown.size(), 1);

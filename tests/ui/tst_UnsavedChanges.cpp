@@ -90,10 +90,10 @@ private Q_SLOTS:
 
 void TestUnsavedChanges::titleNamesTheFileAndMarksChanges()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kelvantrix - Every bind in its place[*]"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quake 1[*] - Kelvantrix - Every bind in its place"));
     QVERIFY(!m_window->isWindowModified());
     saveThenChange();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("saved.kx[*] - Kelvantrix - Every bind in its place"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("saved.kx[*] (Quake 1) - Kelvantrix - Every bind in its place"));
     QCOMPARE(m_window->windowFilePath(), path(QStringLiteral("saved.kx")));
     // The timer brings the mark in step with the lists.
     QTRY_VERIFY(m_window->isWindowModified());

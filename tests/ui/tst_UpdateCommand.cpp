@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+Q_DECLARE_METATYPE(QuakeVersion)
+
 // The update of autoexec.cfg end to end: the main window's real lists, real game and mod folders.
 class TestUpdateCommand : public QObject
 {
@@ -56,7 +58,7 @@ private:
     {
         m_interaction.answer(MessageAnswer::Yes);
         m_interaction.answerFindings(writeAnyway);
-        QVERIFY(m_window->runCommand(MainCommand::Update));
+        QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
     }
     // The lines below the header of autoexec.cfg in the folder and of every part after it, each part
     // within Quake 1 and 2's command buffer.
@@ -401,21 +403,21 @@ QTEST_MAIN(TestUpdateCommand)
 
 void TestUpdateCommand::checkBeforeWriting_data()
 {
-    QTest::addColumn<int>("game");
+    QTest::addColumn<QuakeVersion>("game");
     QTest::addColumn<bool>("writeAnyway");
     QTest::addColumn<int>("findings"); // 0: no window is shown
 
     // An alias, and a binding of a key that Quake 1 does not have.
-    QTest::newRow("Quake 3, Cancel") << int(QuakeVersion::Quake3) << false << 1;
-    QTest::newRow("Quake 3, Write anyway") << int(QuakeVersion::Quake3) << true << 1;
-    QTest::newRow("Quake 1, Cancel") << int(QuakeVersion::Quake1) << false << 1;
-    QTest::newRow("Quake 1, Write anyway") << int(QuakeVersion::Quake1) << true << 1;
-    QTest::newRow("Quake 2, no finding") << int(QuakeVersion::Quake2) << true << 0;
+    QTest::newRow("Quake 3, Cancel") << QuakeVersion::Quake3 << false << 1;
+    QTest::newRow("Quake 3, Write anyway") << QuakeVersion::Quake3 << true << 1;
+    QTest::newRow("Quake 1, Cancel") << QuakeVersion::Quake1 << false << 1;
+    QTest::newRow("Quake 1, Write anyway") << QuakeVersion::Quake1 << true << 1;
+    QTest::newRow("Quake 2, no finding") << QuakeVersion::Quake2 << true << 0;
 }
 
 void TestUpdateCommand::checkBeforeWriting()
 {
-    QFETCH(int, game);
+    QFETCH(QuakeVersion, game);
     QFETCH(bool, writeAnyway);
     QFETCH(int, findings);
 
@@ -424,7 +426,7 @@ void TestUpdateCommand::checkBeforeWriting()
                              makeItem("Key binding", "z", "+zoom"),
                              makeItem("Key binding", "KP_ENTER", "+jump")});
     addFolders({QStringLiteral("mod")});
-    const QString file = path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(game) +
+    const QString file = path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(storedNumber(game)) +
                               QStringLiteral("/mod/autoexec.cfg"));
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     if (findings > 0)
