@@ -111,6 +111,37 @@
     </message>
 </context>
 <context>
+    <name>CheckFindingsDialog</name>
+    <message>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Trotzdem schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>What the game will do</source>
+        <translation>Was das Spiel tun wird</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Keeps the console configuration of Quake, Quake II and Quake III Arena in one place.</source>
@@ -190,6 +221,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Export configuration to file...</source>
         <translation>Konfiguration in Datei exportieren...</translation>
+    </message>
+    <message>
+        <source>Before writing %1, Kelvantrix checked the items against %2:</source>
+        <translation>Vor dem Schreiben von %1 hat Kelvantrix die Einträge mit %2 abgeglichen:</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
+        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1480,10 @@ Fehler %1: %2</translation>
         <source>Remove the selected item, or the selected configuration folder while the folder list has the focus</source>
         <translation>Den gewählten Eintrag entfernen, oder den gewählten Konfigurationsordner, solange die Ordnerliste den Fokus hat</translation>
     </message>
+    <message>
+        <source>%1[*] (%2) - %3</source>
+        <translation>%1[*] (%2) - %3</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1612,6 +1655,120 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>SetupCheck</name>
+    <message>
+        <source>%1 has no alias command: it answers &quot;Unknown command&quot;, and a binding that calls %2 does nothing.</source>
+        <translation>%1 kennt keinen alias-Befehl: Es antwortet „Unknown command“, und eine Belegung, die %2 aufruft, bewirkt nichts.</translation>
+    </message>
+    <message>
+        <source>Make it the Quake setting %1 with the same text, and call it with &quot;vstr %1&quot;.</source>
+        <translation>Machen Sie daraus die Quake-Einstellung %1 mit demselben Text und rufen Sie sie mit „vstr %1“ auf.</translation>
+    </message>
+    <message>
+        <source>The binding has no key name: %1 ignores it.</source>
+        <translation>Die Belegung hat keinen Tastennamen: %1 übergeht sie.</translation>
+    </message>
+    <message>
+        <source>Choose the key with Choose key in the item editor.</source>
+        <translation>Wählen Sie die Taste im Eintragseditor mit „Tastenwahl“.</translation>
+    </message>
+    <message>
+        <source>%1 knows no key named &quot;%2&quot;: it ignores this binding.</source>
+        <translation>%1 kennt keine Taste namens „%2“: Es übergeht diese Belegung.</translation>
+    </message>
+    <message>
+        <source>Choose the key again with Choose key in the item editor.</source>
+        <translation>Wählen Sie die Taste im Eintragseditor mit „Tastenwahl“ neu.</translation>
+    </message>
+    <message>
+        <source>The line is %1 characters long: %2 runs its first %3 characters and then the rest as a command of its own.</source>
+        <translation>Die Zeile ist %1 Zeichen lang: %2 führt ihre ersten %3 Zeichen aus und den Rest als eigenen Befehl.</translation>
+    </message>
+    <message>
+        <source>Shorten it, or spread it over several settings called with vstr.</source>
+        <translation>Kürzen Sie sie oder verteilen Sie sie auf mehrere Einstellungen, die mit vstr aufgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The line is %1 characters long, more than the %3 that %2 takes as one command: the game overflows.</source>
+        <translation>Die Zeile ist %1 Zeichen lang, mehr als die %3, die %2 als einen Befehl annimmt: Das Spiel läuft über.</translation>
+    </message>
+    <message>
+        <source>Shorten it, or spread it over several aliases.</source>
+        <translation>Kürzen Sie sie oder verteilen Sie sie auf mehrere Aliase.</translation>
+    </message>
+    <message>
+        <source>A word of the line is %1 characters long: %2 keeps at most %3 characters of a word.</source>
+        <translation>Ein Wort der Zeile ist %1 Zeichen lang: %2 behält höchstens %3 Zeichen eines Wortes.</translation>
+    </message>
+    <message>
+        <source>%1 is bound again here; row %2 binds it to &quot;%3&quot;. The game keeps only this binding.</source>
+        <translation>%1 wird hier erneut belegt; Zeile %2 belegt die Taste mit „%3“. Das Spiel behält nur diese Belegung.</translation>
+    </message>
+    <message>
+        <source>Remove the binding you do not want.</source>
+        <translation>Entfernen Sie die Belegung, die Sie nicht wollen.</translation>
+    </message>
+    <message>
+        <source>%1 is set again here; row %2 sets it to &quot;%3&quot;. The game keeps only this value.</source>
+        <translation>%1 wird hier erneut gesetzt; Zeile %2 setzt es auf „%3“. Das Spiel behält nur diesen Wert.</translation>
+    </message>
+    <message>
+        <source>Remove the setting you do not want.</source>
+        <translation>Entfernen Sie die Einstellung, die Sie nicht wollen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>unbindall removes every key binding, the %n above it too.</source>
+        <translation>
+            <numerusform>unbindall entfernt jede Tastenbelegung, auch die %n darüber.</numerusform>
+            <numerusform>unbindall entfernt jede Tastenbelegung, auch die %n darüber.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move it above them, to the top of the list.</source>
+        <translation>Verschieben Sie den Eintrag über sie, an den Anfang der Liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>unaliasall removes every alias, the %n above it too.</source>
+        <translation>
+            <numerusform>unaliasall entfernt jedes Alias, auch die %n darüber.</numerusform>
+            <numerusform>unaliasall entfernt jedes Alias, auch die %n darüber.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cvar_restart sets every variable back to its default, the %n set above it too.</source>
+        <translation>
+            <numerusform>cvar_restart setzt jede Variable auf ihren Standardwert zurück, auch die %n darüber gesetzten.</numerusform>
+            <numerusform>cvar_restart setzt jede Variable auf ihren Standardwert zurück, auch die %n darüber gesetzten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>exec default.cfg puts back the game&apos;s own keys and settings over the %n items above it.</source>
+        <translation>
+            <numerusform>exec default.cfg setzt die Tasten und Einstellungen des Spiels über den %n Eintrag darüber.</numerusform>
+            <numerusform>exec default.cfg setzt die Tasten und Einstellungen des Spiels über die %n Einträge darüber.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines take %1 bytes, more than %2 runs from one file (%3 bytes).</source>
+        <translation>Die Zeilen belegen %1 Bytes, mehr als %2 aus einer Datei ausführt (%3 Bytes).</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are written as %1 and %n more file(s) that it runs in turn: %2.</source>
+        <translation>
+            <numerusform>Sie werden als %1 und %n weitere Datei geschrieben, die es der Reihe nach ausführt: %2.</numerusform>
+            <numerusform>Sie werden als %1 und %n weitere Dateien geschrieben, die es der Reihe nach ausführt: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines take %1 bytes, more than %2 runs from one file (%3 bytes): the game refuses the whole file.</source>
+        <translation>Die Zeilen belegen %1 Bytes, mehr als %2 aus einer Datei ausführt (%3 Bytes): Das Spiel weist die ganze Datei zurück.</translation>
+    </message>
+    <message>
+        <source>Export fewer items, or choose a file name without quotes or semicolons, so that %1 can be written in parts that run each other.</source>
+        <translation>Exportieren Sie weniger Einträge oder wählen Sie einen Dateinamen ohne Anführungszeichen und Semikolons, damit %1 in Teilen geschrieben werden kann, die einander ausführen.</translation>
+    </message>
+</context>
+<context>
     <name>SetupFile</name>
     <message>
         <source>Error saving file</source>
@@ -1693,6 +1850,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
         <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>Before writing autoexec.cfg, Kelvantrix checked the setup against %1:</source>
+        <translation>Vor dem Schreiben von autoexec.cfg hat Kelvantrix das Setup mit %1 abgeglichen:</translation>
     </message>
 </context>
 <context>
