@@ -3,14 +3,14 @@
 #include "app/QuakeVersion.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace {
 
 // id's Quake (NetQuake and GLQuake) with the QuakeWorld client: the variables they register.
-constexpr std::array Quake1 = {"_cl_color",
+constexpr const char *Quake1[] = {"_cl_color",
                                "_cl_name",
                                "_config_com_baud",
                                "_config_com_irq",
@@ -265,7 +265,7 @@ constexpr std::array Quake1 = {"_cl_color",
                                "volume"};
 
 // Quake II: the engine, both renderers and the game.
-constexpr std::array Quake2 = {"_windowed_mouse",
+constexpr const char *Quake2[] = {"_windowed_mouse",
                                "admin_password",
                                "adr0",
                                "adr1",
@@ -554,7 +554,7 @@ constexpr std::array Quake2 = {"_windowed_mouse",
                                "zombietime"};
 
 // Quake III Arena 1.32: the engine, the renderer, and the variables of the game, client game and menus.
-constexpr std::array Quake3 = {"activeaction",
+constexpr const char *Quake3[] = {"activeaction",
                                "bot_aasoptimize",
                                "bot_challenge",
                                "bot_debug",
@@ -1039,13 +1039,13 @@ constexpr std::array Quake3 = {"activeaction",
                                "win_wndproc"};
 
 // The tables are sorted: a name is found by a binary search.
-template <std::size_t N> bool contains(const std::array<const char *, N> &table, std::string_view name)
+template <std::size_t N> bool contains(const char *const (&table)[N], std::string_view name)
 {
-    return std::binary_search(table.begin(), table.end(), name,
+    return std::binary_search(std::begin(table), std::end(table), name,
                               [](std::string_view a, std::string_view b) { return a < b; });
 }
 
-template <std::size_t N> QStringList list(const std::array<const char *, N> &table)
+template <std::size_t N> QStringList list(const char *const (&table)[N])
 {
     QStringList result;
     result.reserve(qsizetype(N));
