@@ -80,40 +80,6 @@ bool isSetupHeader(QStringView t, qsizetype lineIndex)
            t.sliced(SetupHeader::marker.size()).startsWith(u';');
 }
 
-// The text without surrounding gaps (spaces and tabs) and double quotes.
-QString unquote(QStringView text)
-{
-    QStringView s = ConfigSyntax::trimGaps(text);
-    while (!s.isEmpty() && s.front() == u'"')
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back() == u'"')
-        s.chop(1);
-    return ConfigSyntax::trimGaps(s).toString();
-}
-
-// The configuration of an item from the rest of its line. A trailing "//" comment stays the player's
-// note after the value: the configuration is the value, its closing quote and the note, so that the
-// line is written back with the same command and the same note.
-QString configurationOf(QStringView rest)
-{
-    const qsizetype comment = ConfigSyntax::trailingComment(rest);
-    if (comment < 0)
-        return unquote(rest);
-    qsizetype valueEnd = comment;
-    while (valueEnd > 0 && ConfigSyntax::isGap(rest[valueEnd - 1]))
-        --valueEnd;
-    const QStringView value = ConfigSyntax::trimGaps(rest.first(valueEnd));
-    const QStringView note = rest.sliced(valueEnd);
-    if (unquote(value).isEmpty())
-        return QStringLiteral("\"\"") + note.toString();
-    // The writer opens the value with a quote unless it begins with one.
-    if (value.startsWith(u'"') && !value.sliced(1).startsWith(u'"'))
-        return value.sliced(1).toString() + note.toString();
-    if (value.startsWith(u'"'))
-        return value.toString() + note.toString();
-    return value.toString() + u'"' + note.toString();
-}
-
 class Reader
 {
 public:
@@ -293,9 +259,9 @@ private:
         const auto keyword = [&](ItemType type) {
             entry.typeName = itemTypeName(type);
             QStringView item;
-            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = unquote(item); }))
+            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = ConfigSyntax::unquoted(item); }))
                 return false;
-            entry.configuration = configurationOf(last(l, length - b));
+            entry.configuration = ConfigSyntax::configurationOf(last(l, length - b));
             if (type == ItemType::QuakeSetting)
                 entry.form = SettingForm::Set;
             return true;
@@ -308,9 +274,9 @@ private:
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
         entry.typeName = itemTypeName(ItemType::QuakeSetting);
-        entry.item = unquote(l.first(a));
+        entry.item = ConfigSyntax::unquoted(l.first(a));
         const QStringView rest = last(l, length - a);
-        entry.configuration = configurationOf(rest);
+        entry.configuration = ConfigSyntax::configurationOf(rest);
         entry.form =
             ConfigSyntax::trimGaps(rest).startsWith(u'"') ? SettingForm::BareQuoted : SettingForm::Bare;
         return true;

@@ -125,3 +125,33 @@ std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
     }
     return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
 }
+
+QString ConfigSyntax::unquoted(QStringView text)
+{
+    QStringView s = trimGaps(text);
+    while (!s.isEmpty() && s.front() == u'"')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u'"')
+        s.chop(1);
+    return trimGaps(s).toString();
+}
+
+QString ConfigSyntax::configurationOf(QStringView rest)
+{
+    const qsizetype comment = trailingComment(rest);
+    if (comment < 0)
+        return unquoted(rest);
+    qsizetype valueEnd = comment;
+    while (valueEnd > 0 && isGap(rest[valueEnd - 1]))
+        --valueEnd;
+    const QStringView value = trimGaps(rest.first(valueEnd));
+    const QStringView note = rest.sliced(valueEnd);
+    if (unquoted(value).isEmpty())
+        return QStringLiteral("\"\"") + note.toString();
+    // The writer opens the value with a quote unless it begins with one.
+    if (value.startsWith(u'"') && !value.sliced(1).startsWith(u'"'))
+        return value.sliced(1).toString() + note.toString();
+    if (value.startsWith(u'"'))
+        return value.toString() + note.toString();
+    return value.toString() + u'"' + note.toString();
+}

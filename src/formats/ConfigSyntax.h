@@ -33,4 +33,11 @@ public:
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
     // the end, so that Quake II does not throw the line away. A CR or LF inside it becomes a space.
     static QString contained(const QString &line, bool closeQuote);
+
+    // The text without surrounding gaps and double quotes.
+    static QString unquoted(QStringView text);
+    // The configuration of an item from the rest of its line after the item. A trailing "//" comment
+    // stays the player's note after the value: the configuration is the value, its closing quote and
+    // the note, so that the line is written back with the same command and the same note.
+    static QString configurationOf(QStringView rest);
 };

@@ -49,8 +49,12 @@ bool splitsWord(QStringView text, QuakeVersion game)
 // read as a keyword at the start of a line.
 QString word(const QString &item, QuakeVersion game)
 {
-    if (item.contains(Quote))
-        return item;
+    if (item.contains(Quote)) {
+        // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
+        // or a comment, and the reader takes it off again.
+        const bool misread = item.startsWith(u'/') || ConfigSyntax::keywordType(item);
+        return misread && !item.startsWith(Quote) ? Quote + item : item;
+    }
     if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
         ConfigSyntax::keywordType(item) || splitsWord(item, game))
         return Quote + item + Quote;
@@ -139,8 +143,9 @@ bool GameLine::readsBackBare(QStringView configuration)
         if (ConfigSyntax::isGap(c) || c == u'\r' || c == u'\n')
             return false;
     }
-    // A word that begins like a keyword is read as that keyword's line, unless it is a command.
-    return !ConfigSyntax::keywordType(configuration);
+    // A ";" at its end would end the command there and be lost; a word that begins like a keyword is
+    // read as that keyword's line, unless it is a command.
+    return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::keywordType(configuration);
 }
 
 QString GameLine::setLead(const QString &name) const
@@ -285,9 +290,17 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             line = word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         case SettingForm::Bare: {
-            const auto [words, note] = bareParts(item.configuration);
             line = word(item.item, m_quakeVersion) + u' ';
+            const qsizetype nameEnd = line.size();
+            const auto [words, note] = bareParts(item.configuration);
             line.append(words).append(note);
+            // The quote before the note may be one of the value's own: a line the game runs as it is
+            // must read back as the same configuration, or the configuration is written as it stands.
+            if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
+                ConfigSyntax::configurationOf(QStringView(line).sliced(nameEnd)) != item.configuration) {
+                line.truncate(nameEnd);
+                line.append(item.configuration);
+            }
             break;
         }
         case SettingForm::Game:

@@ -38,7 +38,7 @@ public:
     bool altersItem(const ConfigItem &item) const;
 
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
-    // one word without ";" that no rule of the reader takes for anything else.
+    // one word without a ";" at its end that no rule of the reader takes for anything else.
     static bool readsBackBare(QStringView configuration);
 
 private:

@@ -163,6 +163,19 @@ void TestConfigWriter::roundTrip_data()
                                << item("Key binding", "F1", "say café €5");
     QTest::newRow("not in code page")
         << item("Key binding", "F1", "say Ω😀") << item("Key binding", "F1", "say ??");
+
+    // Lines the reader could take for others: each must come back as the item it was written from.
+    const auto bare = [](const char *i, const char *c) {
+        return ConfigItem{QStringLiteral("Quake setting"), QString::fromUtf8(i), QString::fromUtf8(c),
+                          SettingForm::Bare};
+    };
+    // The value's own quote before the note is not the one the reader puts before a note.
+    QTest::newRow("bare value with an open quote before //")
+        << bare("n", "x \"     // note") << bare("n", "x \"     // note");
+    QTest::newRow("bare value with its note") << bare("n", "x y\"   // note") << bare("n", "x y\"   // note");
+    QTest::newRow("nameless command ending in ;") << bare("", "wait;") << bare("", "wait;");
+    QTest::newRow("name with a quote, like bind") << bare("bind\"4", "x") << bare("bind\"4", "x");
+    QTest::newRow("name with a quote, like //") << bare("//a\"b", "x") << bare("//a\"b", "x");
 }
 
 void TestConfigWriter::roundTrip()
