@@ -444,6 +444,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Also bound in rows %1.</source>
         <translation>Auch in den Zeilen %1 belegt.</translation>
     </message>
+    <message>
+        <source>The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten it, or spread it over several items.</source>
+        <translation>Die Zeile wäre %1 Zeichen lang: %2 führt höchstens %3 Zeichen als einen Befehl aus. Kürzen Sie sie, oder verteilen Sie sie auf mehrere Einträge.</translation>
+    </message>
 </context>
 <context>
     <name>ItemLimit</name>
