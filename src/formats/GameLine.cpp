@@ -259,10 +259,32 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
     const std::optional<ItemType> type = itemTypeFromName(item.typeName);
     if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
         return std::nullopt;
-    const qsizetype commands = GameConsole::commands(line + u'\n', m_quakeVersion).size();
-    if (commands != (type == ItemType::Comment ? 0 : 1))
+    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_quakeVersion);
+    if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
-    return std::nullopt;
+    if (commands.isEmpty() || !type)
+        return std::nullopt;
+    // The one command is the item's: bind, alias or set with the item's name, or the named setting or
+    // command itself.
+    const QStringList &words = commands.front();
+    const auto is = [&](qsizetype i, QStringView word) {
+        return i < words.size() && words.at(i).compare(word, Qt::CaseInsensitive) == 0;
+    };
+    bool own = true;
+    switch (*type) {
+    case ItemType::KeyBinding:
+        own = is(0, u"bind") && is(1, item.item);
+        break;
+    case ItemType::CommandAlias:
+        own = is(0, u"alias") && is(1, item.item);
+        break;
+    case ItemType::QuakeSetting:
+        own = item.item.isEmpty() || is(0, item.item) || (is(0, u"set") && is(1, item.item));
+        break;
+    case ItemType::Comment:
+        break;
+    }
+    return own ? std::nullopt : std::optional(Fault::RunsOtherCommands);
 }
 
 bool GameLine::altersItem(const ConfigItem &item) const

@@ -298,7 +298,17 @@ void TestGameLine::fault_data()
             << makeItem("Key binding", "F1", "say hi") << game << "bind F1 \"say hi\";quit" << other;
         QTest::newRow("comment that runs a command, Quake " + g)
             << makeItem("Comment", "", "x") << game << "quit //x" << other;
+        // A line that runs one command, but another than its item's.
+        QTest::newRow("binding of another key, Quake " + g)
+            << makeItem("Key binding", "F1", "+attack") << game << "bind F2 \"+attack\"" << other;
+        QTest::newRow("setting of another name, Quake " + g)
+            << makeItem("Quake setting", "name", "x") << game << "set nick \"x\"" << other;
     }
+    // No quoting keeps a name with a quote whole in Quake III: it splits the word at the quote, and
+    // "bind"T would bind T.
+    QTest::newRow("setting named with a quote, Quake 3")
+        << imported(makeItem("Quake setting", "bind\"T", "x")) << 2 << QString() << other;
+    QTest::newRow("key with a quote, Quake 3") << makeItem("Key binding", "a\"b", "x") << 2 << QString() << other;
 }
 
 void TestGameLine::fault()
