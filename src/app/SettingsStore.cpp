@@ -11,9 +11,12 @@ namespace {
 
 const QString Section = ApplicationNames::settingsSection;
 
+// The platform's own store of the user's settings (the registry on Windows): the default format is the
+// native one unless the host names another, as the tests do on Windows, where the registry cannot be moved
+// to a folder of their own.
 QSettings store()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, ApplicationNames::organisation,
                      ApplicationNames::application);
 }
 

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 // The list of the setups opened or saved last, as the settings store keeps it.
 class TestRecentSetups : public QObject
 {
@@ -89,10 +91,9 @@ void TestRecentSetups::keptForTheNextStart()
     RecentSetups::add(path(QStringLiteral("duel.kx")));
     RecentSetups::add(path(QStringLiteral("ctf.kx")));
     // What the next start reads: the file the store keeps, read afresh.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
-                    QStringLiteral("Kelvantrix"));
-    QCOMPARE(store.value(QStringLiteral("RecentSetups/File1")).toString(), path(QStringLiteral("ctf.kx")));
-    QCOMPARE(store.value(QStringLiteral("RecentSetups/File2")).toString(), path(QStringLiteral("duel.kx")));
+    const std::unique_ptr<QSettings> store(newUserSettings());
+    QCOMPARE(store->value(QStringLiteral("RecentSetups/File1")).toString(), path(QStringLiteral("ctf.kx")));
+    QCOMPARE(store->value(QStringLiteral("RecentSetups/File2")).toString(), path(QStringLiteral("duel.kx")));
     // The options of the section "Setup" are not touched.
     for (const QString &key : m_settings->storedKeys())
         QVERIFY2(key.startsWith(QStringLiteral("RecentSetups/")), qPrintable(key));

@@ -2,12 +2,18 @@
 
 #include "app/ApplicationNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 IsolatedSettings::IsolatedSettings()
 {
+#ifdef Q_OS_WIN
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
     wipe();
@@ -20,18 +26,24 @@ IsolatedSettings::~IsolatedSettings()
 
 void IsolatedSettings::wipe()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
-                       ApplicationNames::application);
-    QVERIFY2(settings.fileName().startsWith(m_dir.path()), "settings must live in the test's folder");
-    settings.clear();
-    settings.sync();
+    const std::unique_ptr<QSettings> settings(newUserSettings());
+    QVERIFY2(QDir::fromNativeSeparators(settings->fileName()).startsWith(m_dir.path()),
+             qPrintable(QStringLiteral("settings must live in the test's folder, not in ") +
+                        settings->fileName()));
+    settings->clear();
+    settings->sync();
 }
 
 QStringList IsolatedSettings::storedKeys() const
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ApplicationNames::organisation,
-                       ApplicationNames::application);
-    return settings.allKeys();
+    const std::unique_ptr<QSettings> settings(newUserSettings());
+    return settings->allKeys();
+}
+
+QSettings *newUserSettings()
+{
+    return new QSettings(QSettings::defaultFormat(), QSettings::UserScope, ApplicationNames::organisation,
+                         ApplicationNames::application);
 }
 
 QList<ConfigItem> allRows(const ConfigItemList &list)

@@ -5,6 +5,7 @@
 #include "support/MemoryLists.h"
 #include "support/ScriptedUserInteraction.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 // A program context of its own for one test, with scripted answers and in-memory lists.
@@ -23,7 +24,8 @@ struct TestContext
     }
 };
 
-// Points the per-user settings store at a fresh temporary folder, never the real user's.
+// Points the per-user settings store at a fresh temporary folder, never the real user's. On Windows the
+// store becomes a file there, since the registry cannot be moved.
 class IsolatedSettings
 {
 public:
@@ -37,6 +39,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The per-user settings store the program reads, wherever IsolatedSettings put it.
+QSettings *newUserSettings();
 
 // Every row of an item list, top to bottom.
 QList<ConfigItem> allRows(const ConfigItemList &list);

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 // The options dialog opened from the main window, with the settings store in a test folder.
 class TestOptionsDialog : public QObject
 {
@@ -39,9 +41,8 @@ private:
     }
     static QString stored(const char *name)
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvantrix"),
-                           QStringLiteral("Kelvantrix"));
-        return settings.value(QStringLiteral("Setup/") + QLatin1String(name)).toString();
+        const std::unique_ptr<QSettings> settings(newUserSettings());
+        return settings->value(QStringLiteral("Setup/") + QLatin1String(name)).toString();
     }
 
 private Q_SLOTS:
