@@ -10,11 +10,34 @@ QChar PathHelpers::separator()
     return QDir::separator();
 }
 
+bool PathHelpers::isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == u'\\' || c == u'/';
+#else
+    return c == u'/';
+#endif
+}
+
+bool PathHelpers::endsWithSeparator(const QString &text)
+{
+    return !text.isEmpty() && isSeparator(text.back());
+}
+
 QString PathHelpers::withTrailingSeparator(const QString &text)
 {
-    if (text.endsWith(separator()))
+    if (endsWithSeparator(text))
         return text;
     return text + separator();
+}
+
+int PathHelpers::findLastSeparator(const QString &text)
+{
+    for (qsizetype i = text.size(); i > 0; --i) {
+        if (isSeparator(text.at(i - 1)))
+            return int(i);
+    }
+    return 0;
 }
 
 int PathHelpers::findLast(const QString &text, const QString &find)
@@ -35,7 +58,7 @@ bool PathHelpers::fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    if (path.endsWith(separator()) || path.endsWith(QLatin1Char('/'))) {
+    if (endsWithSeparator(path)) {
         const QDir folder(path);
         return !folder.entryList(QDir::Files, QDir::NoSort).isEmpty();
     }

@@ -16,8 +16,19 @@ public:
     // into folder and name.
     static QChar separator();
 
-    // The text with a path separator at its end (appended unless already there).
+    // True for a character that separates a path's folders: "/", and on Windows the backslash too, since
+    // players type paths there with either.
+    static bool isSeparator(QChar c);
+
+    // True when the text ends in a path separator.
+    static bool endsWithSeparator(const QString &text);
+
+    // The text with a path separator at its end (the platform's, appended unless one is there).
     static QString withTrailingSeparator(const QString &text);
+
+    // The position (from 1) of the last path separator in text, 0 when there is none: the folder part
+    // of a path is text.left() of it, the name text.mid() of it.
+    static int findLastSeparator(const QString &text);
 
     // The position (from 1) of the last occurrence of find in text, 0 when there is none.
     // Overlapping hits count: "aaa" / "aa" gives 2.

@@ -13,6 +13,5 @@ void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &con
     items.setSortingOff();
     configFolders.removeAll();
     state.quakeVersion = quakeVersion;
-    state.setupPath =
-        state.setupPath.left(PathHelpers::findLast(state.setupPath, QString(PathHelpers::separator())));
+    state.setupPath = state.setupPath.left(PathHelpers::findLastSeparator(state.setupPath));
 }

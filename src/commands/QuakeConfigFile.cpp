@@ -6,8 +6,7 @@
 FileDialogSettings QuakeConfigFile::dialogSettings(const QString &setupPath, const QString &title)
 {
     // The folder up to and including its last separator; nothing when there is none.
-    const QString folder =
-        setupPath.left(PathHelpers::findLast(setupPath, QString(PathHelpers::separator())));
+    const QString folder = setupPath.left(PathHelpers::findLastSeparator(setupPath));
     return {QStringLiteral("*.cfg"), DialogFolder::forSetupFolder(folder), dialogFilter(), 1, title};
 }
 

@@ -21,12 +21,12 @@ namespace {
 
 QString folderPart(const QString &path)
 {
-    return path.left(PathHelpers::findLast(path, QString(PathHelpers::separator())));
+    return path.left(PathHelpers::findLastSeparator(path));
 }
 
 QString namePart(const QString &path)
 {
-    return path.mid(PathHelpers::findLast(path, QString(PathHelpers::separator())));
+    return path.mid(PathHelpers::findLastSeparator(path));
 }
 
 QString saveErrorTitle()
@@ -166,7 +166,7 @@ bool SetupFile::save(AppContext &context)
     BufferLease lease(context.buffer);
     const QString &path = context.state.setupPath;
     // Never saved, or its file is gone: ask where to save it.
-    if (path.endsWith(PathHelpers::separator()) || !PathHelpers::fileExists(path))
+    if (PathHelpers::endsWithSeparator(path) || !PathHelpers::fileExists(path))
         return saveAs(context);
     return writeSetup(context, path);
 }

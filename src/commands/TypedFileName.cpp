@@ -8,7 +8,7 @@
 
 QString TypedFileName::withExtension(const QString &path, const QString &extension)
 {
-    const QString name = path.mid(PathHelpers::findLast(path, QString(PathHelpers::separator())));
+    const QString name = path.mid(PathHelpers::findLastSeparator(path));
     if (name.isEmpty() || name.contains(u'.'))
         return path;
     return path + u'.' + extension;

@@ -115,7 +115,7 @@ void MainWindow::updateTitle()
 {
     // The slogan is shared with the logo of the splash and about windows.
     const QString &path = m_context.state.setupPath;
-    const bool hasFile = !path.isEmpty() && !path.endsWith(PathHelpers::separator());
+    const bool hasFile = !path.isEmpty() && !PathHelpers::endsWithSeparator(path);
     setWindowFilePath(hasFile ? path : QString());
     // The game beside the file, so that no one writes a Quake 3 setup into a Quake 2 folder by surprise.
     const QString game = GameName::of(m_context.state.quakeVersion);
@@ -132,7 +132,7 @@ bool MainWindow::maySetupBeReplaced()
     if (!hasUnsavedChanges())
         return true;
     const QString &path = m_context.state.setupPath;
-    const bool hasFile = !path.isEmpty() && !path.endsWith(PathHelpers::separator());
+    const bool hasFile = !path.isEmpty() && !PathHelpers::endsWithSeparator(path);
     const QString text = hasFile ? tr("Save changes to %1?").arg(QFileInfo(path).fileName())
                                  : tr("Save changes to the new setup?");
     switch (m_context.interaction->message(ProgramInfo::name(), text, MessageIcon::Question,

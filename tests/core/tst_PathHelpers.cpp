@@ -29,21 +29,47 @@ void TestPathHelpers::withTrailingSeparator_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("folder") << "/home/me/Games"
-                            << "/home/me/Games/";
-    QTest::newRow("already there") << "/home/me/Games/"
-                                   << "/home/me/Games/";
-    QTest::newRow("root") << "/"
-                          << "/";
+    QTest::addColumn<int>("lastSeparator");
+#ifdef Q_OS_WIN
+    // Players type paths with either separator; one already there is kept as typed.
+    QTest::newRow("folder") << "C:\\Games"
+                            << "C:\\Games\\" << 3;
+    QTest::newRow("already there") << "C:\\Games\\"
+                                   << "C:\\Games\\" << 9;
+    QTest::newRow("typed with slashes") << "C:/Games/"
+                                        << "C:/Games/" << 9;
+    QTest::newRow("slash inside") << "C:/Games"
+                                  << "C:/Games\\" << 3;
+    QTest::newRow("both") << "C:\\Games/Quake2\\my.kx"
+                          << "C:\\Games/Quake2\\my.kx\\" << 16;
+    QTest::newRow("drive root") << "C:\\"
+                                << "C:\\" << 3;
     QTest::newRow("empty") << ""
-                           << "/";
+                           << "\\" << 0;
+#else
+    QTest::newRow("folder") << "/home/me/Games"
+                            << "/home/me/Games/" << 9;
+    QTest::newRow("already there") << "/home/me/Games/"
+                                   << "/home/me/Games/" << 15;
+    QTest::newRow("root") << "/"
+                          << "/" << 1;
+    QTest::newRow("empty") << ""
+                           << "/" << 0;
+    // A backslash is an ordinary character of a name here.
+    QTest::newRow("backslash in a name") << "/home/me/a\\b"
+                                         << "/home/me/a\\b/" << 9;
+#endif
 }
 
 void TestPathHelpers::withTrailingSeparator()
 {
     QFETCH(QString, text);
     QFETCH(QString, result);
+    QFETCH(int, lastSeparator);
     QCOMPARE(PathHelpers::withTrailingSeparator(text), result);
+    QVERIFY(PathHelpers::endsWithSeparator(result));
+    QCOMPARE(PathHelpers::endsWithSeparator(text), text == result);
+    QCOMPARE(PathHelpers::findLastSeparator(text), lastSeparator);
 }
 
 void TestPathHelpers::findLast_data()
@@ -114,10 +140,18 @@ void TestPathHelpers::browseForFolder_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("cancelled") << ""
                                << "";
+#ifdef Q_OS_WIN
+    // The dialog answers with slashes; the program shows the folder as Windows writes it.
+    QTest::newRow("folder") << "C:/Games/Quake"
+                            << "C:\\Games\\Quake\\";
+    QTest::newRow("root") << "C:/"
+                          << "C:\\";
+#else
     QTest::newRow("folder") << "/home/me/Games"
                             << "/home/me/Games/";
     QTest::newRow("root") << "/"
                           << "/";
+#endif
 }
 
 void TestPathHelpers::browseForFolder()

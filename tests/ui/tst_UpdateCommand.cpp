@@ -165,6 +165,13 @@ void TestUpdateCommand::targetFile_data()
     QTest::newRow("no game folder") << ""
                                     << "baseq2"
                                     << "\\baseq2\\autoexec.cfg";
+    // Folders typed with slashes keep them, and get no second separator.
+    QTest::newRow("typed with slashes") << "C:/Games/Quake2/"
+                                        << "baseq2/"
+                                        << "C:/Games/Quake2/baseq2/autoexec.cfg";
+    QTest::newRow("full path with slashes") << "C:\\Games\\Quake2"
+                                            << "D:/Quake2/baseq2"
+                                            << "D:/Quake2/baseq2\\autoexec.cfg";
 #else
     QTest::newRow("relative") << "/games/quake2"
                               << "baseq2"
