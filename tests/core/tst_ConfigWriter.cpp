@@ -4,6 +4,7 @@
 #include "formats/Cp1252.h"
 #include "support/TestContext.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestConfigWriter : public QObject
@@ -14,10 +15,27 @@ private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // A file that exists but that no written file can replace: the written data goes to a temporary
-    // file first, and a name at the file system's limit leaves no room for the temporary name the
-    // replacement needs. This fails even for root.
-    QString unwritablePath() const { return m_dir.filePath(QString(250, u'k')); }
+    QFile m_heldOpen;
+
+    // A file holding bytes that no written file can replace: the written data goes to a temporary file
+    // first, and the replacement fails. On Linux a name at the file system's limit leaves no room for the
+    // temporary name the replacement needs, which fails even for root; Windows allows no such name in a
+    // path, but refuses to replace a file that another program holds open, as this test then does.
+    QString unreplaceableFile(const QByteArray &bytes)
+    {
+#ifdef Q_OS_WIN
+        m_heldOpen.close();
+        const QString file = path(QStringLiteral("held-open.cfg"));
+        writeBytes(file, bytes);
+        m_heldOpen.setFileName(file);
+        if (!m_heldOpen.open(QIODevice::ReadOnly))
+            qWarning("cannot hold %s open", qPrintable(file));
+#else
+        const QString file = path(QString(250, u'k'));
+        writeBytes(file, bytes);
+#endif
+        return file;
+    }
 
     // Reads a file the way a command does: into the item buffer, line k to position k.
     static bool readIntoBuffer(TestContext &t, const QString &file)
@@ -230,9 +248,8 @@ void TestConfigWriter::unwritableTarget()
 {
     QFETCH(QList<MessageAnswer>, answers);
 
-    const QString file = unwritablePath();
     const QByteArray old("bind old \"file\"\r\n");
-    writeBytes(file, old);
+    const QString file = unreplaceableFile(old);
 
     TestContext t;
     for (MessageAnswer a : answers)
@@ -284,9 +301,8 @@ void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
 
 void TestConfigWriter::ignoredReplaceKeepsOldFile()
 {
-    const QString file = unwritablePath();
     const QByteArray old("bind old \"file\"\r\n");
-    writeBytes(file, old);
+    const QString file = unreplaceableFile(old);
 
     TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);

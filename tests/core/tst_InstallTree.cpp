@@ -67,6 +67,11 @@ bool TestInstallTree::runTool(const QString &tool, const QStringList &arguments,
 
 void TestInstallTree::initTestCase()
 {
+#ifndef Q_OS_UNIX
+    QSKIP(
+        "checks the install tree of Linux (links, desktop entry, manual page); Windows gets the zip and the "
+        "installer");
+#endif
     QVERIFY(m_prefix.isValid());
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
@@ -330,7 +335,8 @@ void TestInstallTree::setupFilesHaveAType()
             installed(QStringLiteral("share/icons/hicolor/%1x%1/mimetypes/%2.png").arg(size).arg(icon));
         QCOMPARE(QImage(png).size(), QSize(size, size));
     }
-    QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/mimetypes/%1.svg").arg(icon))));
+    QVERIFY(QFileInfo::exists(
+        installed(QStringLiteral("share/icons/hicolor/scalable/mimetypes/%1.svg").arg(icon))));
 
     // The desktop's own tool takes it in, and then knows setups by name.
     const QString database = installed(QStringLiteral("share/mime"));
@@ -390,8 +396,8 @@ void TestInstallTree::manualPageNamesFilesKeysAndOptions()
     }
     QVERIFY(files >= 6);
 
-    if (!runTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("-Tutf8"),
-                                        QStringLiteral("-Z"), path}))
+    if (!runTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                         QStringLiteral("-Tutf8"), QStringLiteral("-Z"), path}))
         qInfo("man is not installed; the page was checked by hand only");
 }
 
@@ -404,11 +410,14 @@ void TestInstallTree::packageChangeLog()
     QCOMPARE(gunzip.exitCode(), 0);
     const QString log = QString::fromUtf8(gunzip.readAllStandardOutput());
     // The package's version, as its control file has it.
-    QVERIFY2(log.startsWith(QStringLiteral("kelvantrix (%1-1) unstable; urgency=medium\n").arg(QStringLiteral(KELVANTRIX_VERSION))),
+    QVERIFY2(log.startsWith(QStringLiteral("kelvantrix (%1-1) unstable; urgency=medium\n")
+                                .arg(QStringLiteral(KELVANTRIX_VERSION))),
              qPrintable(log));
-    QVERIFY(QRegularExpression(QStringLiteral("\n -- .+  \\w{3}, \\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\\n$"))
-                .match(log)
-                .hasMatch());
+    QVERIFY(
+        QRegularExpression(
+            QStringLiteral("\n -- .+  \\w{3}, \\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\\n$"))
+            .match(log)
+            .hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestInstallTree)

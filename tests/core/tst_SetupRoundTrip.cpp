@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 // Setups saved and opened again: every row comes back, a failed open never lets a later Save overwrite
 // a file, a file the user may write is saved even where its folder takes no new file, and a setup
@@ -175,6 +177,7 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
         return t.interaction.asked().size();
     };
 
+#ifdef Q_OS_UNIX
     if (geteuid() != 0) {
         QCOMPARE(save(), 0);
     } else {
@@ -194,6 +197,9 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
             QSKIP("Running as root and unable to give up its rights: root may write into any folder.");
         QCOMPARE(WEXITSTATUS(status), 0);
     }
+#else
+    QCOMPARE(save(), 0);
+#endif
     QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setup.kx")});
 }

@@ -396,8 +396,11 @@ void TestFilesFromOutside::versionAndHelpWithoutADisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("--version") << QString();
     QTest::newRow("an unknown option")
         << QStringList{"--frobnicate"} << 1 << QString() << QStringLiteral("frobnicate");
+#ifdef Q_OS_UNIX
+    // Only a Unix desktop can be without a display: Windows always has one.
     QTest::newRow("a file, without a display")
         << QStringList{"setup.kx"} << 1 << QString() << QStringLiteral("no display");
+#endif
 }
 
 void TestFilesFromOutside::versionAndHelpWithoutADisplay()

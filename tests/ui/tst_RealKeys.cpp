@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include <vector>
 
@@ -26,6 +28,7 @@ namespace {
 // Set in the copy of this test that runs inside its own X server.
 constexpr const char *UnderXvfb = "KELVANTRIX_TEST_UNDER_XVFB";
 
+#ifdef Q_OS_UNIX
 bool haveTools()
 {
     for (const char *tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"}) {
@@ -34,6 +37,7 @@ bool haveTools()
     }
     return true;
 }
+#endif
 
 // Sends input through the X server, as a keyboard and a mouse would.
 bool xdotool(const QStringList &arguments)
@@ -58,6 +62,9 @@ private Q_SLOTS:
 
 void TestRealKeys::initTestCase()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("sends real keys through an X server (Xvfb and xdotool), which only Linux has");
+#endif
     if (!qEnvironmentVariableIsSet(UnderXvfb))
         QSKIP("needs Xvfb and xdotool (apt-get install xvfb xauth xdotool)");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -227,6 +234,7 @@ int main(int argc, char **argv)
 {
     // Runs itself again inside a private X server of its own when the tools are there, never on the
     // user's display. Without them the tests say why they skip.
+#ifdef Q_OS_UNIX
     if (!qEnvironmentVariableIsSet(UnderXvfb) && haveTools()) {
         std::vector<char *> command = {const_cast<char *>("xvfb-run"),
                                        const_cast<char *>("-a"),
@@ -242,6 +250,7 @@ int main(int argc, char **argv)
         perror("xvfb-run");
         return 1;
     }
+#endif
     QApplication app(argc, argv);
     TestRealKeys test;
     return QTest::qExec(&test, argc, argv);

@@ -33,6 +33,9 @@ void TestSmoke::startsAndClosesCleanly()
 
 void TestSmoke::saysWhenThereIsNoDisplay()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("only a Unix desktop can be without a display: Windows always has one");
+#endif
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
