@@ -7,11 +7,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
+
+// A Windows window program has no console: the answer to --help or --version goes to the console of the
+// command prompt it was typed into, unless its output is already led somewhere else (a pipe, a file).
+void reachConsole()
+{
+#ifdef Q_OS_WIN
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE *ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+    }
+#endif
+}
 
 // Prints what the command line asked for (help, the version) or what was wrong with it; the exit code.
 int answer(const CommandLine::Result &commandLine)
 {
+    reachConsole();
     const bool asked = commandLine.action == CommandLine::Action::Print;
     const QByteArray text = commandLine.text.toLocal8Bit();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), asked ? stdout : stderr);
