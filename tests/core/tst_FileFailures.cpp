@@ -34,6 +34,7 @@ public:
         ReadOnlyFolder,   // the folder takes no new file, and the file is not there
         ReadOnlyBoth,     // the file may not be written, nor the folder take a new one
         FullDisk,         // the folder is on a disk with no room left
+        FullDiskWithFile, // the same, with a file to replace
         FullDiskReadOnly, // the file may be written, on a full disk, in a folder that takes no new file
         FileSizeLimit,    // the file may be written, in a folder that takes no new file, but not grow far
     };
@@ -171,6 +172,7 @@ QString TestFileFailures::arrange(Situation situation, const QString &folder, co
         setMode(folder, 0555);
         return file;
     case Situation::FullDisk:
+    case Situation::FullDiskWithFile:
     case Situation::FullDiskReadOnly:
         // The disk is the child's own.
         return file;
@@ -187,6 +189,8 @@ QString TestFileFailures::arrangeInChild(Situation situation, const QString &fol
     switch (situation) {
     case Situation::FullDisk:
         return mountFullDisk(folder, old, false);
+    case Situation::FullDiskWithFile:
+        return mountFullDisk(folder, old, true);
     case Situation::FullDiskReadOnly: {
         const QString notHere = mountFullDisk(folder, old, true);
         if (notHere.isEmpty())
@@ -267,6 +271,8 @@ void TestFileFailures::writeFailures_data()
     QTest::newRow("neither file nor folder writable") << Situation::ReadOnlyBoth << "70: Permission denied";
     QTest::newRow("a folder, not a file") << Situation::FolderNotFile << "75: Path/File access error";
     QTest::newRow("full disk") << Situation::FullDisk << "61: Disk full";
+    // A small file is all in one write, which must fail there and then: the replace must not follow.
+    QTest::newRow("full disk, file to replace") << Situation::FullDiskWithFile << "61: Disk full";
 }
 
 void TestFileFailures::writeFailures()
@@ -289,8 +295,9 @@ void TestFileFailures::writeFailures()
             QStringList boxes{written ? QStringLiteral("written") : QStringLiteral("aborted")};
             for (const auto &box : t.interaction.messages())
                 boxes << box.text;
-            // Whatever stood there before is still there, and nothing else is.
-            boxes << QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden).join(u',');
+            // Whatever stood there before is still there, as it was, and nothing else is.
+            boxes << QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden).join(u',')
+                  << QString::fromLatin1(readBytes(file));
             return boxes;
         }));
     SKIP_IF_SKIPPED(seen);
@@ -299,14 +306,16 @@ void TestFileFailures::writeFailures()
     switch (situation) {
     case Situation::ReadOnlyFile:
     case Situation::ReadOnlyBoth:
-        expected << FileName;
-        QCOMPARE(readBytes(file), old);
+        expected << FileName << QString::fromLatin1(old);
         break;
     case Situation::FullDisk:
-        expected << QStringLiteral("filler");
+        expected << QStringLiteral("filler") << QString();
+        break;
+    case Situation::FullDiskWithFile:
+        expected << QStringLiteral("autoexec.cfg,filler") << QString::fromLatin1(old);
         break;
     default:
-        expected << QString();
+        expected << QString() << QString();
         break;
     }
     QCOMPARE(seen, expected);
