@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -57,8 +59,9 @@ std::optional<FailureKind> InPlaceWrite::write(const QByteArray &bytes)
         return std::nullopt;
     }
     m_file.unsetError();
-    m_note = put(m_old) ? tr("The file could not be restored: it may be damaged.")
-                        : tr("The file was restored as it was before.");
+    const bool restored = !put(m_old);
+    m_note = restored ? tr("The file was restored as it was before.")
+                      : tr("The file could not be restored: it may be damaged.");
     m_file.unsetError();
     return failure;
 }
