@@ -11,7 +11,7 @@ LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
 std::optional<FailureKind> LineSource::open()
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return openFailureKind(m_file, m_path);
+        return openFailureKind(m_path, FileUse::Reading);
     return std::nullopt;
 }
 
