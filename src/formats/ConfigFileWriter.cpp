@@ -81,10 +81,14 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
     QSet<QString> names;
     if (!GameCommands::hasAliasCommand(quakeVersion))
         return names;
+    std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
         if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
-            names.insert(buffer[i].item.toLower());
+            aliases.push_back(i);
     }
+    names.reserve(qsizetype(aliases.size()));
+    for (const int i : aliases)
+        names.insert(buffer[i].item.toLower());
     return names;
 }
 
