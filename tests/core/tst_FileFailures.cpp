@@ -92,6 +92,7 @@ private Q_SLOTS:
     void failedInPlaceWrite();
     void copyOfHandWrittenFileInPlace_data();
     void copyOfHandWrittenFileInPlace();
+    void killedDuringSave();
 };
 
 namespace {
@@ -427,6 +428,41 @@ void TestFileFailures::copyOfHandWrittenFileInPlace()
         QCOMPARE(readBytes(file), handWritten);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{FileName, FileName + ".bak"}));
+}
+
+void TestFileFailures::killedDuringSave()
+{
+    // The program is killed half way through a save (here by the file size limit, whose signal ends it
+    // as soon as the new file grows past 8 KB): the setup it was replacing is still there, whole.
+    const QString folder = newCaseFolder();
+    const QString file = folder + QStringLiteral("/mysetup.kx");
+    QByteArray old("//Kelvantrix;2;a;b;c;0;\r\n");
+    for (int i = 0; i < 40; ++i)
+        old += "bind K" + QByteArray::number(i) + " \"say the old setup\"\r\n";
+    writeWithMode(file, old, 0666);
+    setMode(folder, 0777); // the player's own folder
+
+    const PlayerRun run = PlayerRun::run(
+        [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{8192, 8192};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? QString()
+                                                          : QStringLiteral("could not limit the size of files");
+        },
+        [&] {
+            TestContext t;
+            t.context.state.setupPath = file;
+            t.items.insertAtTop(manyRows());
+            SetupFile::save(t.context);
+            QStringList seen{QStringLiteral("the save ran to its end")};
+            for (const auto &box : t.interaction.messages())
+                seen << box.text;
+            return seen;
+        });
+    if (run.result == PlayerRun::Result::Skipped)
+        QSKIP(qPrintable(run.reason));
+    QVERIFY2(run.result == PlayerRun::Result::Failed, qPrintable(run.seen.join(u'\n'))); // killed, no answer
+    QCOMPARE(readBytes(file), old);
 }
 
 QTEST_GUILESS_MAIN(TestFileFailures)
