@@ -215,6 +215,10 @@ Ziffernblock +, Einfg oder „Eintrag neu“ legt einen an,
 I importiert Einträge aus einer .cfg-Datei des Spiels,
 Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
+    <message>
+        <source>Sort list</source>
+        <translation>Liste sortieren</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -357,11 +361,11 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Ko&amp;mmentar</translation>
     </message>
     <message>
-        <source>&amp;Type:</source>
+        <source>Ty&amp;pe:</source>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <source>&amp;Comment:</source>
+        <source>Co&amp;mment:</source>
         <translation>&amp;Kommentar:</translation>
     </message>
     <message>
@@ -369,7 +373,7 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Tasten&amp;wahl</translation>
     </message>
     <message>
-        <source>&amp;Definition:</source>
+        <source>D&amp;efinition:</source>
         <translation>&amp;Definition:</translation>
     </message>
     <message>
@@ -377,11 +381,11 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>&amp;Eintrag:</translation>
     </message>
     <message>
-        <source>Configura&amp;tion:</source>
+        <source>Con&amp;figuration:</source>
         <translation>Konfi&amp;guration:</translation>
     </message>
     <message>
-        <source>Alia&amp;s:</source>
+        <source>A&amp;lias:</source>
         <translation>A&amp;lias:</translation>
     </message>
     <message>
@@ -465,7 +469,7 @@ Fehler %1: %2</translation>
         <translation>Einstellungen importieren...</translation>
     </message>
     <message>
-        <source>Please &amp;select the items to import:</source>
+        <source>Please select the i&amp;tems to import:</source>
         <translation>Bitte die zu importierenden Einträge aus&amp;wählen:</translation>
     </message>
     <message>
@@ -505,7 +509,7 @@ Fehler %1: %2</translation>
         <translation>Es wurden keine Einträge ausgewählt!</translation>
     </message>
     <message>
-        <source>Please &amp;select the items to export:</source>
+        <source>Please select the i&amp;tems to export:</source>
         <translation>Bitte die zu exportierenden Einträge aus&amp;wählen:</translation>
     </message>
     <message>
@@ -1385,14 +1389,6 @@ Fehler %1: %2</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Add configuration item...</source>
-        <translation>Konfigurationseintrag hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Remove configuration item!</source>
-        <translation>Konfigurationseintrag entfernen!</translation>
-    </message>
-    <message>
         <source>Edit the currently selected configuration item...</source>
         <translation>Ausgewählten Konfigurationseintrag bearbeiten...</translation>
     </message>
@@ -1483,6 +1479,42 @@ Fehler %1: %2</translation>
     <message>
         <source>%1[*] (%2) - %3</source>
         <translation>%1[*] (%2) - %3</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Add configuration item... (Keypad + or Insert)</source>
+        <translation>Konfigurationseintrag hinzufügen... (Ziffernblock + oder Einfg)</translation>
+    </message>
+    <message>
+        <source>Remove configuration item! (Keypad − or Delete)</source>
+        <translation>Konfigurationseintrag entfernen! (Ziffernblock − oder Entf)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the items or the folders</source>
+        <translation>Die letzte Änderung an den Einträgen oder Ordnern rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>

@@ -377,7 +377,7 @@ void TestFilesFromOutside::exportSaysExport()
     m_interaction.answer(MessageAnswer::Ok);
     QVERIFY(CommandRunner::run(*m_window, "cmdExport"));
     QCOMPARE(title, QStringLiteral("Export settings..."));
-    QCOMPARE(caption, QStringLiteral("Please &select the items to export:"));
+    QCOMPARE(caption, QStringLiteral("Please select the i&tems to export:"));
     // Its "nothing chosen" box names Export too.
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Export settings..."));
