@@ -6,7 +6,9 @@
 //
 // Checked, beyond what the sanitizers catch:
 // - the line written for an item runs, in its game, the one command of that item and nothing more,
-//   and a comment's line none (by the model of the games' consoles in the test support code);
+//   and a comment's line none (by the model of the games' consoles);
+// - the game file written from the items keeps only such lines, none longer than the games run as one
+//   command and none with a NUL, and the game runs from the whole file as many commands as its lines;
 // - what is written reads back as the same items, written and read twice over. Two kinds of item may
 //   come back changed, as long as what comes back then comes back as itself:
 //   one whose line had to be changed to keep it to its one command, and one with quotes or gaps at
@@ -108,7 +110,8 @@ QList<ConfigItem> itemsOf(const ConfigFileReader::Result &result)
 }
 
 // Writes the items for the game; false when the writer refused them (a box was shown).
-bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &path, QByteArray &bytes)
+bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &path, QByteArray &bytes,
+           ConfigFileWriter::Target target = ConfigFileWriter::Target::SetupFile)
 {
     if (items.size() > ItemBuffer::LastPosition)
         return false;
@@ -116,7 +119,8 @@ bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &pat
         (*buffer)[i + 1] = items[i];
     buffer->setItemCount(int(items.size()));
     FuzzInteraction interaction{QByteArray(1, '\0')}; // Abort at any box
-    const bool written = ConfigFileWriter::write(interaction, *buffer, path, QString(), game);
+    const bool written = ConfigFileWriter::writePart(interaction, *buffer, 1, int(items.size()), ConfigItem(),
+                                                     path, QString(), game, target);
     for (int i = 0; i < items.size(); ++i)
         (*buffer)[i + 1].clear();
     if (!written || interaction.boxes > 0)
@@ -154,20 +158,73 @@ bool hasStrippedEnds(const ConfigItem &item)
     return stripped(item.item) || stripped(item.configuration);
 }
 
-// Whether the line runs no more than its item: one command, none for a comment. A nameless setting
-// written bare runs what it holds, as the player's own line did.
+bool isWrittenBare(const ConfigItem &item, const QString &line)
+{
+    return hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() && line == item.configuration;
+}
+
+// How many commands the game runs from the line of the item: none for a comment, one for any other item.
+// A nameless setting written bare runs what it holds, as the player's own line did: nothing then.
+std::optional<qsizetype> expectedCommands(const ConfigItem &item, const QString &line)
+{
+    if (isWrittenBare(item, line))
+        return std::nullopt;
+    return hasItemType(item.typeName, ItemType::Comment) ? 0 : 1;
+}
+
+// Whether the line runs no more than its item. A setup file keeps lines past the games' line buffers,
+// which the game file leaves out.
 void checkContained(const ConfigItem &item, const QString &line, QuakeVersion game)
 {
-    if (line.size() >= 1023 || line.contains(QChar(0)))
-        return; // past the games' line buffers, or the end of the text for the game
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
-    const bool bare = hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() &&
-                      line == item.configuration;
-    if (bare)
+    if (line.size() > GameConsole::LongestCommand)
+        return;
+    const std::optional<qsizetype> expected = expectedCommands(item, line);
+    if (!expected)
         return;
     const auto commands = GameConsole::commands(line + u'\n', game);
-    if (commands.size() != (comment ? 0 : 1))
+    if (commands.size() != *expected)
         fail("a written line runs other than its item", describe(item) + u'\n' + line);
+}
+
+// The game file: the lines of the items in order, some left out, each kept line run as its item alone.
+void checkGameFile(const QList<ConfigItem> &items, QuakeVersion game, const QString &path)
+{
+    QByteArray bytes;
+    if (!write(items, game, path, bytes, ConfigFileWriter::Target::GameFile))
+        fail("a game file could not be written", QString());
+    const QString text = Cp1252::decode(bytes);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeFirst(); // the header
+    lines.removeLast();  // after the last line end
+    QSet<QString> aliases;
+    for (const ConfigItem &item : items) {
+        if (hasItemType(item.typeName, ItemType::CommandAlias))
+            aliases.insert(item.item.toLower());
+    }
+    const GameLine lineFor(game, aliases);
+    qsizetype next = 0;
+    qsizetype total = 0;
+    bool countable = true;
+    for (const ConfigItem &item : items) {
+        const QString line = lineFor.line(item);
+        if (next >= lines.size() || lines.at(next) != line)
+            continue; // left out
+        ++next;
+        if (line.size() > GameConsole::LongestCommand || line.contains(QChar(0)))
+            fail("a game file keeps a line the game cannot run whole", describe(item));
+        const std::optional<qsizetype> expected = expectedCommands(item, line);
+        if (!expected) {
+            countable = false;
+            continue;
+        }
+        if (GameConsole::commands(line + u'\n', game).size() != *expected)
+            fail("a game file keeps a line that runs other than its item", describe(item) + u'\n' + line);
+        total += *expected;
+    }
+    if (next != lines.size())
+        fail("a game file has lines of no item", text);
+    if (countable && GameConsole::commands(text, game).size() != total)
+        fail("the game runs other commands from the game file than from its lines", text);
 }
 
 } // namespace
@@ -211,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the written file has other lines than items", QString::fromLatin1(written));
     for (int k = 0; k < read.size(); ++k)
         checkContained(read[k], lines[k + 1], game);
+    checkGameFile(read, game, workFolder->filePath(QStringLiteral("game.cfg")));
 
     // Written and read back twice: each time every item must come back as itself, but for the kinds
     // the writer or the reader changes on the first trip.

@@ -448,6 +448,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Also bound in rows %1.</source>
         <translation>Auch in den Zeilen %1 belegt.</translation>
     </message>
+    <message>
+        <source>The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten it, or spread it over several items.</source>
+        <translation>Die Zeile wäre %1 Zeichen lang: %2 führt höchstens %3 Zeichen als einen Befehl aus. Kürzen Sie sie, oder verteilen Sie sie auf mehrere Einträge.</translation>
+    </message>
 </context>
 <context>
     <name>ItemLimit</name>
@@ -1713,16 +1717,8 @@ Fehler %1: %2</translation>
         <translation>Wählen Sie die Taste im Eintragseditor mit „Tastenwahl“ neu.</translation>
     </message>
     <message>
-        <source>The line is %1 characters long: %2 runs its first %3 characters and then the rest as a command of its own.</source>
-        <translation>Die Zeile ist %1 Zeichen lang: %2 führt ihre ersten %3 Zeichen aus und den Rest als eigenen Befehl.</translation>
-    </message>
-    <message>
         <source>Shorten it, or spread it over several settings called with vstr.</source>
         <translation>Kürzen Sie sie oder verteilen Sie sie auf mehrere Einstellungen, die mit vstr aufgerufen werden.</translation>
-    </message>
-    <message>
-        <source>The line is %1 characters long, more than the %3 that %2 takes as one command: the game overflows.</source>
-        <translation>Die Zeile ist %1 Zeichen lang, mehr als die %3, die %2 als einen Befehl annimmt: Das Spiel läuft über.</translation>
     </message>
     <message>
         <source>Shorten it, or spread it over several aliases.</source>
@@ -1798,6 +1794,22 @@ Fehler %1: %2</translation>
     <message>
         <source>Export fewer items, or choose a file name without quotes or semicolons, so that %1 can be written in parts that run each other.</source>
         <translation>Exportieren Sie weniger Einträge oder wählen Sie einen Dateinamen ohne Anführungszeichen und Semikolons, damit %1 in Teilen geschrieben werden kann, die einander ausführen.</translation>
+    </message>
+    <message>
+        <source>The line is %1 characters long: %2 would run its first %3 characters and then the rest as a command of its own, so it is left out of the file.</source>
+        <translation>Die Zeile ist %1 Zeichen lang: %2 würde ihre ersten %3 Zeichen ausführen und den Rest als eigenen Befehl, darum bleibt sie aus der Datei.</translation>
+    </message>
+    <message>
+        <source>The line is %1 characters long, more than the %3 that %2 takes as one command, so it is left out of the file.</source>
+        <translation>Die Zeile ist %1 Zeichen lang, mehr als die %3, die %2 als einen Befehl annimmt, darum bleibt sie aus der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 would run other commands from the line than this item, so it is left out of the file.</source>
+        <translation>%1 würde aus der Zeile andere Befehle als diesen Eintrag ausführen, darum bleibt sie aus der Datei.</translation>
+    </message>
+    <message>
+        <source>Change the item so that it holds one command.</source>
+        <translation>Ändern Sie den Eintrag so, dass er einen einzigen Befehl enthält.</translation>
     </message>
 </context>
 <context>

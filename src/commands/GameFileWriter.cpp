@@ -42,15 +42,17 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
 {
     Plan plan;
     plan.fileName = fileName;
-    const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion);
+    const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion, ConfigFileWriter::Target::GameFile);
     QList<qsizetype> bytes;
     bytes.reserve(lines.size());
     // One byte a character in the file's code page, and CR LF.
     const qsizetype headerBytes = header().size() + 2;
     plan.bytes = headerBytes;
+    // An item left out of the file takes no room in it.
     for (const QString &line : lines) {
-        bytes.append(line.size() + 2);
-        plan.bytes += line.size() + 2;
+        const qsizetype size = line.isNull() ? 0 : line.size() + 2;
+        bytes.append(size);
+        plan.bytes += size;
     }
     const qsizetype limit = ConfigFileParts::partLimit(quakeVersion);
     plan.tooLarge = plan.bytes > limit;
@@ -89,7 +91,8 @@ std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const
                 ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1))
                 : ConfigItem();
         // Whatever the writer answers, the next part is written too: its box has told the player.
-        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion);
+        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion,
+                                    ConfigFileWriter::Target::GameFile);
         first = last + 1;
     }
     removePartsAfter(path, plan.partCount());

@@ -6,6 +6,7 @@
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
 #include "formats/GameCommands.h"
+#include "formats/GameConsole.h"
 #include "formats/GameLine.h"
 #include "formats/LineSource.h"
 #include "formats/StepRunner.h"
@@ -67,6 +68,11 @@ struct EncodedLines
     }
 };
 
+qsizetype plainLength(const GameLine::PlainLine &line)
+{
+    return line.lead.size() + line.item.size() + line.value.size() + 3;
+}
+
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
 QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quakeVersion)
@@ -95,7 +101,7 @@ public:
     // last, each in the game's own form, then the line of the item after when it is not empty. The
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                    const QString &header, QuakeVersion quakeVersion);
+                    const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target);
     // A line longer than the reader takes would make a file that cannot be opened again: such a line is
     // refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseOverlongLines();
@@ -125,8 +131,9 @@ private:
 };
 
 void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                           const QString &header, QuakeVersion quakeVersion)
+                           const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target)
 {
+    const bool gameFile = target == ConfigFileWriter::Target::GameFile;
     const int count = ItemTransfer::lastWritePosition(buffer);
     last = std::min(last, count);
     qsizetype estimate = header.size() + 2;
@@ -138,10 +145,15 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
         m_lines.append(header);
     const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
     for (int i = first; i <= last; ++i) {
-        if (const auto plain = game.plainLine(buffer[i]))
-            m_lines.append(*plain);
-        else
-            m_lines.append(game.line(buffer[i]));
+        if (const auto plain = game.plainLine(buffer[i])) {
+            // A plain line runs its one command; only its length can keep it out of a game file.
+            if (!gameFile || plainLength(*plain) <= GameConsole::LongestCommand)
+                m_lines.append(*plain);
+            continue;
+        }
+        const QString line = game.line(buffer[i]);
+        if (!gameFile || !game.fault(buffer[i], line))
+            m_lines.append(line);
     }
     if (!after.isEmpty())
         m_lines.append(game.line(after));
@@ -260,14 +272,16 @@ QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersio
     return GameLine(quakeVersion).line(entry);
 }
 
-QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion)
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion, Target target)
 {
     const int count = ItemTransfer::lastWritePosition(buffer);
     const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
     QStringList result;
     result.reserve(std::max(count, 0));
-    for (int i = 1; i <= count; ++i)
-        result.append(game.line(buffer[i]));
+    for (int i = 1; i <= count; ++i) {
+        const QString line = game.line(buffer[i]);
+        result.append(target == Target::GameFile && game.fault(buffer[i], line) ? QString() : line);
+    }
     return result;
 }
 
@@ -280,9 +294,9 @@ bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buf
 
 bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                                  const ConfigItem &after, const QString &path, const QString &header,
-                                 QuakeVersion quakeVersion)
+                                 QuakeVersion quakeVersion, Target target)
 {
     FileWrite file(interaction, path);
-    file.buildLines(buffer, first, last, after, header, quakeVersion);
+    file.buildLines(buffer, first, last, after, header, quakeVersion, target);
     return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
 }

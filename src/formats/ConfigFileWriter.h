@@ -13,6 +13,11 @@ class UserInteraction;
 class ConfigFileWriter
 {
 public:
+    // A setup file keeps every item, since the program reads it back; a game file leaves out each item
+    // whose line the game would not run as that item alone (GameLine::fault), which the check before
+    // writing names to the player.
+    enum class Target { SetupFile, GameFile };
+
     // Writes the header line and the items at positions 1 to the item count of the buffer to path,
     // each line ending in CR LF, for the game quakeVersion. The old file is replaced only once every
     // line is written, so a failed or aborted write leaves it as it was. Every failed step asks
@@ -25,10 +30,12 @@ public:
     // one part of a file that the game runs in parts.
     static bool writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                           const ConfigItem &after, const QString &path, const QString &header,
-                          QuakeVersion quakeVersion);
+                          QuakeVersion quakeVersion, Target target = Target::SetupFile);
 
-    // The lines write() makes of the items at positions 1 to the item count, without line ends.
-    static QStringList lines(const ItemBuffer &buffer, QuakeVersion quakeVersion);
+    // The lines write() makes of the items at positions 1 to the item count, without line ends. For a
+    // game file, the line of an item left out is a null string.
+    static QStringList lines(const ItemBuffer &buffer, QuakeVersion quakeVersion,
+                             Target target = Target::SetupFile);
 
     // The configuration line of one item, as written for the game quakeVersion.
     static QString line(const ConfigItem &item, QuakeVersion quakeVersion);

@@ -64,8 +64,9 @@ QString ConfigSyntax::contained(const QString &line, bool closeQuote)
     bool inside = false;
     for (const QChar ch : line) {
         char16_t c = ch.unicode();
-        // A line break would end the line in the file and in the game: it becomes a gap.
-        if (c == u'\r' || c == u'\n')
+        // A line break would end the line in the file and in the game, a NUL the whole text for the game:
+        // each becomes a gap.
+        if (c == u'\r' || c == u'\n' || c == 0)
             c = u' ';
         if (c == u';' && !inside) {
             *out++ = u'"';

@@ -31,7 +31,7 @@ public:
     static std::optional<QString> withoutEndingSemicolons(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
-    // the end, so that Quake II does not throw the line away. A CR or LF inside it becomes a space.
+    // the end, so that Quake II does not throw the line away. A CR, LF or NUL inside it becomes a space.
     static QString contained(const QString &line, bool closeQuote);
 
     // The text without surrounding gaps and double quotes.

@@ -53,6 +53,9 @@ public:
     static bool knowsCommand(const QString &name, QuakeVersion game);
     static QStringList knownCommands(QuakeVersion game);
 
+    // The longest command every game runs whole: their line buffers hold 1024 characters with the NUL.
+    static constexpr qsizetype LongestCommand = 1023;
+
     // The size of the game's command buffer in bytes, as id released the game; 0 for no game.
     static int commandBufferSize(QuakeVersion game);
     // Whether "exec" runs a file of fileBytes bytes while pendingBytes of text wait in the command buffer

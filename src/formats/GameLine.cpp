@@ -3,6 +3,7 @@
 #include "app/ItemType.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/GameCommands.h"
+#include "formats/GameConsole.h"
 #include "formats/GameVariables.h"
 
 #include <utility>
@@ -81,14 +82,15 @@ bool isPlain(QStringView text)
     return true;
 }
 
-// A value that needs none of the care of the general case: no quote, no line break.
+// A value that needs none of the care of the general case: no quote, no line break, no NUL.
 bool isPlainValue(QStringView text)
 {
     // One pass without early exits: most values are short and plain.
     const char16_t *chars = text.utf16();
     unsigned found = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n');
+        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n') |
+                 unsigned(chars[i] == 0);
     return found == 0;
 }
 
@@ -148,6 +150,11 @@ bool GameLine::readsBackBare(QStringView configuration)
     return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::keywordType(configuration);
 }
 
+bool GameLine::hasTypedSpecials(QStringView text) const
+{
+    return text.contains(u';') || (m_quakeVersion == QuakeVersion::Quake2 && text.contains(u'$'));
+}
+
 QString GameLine::setLead(const QString &name) const
 {
     if (GameCommands::hasSetCommand(m_quakeVersion))
@@ -189,7 +196,9 @@ QString GameLine::commandLine(const ConfigItem &item) const
     if (isPlain(arguments)) {
         // Several arguments stay apart, as the player wrote them; one is quoted like any value. A note
         // right after the closing quote needs that quote to stay a note, so then they are quoted too.
-        const bool apart = arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front()));
+        // Typed in the program, a "$" reaches Quake II as it stands only inside quotes.
+        const bool apart = arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
+                           !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
         return word(item.item, m_quakeVersion) + u' ' + written + tail.toString();
     }
@@ -243,6 +252,41 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
     return PlainLine{lead, item.item, item.configuration};
 }
 
+std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QString &line) const
+{
+    if (line.size() > GameConsole::LongestCommand)
+        return Fault::TooLong;
+    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
+    if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
+        return std::nullopt;
+    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_quakeVersion);
+    if (commands.size() != (type == ItemType::Comment ? 0 : 1))
+        return Fault::RunsOtherCommands;
+    if (commands.isEmpty() || !type)
+        return std::nullopt;
+    // The one command is the item's: bind, alias or set with the item's name, or the named setting or
+    // command itself.
+    const QStringList &words = commands.front();
+    const auto is = [&](qsizetype i, QStringView word) {
+        return i < words.size() && words.at(i).compare(word, Qt::CaseInsensitive) == 0;
+    };
+    bool own = true;
+    switch (*type) {
+    case ItemType::KeyBinding:
+        own = is(0, u"bind") && is(1, item.item);
+        break;
+    case ItemType::CommandAlias:
+        own = is(0, u"alias") && is(1, item.item);
+        break;
+    case ItemType::QuakeSetting:
+        own = item.item.isEmpty() || is(0, item.item) || (is(0, u"set") && is(1, item.item));
+        break;
+    case ItemType::Comment:
+        break;
+    }
+    return own ? std::nullopt : std::optional(Fault::RunsOtherCommands);
+}
+
 bool GameLine::altersItem(const ConfigItem &item) const
 {
     const std::optional<QString> raw = rawLine(item);
@@ -276,8 +320,12 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
         const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
         if (item.item.isEmpty()) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
-            // It runs what it holds, as the player's own line did.
-            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_quakeVersion))
+            // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
+            // it must not run a second command after a ";" or, in Quake II, put a variable's value
+            // where a "$" stands.
+            const bool typed = item.form == SettingForm::Game;
+            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_quakeVersion) &&
+                !(typed && hasTypedSpecials(item.configuration)))
                 return std::nullopt;
             line = set + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;

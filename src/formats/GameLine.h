@@ -37,6 +37,14 @@ public:
     // so that Quake II runs the line): such an item does not read back exactly.
     bool altersItem(const ConfigItem &item) const;
 
+    // What keeps the line of an item out of a game file: a line longer than the game runs as one command
+    // (Quake III runs the rest as a command of its own), or one that the game would not run as exactly
+    // the item's one command (none for a comment). A nameless setting written as it stands runs what it
+    // holds, as the player's own line did. Nothing when the game runs the line as the item.
+    enum class Fault { TooLong, RunsOtherCommands };
+    std::optional<Fault> fault(const ConfigItem &item, const QString &line) const;
+    std::optional<Fault> fault(const ConfigItem &item) const { return fault(item, line(item)); }
+
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
     // one word without a ";" at its end that no rule of the reader takes for anything else.
     static bool readsBackBare(QStringView configuration);
@@ -45,6 +53,9 @@ private:
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
+    // Whether text typed in the program holds what the game would not take literally outside quotes:
+    // a ";", or in Quake II a "$", which expands a variable there.
+    bool hasTypedSpecials(QStringView text) const;
     // What goes before the name of a variable made in the program: "set ", or nothing for a variable
     // that id's Quake knows.
     QString setLead(const QString &name) const;

@@ -15,7 +15,7 @@
 namespace {
 
 // The longest command the games take: their line buffer holds 1024 characters with the closing NUL.
-constexpr qsizetype LongestCommand = 1023;
+constexpr qsizetype LongestCommand = GameConsole::LongestCommand;
 // Quake 2 keeps at most 128 characters of a word.
 constexpr qsizetype Quake2Word = 128;
 
@@ -182,20 +182,26 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersi
                      tr("Choose the key again with Choose key in the item editor."));
             }
         }
-        if (type != ItemType::Comment) {
-            if (line.size() > LongestCommand) {
-                if (game == QuakeVersion::Quake3) {
-                    find(tr("The line is %1 characters long: %2 runs its first %3 characters and then the "
-                            "rest as a command of its own.")
-                             .arg(number(line.size()), gameName, number(LongestCommand)),
-                         tr("Shorten it, or spread it over several settings called with vstr."));
-                } else {
-                    find(tr("The line is %1 characters long, more than the %3 that %2 takes as one command: "
-                            "the game overflows.")
-                             .arg(number(line.size()), gameName, number(LongestCommand)),
-                         tr("Shorten it, or spread it over several aliases."));
-                }
-            } else if (game == QuakeVersion::Quake2) {
+        // A line the game would not run as this item alone is left out of the game file.
+        const std::optional<GameLine::Fault> fault = writer.fault(item, line);
+        if (fault == GameLine::Fault::TooLong) {
+            if (game == QuakeVersion::Quake3) {
+                find(tr("The line is %1 characters long: %2 would run its first %3 characters and then the "
+                        "rest as a command of its own, so it is left out of the file.")
+                         .arg(number(line.size()), gameName, number(LongestCommand)),
+                     tr("Shorten it, or spread it over several settings called with vstr."));
+            } else {
+                find(tr("The line is %1 characters long, more than the %3 that %2 takes as one command, so "
+                        "it is left out of the file.")
+                         .arg(number(line.size()), gameName, number(LongestCommand)),
+                     tr("Shorten it, or spread it over several aliases."));
+            }
+        } else if (fault == GameLine::Fault::RunsOtherCommands) {
+            find(tr("%1 would run other commands from the line than this item, so it is left out of the file.")
+                     .arg(gameName),
+                 tr("Change the item so that it holds one command."));
+        } else if (type != ItemType::Comment) {
+            if (game == QuakeVersion::Quake2) {
                 if (const qsizetype word = quake2WordCut(line); word > 0) {
                     find(tr("A word of the line is %1 characters long: %2 keeps at most %3 characters of a "
                             "word.")

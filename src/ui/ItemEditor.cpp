@@ -4,7 +4,9 @@
 #include "app/ItemType.h"
 #include "app/ProgramState.h"
 #include "app/UserInteraction.h"
+#include "formats/GameConsole.h"
 #include "formats/GameKeyNames.h"
+#include "formats/GameLine.h"
 #include "formats/KeyBindings.h"
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
@@ -23,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -141,6 +144,7 @@ void ItemEditor::buildControls()
     m_keyCompleter->setModelSorting(QCompleter::UnsortedModel);
     m_keyName->setCompleter(m_keyCompleter);
     connect(m_keyName, &QLineEdit::textChanged, this, &ItemEditor::showKeyHint);
+    connect(m_keyName, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
     caption(tr("Key &name:"), 7, binding, 0, 120, m_keyName);
     m_keyHint = hint("lblKeyHint", binding);
     m_binding = field("txtBind", binding, 420 + HintRoom);
@@ -171,6 +175,21 @@ void ItemEditor::buildControls()
     caption(tr("A&lias:"), 4, alias, 0, 60, m_alias);
     m_aliasCommand = field("txtCommand", alias, 420 + HintRoom);
     caption(tr("Comman&d:"), 5, alias, 0, 480 + HintRoom, m_aliasCommand);
+
+    // A line longer than the game runs as one command is not accepted: the field of the item's text says
+    // so as the player types.
+    const std::pair<QLineEdit *, QAction **> lineFields[] = {{m_binding, &m_lineWarnings[0]},
+                                                             {m_value, &m_lineWarnings[1]},
+                                                             {m_aliasCommand, &m_lineWarnings[2]},
+                                                             {m_comment, &m_lineWarnings[3]}};
+    for (const auto &[field, warning] : lineFields) {
+        *warning = field->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                    QLineEdit::TrailingPosition);
+        (*warning)->setVisible(false);
+        connect(field, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
+    }
+    connect(m_alias, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
+    connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showLineWarning);
 
     m_panels = {binding, setting, alias, comment};
     for (QWidget *covering : {binding, setting, alias})
@@ -391,6 +410,14 @@ bool ItemEditor::loadSelectedRow()
     m_aliasCommand->setText(row.configuration);
     m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
+    // The aliases of the setup: in the games that have aliases, a setting of that name is written as a
+    // command.
+    m_aliasNames.clear();
+    for (int i = 1; i <= m_list->rowCount(); ++i) {
+        const ConfigItem other = m_list->row(i);
+        if (hasItemType(other.typeName, ItemType::CommandAlias))
+            m_aliasNames.insert(other.item.toLower());
+    }
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
@@ -436,6 +463,7 @@ void ItemEditor::setType(ItemType type)
 
 void ItemEditor::showPanelOf(ItemType type)
 {
+    showLineWarning();
     for (int i = 0; i < 3; ++i)
         m_panels[std::size_t(i)]->setVisible(i == storedNumber(type));
     // The comment panel stays beneath the others; while covered it takes no keys.
@@ -472,8 +500,37 @@ ConfigItem ItemEditor::currentItem() const
     return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
 }
 
-void ItemEditor::apply()
+std::optional<QString> ItemEditor::lineTooLong() const
 {
+    const ConfigItem item = currentItem();
+    const QuakeVersion game = m_state.quakeVersion;
+    const QString line = GameLine(game, m_aliasNames).line(item);
+    if (line.size() <= GameConsole::LongestCommand)
+        return std::nullopt;
+    const QLocale locale;
+    return tr("The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten "
+              "it, or spread it over several items.")
+        .arg(locale.toString(line.size()), GameName::of(game), locale.toString(GameConsole::LongestCommand));
+}
+
+void ItemEditor::showLineWarning()
+{
+    if (!m_lineWarnings.back())
+        return; // the editor is still being built
+    const std::optional<QString> tooLong = lineTooLong();
+    const std::size_t shown = std::size_t(storedNumber(itemType()));
+    for (std::size_t i = 0; i < m_lineWarnings.size(); ++i) {
+        m_lineWarnings[i]->setVisible(tooLong && i == shown);
+        m_lineWarnings[i]->setToolTip(tooLong.value_or(QString()));
+    }
+}
+
+bool ItemEditor::apply()
+{
+    if (const std::optional<QString> tooLong = lineTooLong()) {
+        m_interaction.message(windowTitle(), *tooLong, MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
@@ -484,12 +541,13 @@ void ItemEditor::apply()
         m_recordChange(tr("Edit item"), write);
     else
         write();
+    return true;
 }
 
 void ItemEditor::accept()
 {
-    apply();
-    QDialog::accept();
+    if (apply())
+        QDialog::accept();
 }
 
 void ItemEditor::chooseKey()

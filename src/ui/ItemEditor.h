@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -58,8 +59,9 @@ public:
     // The key name chosen last in the key chooser; it lasts as long as the editor, across openings.
     const QString &chosenKey() const { return m_chosenKey; }
 
-    // Writes the fields into the loaded row: the type, then the item, then the configuration.
-    void apply();
+    // Writes the fields into the loaded row: the type, then the item, then the configuration. An item
+    // whose line the game would not run whole is refused with a box: false then, and nothing written.
+    bool apply();
     // Makes each write into the list a step of the setup's undo history.
     void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
     // Applies, then hides the editor.
@@ -85,6 +87,9 @@ private:
     // Whether the game knows the key, keeps it for itself, or has it bound in other rows too.
     void showKeyHint();
     static void setHint(QLabel *label, const QString &text);
+    // What the editor says of an item whose line is longer than the game runs as one command.
+    std::optional<QString> lineTooLong() const;
+    void showLineWarning();
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
@@ -112,4 +117,6 @@ private:
     QLineEdit *m_alias = nullptr;
     QLineEdit *m_aliasCommand = nullptr;
     QLineEdit *m_comment = nullptr;
+    std::array<QAction *, 4> m_lineWarnings{};
+    QSet<QString> m_aliasNames; // lower case
 };

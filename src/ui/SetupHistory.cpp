@@ -55,6 +55,9 @@ SetupHistory::SetupHistory(ConfigListWidget &items, FolderListWidget &folders, P
     : QObject(parent), m_items(items), m_folders(folders), m_state(state), m_saved(saved)
 {
     m_stack.setObjectName(QStringLiteral("undoStack"));
+    // Each step holds the list twice; with tens of thousands of rows a few hundred steps would fill the
+    // memory, and no one undoes that far.
+    m_stack.setUndoLimit(UndoLimit);
 }
 
 void SetupHistory::record(const QString &text, Scope scope, const std::function<void()> &change)

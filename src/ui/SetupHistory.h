@@ -51,6 +51,9 @@ public:
     SetupHistory(ConfigListWidget &items, FolderListWidget &folders, ProgramState &state,
                  SetupSnapshot &saved, QObject *parent = nullptr);
 
+    // The oldest step is forgotten when a new one would make more.
+    static constexpr int UndoLimit = 100;
+
     QUndoStack *stack() { return &m_stack; }
 
     // Runs the change. When it changed a list (for the whole setup: or the game, the game folders or the

@@ -6,6 +6,17 @@
 #include <QTest>
 
 // How an item is written for the game of its setup.
+namespace {
+
+// The item as the reader makes it of a line without keyword: a bare setting.
+ConfigItem imported(ConfigItem item)
+{
+    item.form = SettingForm::Bare;
+    return item;
+}
+
+} // namespace
+
 class TestGameLine : public QObject
 {
     Q_OBJECT
@@ -19,6 +30,8 @@ private Q_SLOTS:
     void altered();
     void runsItsOwnCommand_data();
     void runsItsOwnCommand();
+    void fault_data();
+    void fault();
 };
 
 void TestGameLine::lines_data()
@@ -65,7 +78,19 @@ void TestGameLine::lines_data()
     row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2,
         "//Kelvantrix rocks");
     row("bare command", makeItem("Quake setting", "", "unbindall"), 2, "unbindall");
-    row("bare script", makeItem("Quake setting", "", "+attack;wait;-attack"), 1, "+attack;wait;-attack");
+    // A script read from a file runs as the player wrote it; typed in the program, a nameless setting
+    // never runs a second command, and in Quake II a typed "$" stays inside quotes.
+    row("bare script", imported(makeItem("Quake setting", "", "+attack;wait;-attack")), 1,
+        "+attack;wait;-attack");
+    row("typed script", makeItem("Quake setting", "", "echo;quit"), 1, "set \"\" \"echo;quit\"");
+    row("typed script, Quake 1", makeItem("Quake setting", "", "echo;quit"), 0, "\"\" \"echo;quit\"");
+    row("typed $, Quake 2", makeItem("Quake setting", "say", "my password is $rcon_password"), 1,
+        "say \"my password is $rcon_password\"");
+    row("typed $ alone, Quake 2", makeItem("Quake setting", "", "$rcon_password"), 1,
+        "set \"\" \"$rcon_password\"");
+    row("imported $, Quake 2", imported(makeItem("Quake setting", "say", "my password is $rcon_password")), 1,
+        "say my password is $rcon_password");
+    row("typed $, Quake 3", makeItem("Quake setting", "say", "costs $5 each"), 2, "say costs $5 each");
     row("bare command list", makeItem("Quake setting", "", "bindlist"), 1, "bindlist");
     row("nameless, empty", makeItem("Quake setting", "", ""), 2, "set \"\" \"\"");
     row("nameless, two words", makeItem("Quake setting", "", "echo hello"), 2, "set \"\" \"echo hello\"");
@@ -233,7 +258,7 @@ void TestGameLine::altered_data()
     QTest::newRow("; in a comment") << makeItem("Comment", "", "weapons; fast switch") << true;
     QTest::newRow("line break") << makeItem("Key binding", "k", "a\nb") << true;
     QTest::newRow("open quote in a note") << makeItem("Quake setting", "s", "6\" // a \"b") << true;
-    QTest::newRow("bare script") << makeItem("Quake setting", "", "+a;wait;-a") << false;
+    QTest::newRow("bare script") << imported(makeItem("Quake setting", "", "+a;wait;-a")) << false;
 }
 
 void TestGameLine::altered()
@@ -241,6 +266,61 @@ void TestGameLine::altered()
     QFETCH(ConfigItem, item);
     QFETCH(bool, altered);
     QCOMPARE(GameLine(QuakeVersion::Quake3).altersItem(item), altered);
+}
+
+void TestGameLine::fault_data()
+{
+    QTest::addColumn<ConfigItem>("item");
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QString>("line"); // the line to check; the item's own line when empty
+    QTest::addColumn<int>("fault");    // -1: none, else a GameLine::Fault
+
+    const int none = -1;
+    const int tooLong = int(GameLine::Fault::TooLong);
+    const int other = int(GameLine::Fault::RunsOtherCommands);
+    const QByteArray a1000(1000, 'a');
+    const QByteArray a1020(1020, 'a');
+    for (int game = 0; game < 3; ++game) {
+        const QByteArray g = QByteArray::number(game + 1);
+        QTest::newRow("setting that fits, Quake " + g)
+            << makeItem("Quake setting", "msg", a1000.constData()) << game << QString() << none;
+        QTest::newRow("line of 1024, Quake " + g)
+            << makeItem("Key binding", "F1", a1020.constData()) << game << QString() << tooLong;
+        QTest::newRow("long comment, Quake " + g)
+            << makeItem("Comment", "", (a1020 + "bb").constData()) << game << QString() << tooLong;
+        QTest::newRow("long imported script, Quake " + g)
+            << imported(makeItem("Quake setting", "", (a1020 + ";wait").constData())) << game << QString()
+            << tooLong;
+        QTest::newRow("imported script, Quake " + g)
+            << imported(makeItem("Quake setting", "", "+a;wait;-a")) << game << QString() << none;
+        // The check stands behind the writer's rules: a line that would run two commands never passes.
+        QTest::newRow("line with a second command, Quake " + g)
+            << makeItem("Key binding", "F1", "say hi") << game << "bind F1 \"say hi\";quit" << other;
+        QTest::newRow("comment that runs a command, Quake " + g)
+            << makeItem("Comment", "", "x") << game << "quit //x" << other;
+        // A line that runs one command, but another than its item's.
+        QTest::newRow("binding of another key, Quake " + g)
+            << makeItem("Key binding", "F1", "+attack") << game << "bind F2 \"+attack\"" << other;
+        QTest::newRow("setting of another name, Quake " + g)
+            << makeItem("Quake setting", "name", "x") << game << "set nick \"x\"" << other;
+    }
+    // No quoting keeps a name with a quote whole in Quake III: it splits the word at the quote, and
+    // "bind"T would bind T.
+    QTest::newRow("setting named with a quote, Quake 3")
+        << imported(makeItem("Quake setting", "bind\"T", "x")) << 2 << QString() << other;
+    QTest::newRow("key with a quote, Quake 3") << makeItem("Key binding", "a\"b", "x") << 2 << QString() << other;
+}
+
+void TestGameLine::fault()
+{
+    QFETCH(ConfigItem, item);
+    QFETCH(int, gameNumber);
+    QFETCH(QString, line);
+    QFETCH(int, fault);
+
+    const GameLine game(fromStoredNumber(gameNumber));
+    const std::optional<GameLine::Fault> found = line.isEmpty() ? game.fault(item) : game.fault(item, line);
+    QCOMPARE(found ? int(*found) : -1, fault);
 }
 
 QTEST_GUILESS_MAIN(TestGameLine)

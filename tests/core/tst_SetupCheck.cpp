@@ -78,7 +78,7 @@ void TestSetupCheck::findings_data()
     QTest::newRow("long line, Quake 2") << q2 << QStringList{"b:x=say " + longValue}
                                         << QStringList{"1:The line is 1,113 characters long, more than"};
     QTest::newRow("long line, Quake 3") << q3 << QStringList{"b:x=say " + longValue}
-                                        << QStringList{"1:The line is 1,113 characters long: Quake 3 runs"};
+                                        << QStringList{"1:The line is 1,113 characters long: Quake 3 would run"};
     QTest::newRow("long word, Quake 2")
         << q2 << QStringList{"b:x=" + longWord} << QStringList{"1:A word of the line is 204 characters long"};
     QTest::newRow("long word, Quake 1") << q1 << QStringList{"b:x=" + longWord} << QStringList{};

@@ -216,11 +216,9 @@ void TestImportCommand::realWorldFiles_data()
                                    << QList<ConfigItem>{comment("Nothing to run here:"),
                                                         comment("the settings moved to autoexec.cfg"),
                                                         comment("/ one slash only")};
-    // The NUL bytes after the last line end come in as a line of their own.
+    // A NUL ends the text of its line for the game: the NUL bytes after the last line end make no item.
     QTest::newRow("padded with spaces and NUL bytes")
-        << fixture("padded.cfg")
-        << QList<ConfigItem>{binding("F3", "screenshot"), setting("cl_run", "1"),
-                             ConfigItem{QStringLiteral("Quake setting"), QString(), QString(24, QChar(0))}};
+        << fixture("padded.cfg") << QList<ConfigItem>{binding("F3", "screenshot"), setting("cl_run", "1")};
 }
 
 void TestImportCommand::realWorldFiles()

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void chooserSeesTheSetup();
     void settingNamesOfTheGame_data();
     void settingNamesOfTheGame();
+    void overlongLineRefused_data();
+    void overlongLineRefused();
 };
 
 void TestItemEditor::window()
@@ -893,6 +895,61 @@ void TestItemEditor::settingNamesOfTheGame()
     QCOMPARE(control<QLabel>("lblDescription")->text(), fov);
     field->setEditText(QStringLiteral("my_own_var"));
     QCOMPARE(control<QLabel>("lblDescription")->text(), QString());
+}
+
+void TestItemEditor::overlongLineRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("gameNumber");
+    const char *const fields[] = {"txtBind", "txtConfig", "txtCommand", "txtComment"};
+    for (int game = 0; game < 3; ++game) {
+        for (int type = 0; type < 4; ++type) {
+            QTest::addRow("%s, Quake %d", fields[type], game + 1) << type << QString::fromLatin1(fields[type]) << game;
+        }
+    }
+}
+
+void TestItemEditor::overlongLineRefused()
+{
+    // The game runs at most 1023 characters of a line as one command: the field warns as the player
+    // types, and OK refuses the item with a box, leaving the row as it was and the editor open.
+    QFETCH(int, type);
+    QFETCH(QString, field);
+    QFETCH(int, gameNumber);
+    m_state.quakeVersion = fromStoredNumber(gameNumber);
+    const QList<ConfigItem> before = {makeItem("Key binding", "F1", "+attack"), makeItem("Comment", "", "x"),
+                                      makeItem("Quake setting", "name", "Player")};
+    load(before, 2);
+    showEditor();
+    QTest::mouseClick(typeOption(type), Qt::LeftButton);
+    QLineEdit *text = edit(qPrintable(field));
+    const QList<QAction *> actions = text->actions();
+    QAction *warning = actions.isEmpty() ? nullptr : actions.back();
+    QVERIFY(warning);
+
+    text->setFocus();
+    text->setText(QString(1010, u'a'));
+    QTest::keyClick(text, Qt::Key_B);
+    QVERIFY(!warning->isVisible());
+    // Key by key past the limit.
+    QTest::keyClicks(text, QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbb"));
+    QVERIFY(warning->isVisible());
+    QVERIFY2(warning->toolTip().contains(QLatin1String("1,023")), qPrintable(warning->toolTip()));
+
+    m_interaction.answer(MessageAnswer::Ok);
+    click("cmdOK");
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QCOMPARE(m_interaction.asked().front().text, warning->toolTip());
+    QCOMPARE(rows(), before);
+    QVERIFY(m_editor->isVisible());
+
+    // Shortened again, it is accepted.
+    text->setText(QString(900, u'a'));
+    QVERIFY(!warning->isVisible());
+    click("cmdOK");
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(rows().at(1).configuration.size() + rows().at(1).item.size(), 900);
 }
 
 QTEST_MAIN(TestItemEditor)

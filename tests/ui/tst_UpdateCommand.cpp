@@ -2,6 +2,7 @@
 #include "commands/ExportHeader.h"
 #include "commands/UpdateCommand.h"
 #include "formats/Cp1252.h"
+#include "formats/GameConsole.h"
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void checkBeforeWriting_data();
     void checkBeforeWriting();
     void largeSetupWrittenInParts();
+    void overlongLineLeftOut_data();
+    void overlongLineLeftOut();
 };
 
 void TestUpdateCommand::targetFile_data()
@@ -449,6 +452,45 @@ void TestUpdateCommand::checkBeforeWriting()
     // The question comes first; Cancel in the check's window writes nothing.
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Message);
     QCOMPARE(QFile::exists(file), findings == 0 || writeAnyway);
+}
+
+void TestUpdateCommand::overlongLineLeftOut_data()
+{
+    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Quake 1") << QuakeVersion::Quake1 << "games/quake/id1";
+    QTest::newRow("Quake 2") << QuakeVersion::Quake2 << "games/quake2/baseq2";
+    QTest::newRow("Quake 3") << QuakeVersion::Quake3 << "games/quake3/baseq3";
+}
+
+void TestUpdateCommand::overlongLineLeftOut()
+{
+    // Quake III runs what follows the 1024th character of a line as a command of its own; the others
+    // overflow. The setup keeps the row; autoexec.cfg leaves it out, and the check names its row.
+    QFETCH(QuakeVersion, game);
+    QFETCH(QString, folder);
+    m_context.state.quakeVersion = game;
+    const QByteArray longSay = "say " + QByteArray(1100, 'A') + " quit";
+    itemList()->insertAtTop({makeItem("Key binding", "F1", "+attack"),
+                             makeItem("Quake setting", "mymsg", longSay.constData()),
+                             makeItem("Comment", "", QByteArray(1100, 'c').constData()),
+                             makeItem("Key binding", "F2", "+jump")});
+    addFolders({QFileInfo(folder).fileName()});
+    updateAnswering(true);
+
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    const QList<CheckFinding> findings = m_interaction.shownFindings().front();
+    QCOMPARE(findings.size(), 2);
+    QCOMPARE(findings.at(0).row, 2);
+    QCOMPARE(findings.at(1).row, 3);
+    for (const CheckFinding &finding : findings)
+        QVERIFY2(finding.effect.contains(QLatin1String("left out of the file")), qPrintable(finding.effect));
+
+    const QByteArray written = readBytes(path(folder + QStringLiteral("/autoexec.cfg")));
+    QVERIFY(isWritten(written, "bind F1 \"+attack\"\r\nbind F2 \"+jump\"\r\n"));
+    const auto commands = GameConsole::commands(Cp1252::decode(written), game);
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(itemList()->rowCount(), 4);
 }
 
 void TestUpdateCommand::largeSetupWrittenInParts()
