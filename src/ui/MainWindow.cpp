@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
@@ -44,6 +45,12 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_history->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
+    // A right click on either list offers Undo and Redo, each naming its step.
+    for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint &where) { showUndoMenu(list->viewport()->mapToGlobal(where)); });
+    }
     m_itemList->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
         m_history->record(what, SetupHistory::Scope::Lists, change);
     });
@@ -195,6 +202,15 @@ void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::S
     // under another file's name. An open that failed halfway has replaced the setup too.
     if (opened || SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
         m_history->clear();
+}
+
+void MainWindow::showUndoMenu(const QPoint &where)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuUndo"));
+    menu.addAction(command(u"cmdUndo"));
+    menu.addAction(command(u"cmdRedo"));
+    menu.exec(where);
 }
 
 void MainWindow::setItemEditor(ItemEditor *editor)

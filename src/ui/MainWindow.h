@@ -123,6 +123,8 @@ private:
     // Undo and Redo name the step they take back or do again.
     void updateUndoTexts();
     void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
+    // Undo and Redo, with the steps they would take, at a point of the screen.
+    void showUndoMenu(const QPoint &where);
     void applyShape();
 
     void watchForChanges();

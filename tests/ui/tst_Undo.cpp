@@ -9,13 +9,17 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // Undo and redo of every change to the item list and the folder list, by Ctrl+Z, Ctrl+Shift+Z and
 // Ctrl+Y coming up in the main window: back to the exact rows, folders and selections, and forward again.
@@ -180,6 +184,7 @@ private Q_SLOTS:
     void nothingChangedIsNoStep();
     void openForgetsTheHistory();
     void editorKeepsItsRowThroughUndo();
+    void rightClickShowsTheSteps();
 };
 
 void TestUndo::undoAndRedoEachChange_data()
@@ -290,6 +295,31 @@ void TestUndo::editorKeepsItsRowThroughUndo()
     // The edit is a step of its own.
     QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
     QCOMPARE(list()->row(3), makeItem("Command alias", "-rj", "-jump; -attack"));
+}
+
+void TestUndo::rightClickShowsTheSteps()
+{
+    // What Undo and Redo would do, where a player sees it: a right click on either list.
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveFolder"));
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    for (QAbstractItemView *view : std::initializer_list<QAbstractItemView *>{list(), folders()}) {
+        QStringList shown;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (const QAction *action : menu->actions())
+                shown.append(action->text() + u'\t' +
+                             action->shortcut().toString(QKeySequence::PortableText));
+            menu->close();
+        });
+        // What the window system makes of a right click.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 8),
+                                view->viewport()->mapToGlobal(QPoint(20, 8)));
+        QApplication::sendEvent(view->viewport(), &click);
+        QTRY_COMPARE(shown, (QStringList{QStringLiteral("Undo Remove folder\tCtrl+Z"),
+                                         QStringLiteral("Redo Remove item\tCtrl+Shift+Z")}));
+    }
 }
 
 QTEST_MAIN(TestUndo)
