@@ -1528,32 +1528,32 @@ Fehler %1: %2</translation>
         <translation>Neues Setup...</translation>
     </message>
     <message>
-        <source>Quake1</source>
-        <translation>Quake1</translation>
+        <source>Quake&amp;1</source>
+        <translation>Quake&amp;1</translation>
     </message>
     <message>
-        <source>Quake2</source>
-        <translation>Quake2</translation>
+        <source>Quake&amp;2</source>
+        <translation>Quake&amp;2</translation>
     </message>
     <message>
-        <source>Quake3</source>
-        <translation>Quake3</translation>
+        <source>Quake&amp;3</source>
+        <translation>Quake&amp;3</translation>
     </message>
     <message>
-        <source>Game folder:</source>
-        <translation>Spielordner:</translation>
+        <source>&amp;Game folder:</source>
+        <translation>&amp;Spielordner:</translation>
     </message>
     <message>
         <source>Choose a folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1641,16 +1641,16 @@ Fehler %1: %2</translation>
         <translation>Sortieren nach...</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Typ</translation>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
-        <source>Item/ definition</source>
-        <translation>Eintrag/ Definition</translation>
+        <source>&amp;Item/ definition</source>
+        <translation>&amp;Eintrag/ Definition</translation>
     </message>
     <message>
-        <source>Configuration/ definition</source>
-        <translation>Konfiguration/ Definition</translation>
+        <source>C&amp;onfiguration/ definition</source>
+        <translation>&amp;Konfiguration/ Definition</translation>
     </message>
     <message>
         <source>&amp;Print</source>
