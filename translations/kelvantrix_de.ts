@@ -304,6 +304,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>A line to write is longer than 32767 characters</source>
         <translation>Eine zu schreibende Zeile ist länger als 32767 Zeichen</translation>
     </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -336,6 +340,25 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Import configuration file...</source>
         <translation>Konfigurationsdatei importieren...</translation>
+    </message>
+</context>
+<context>
+    <name>InPlaceWrite</name>
+    <message>
+        <source>Writing %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
+    <message>
+        <source>The folder does not allow a safe save of %1. Write over the file itself? If the write fails, the file can be lost.</source>
+        <translation>Der Ordner erlaubt kein sicheres Speichern von %1. Die Datei selbst überschreiben? Schlägt das Schreiben fehl, kann die Datei verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The file could not be restored: it may be damaged.</source>
+        <translation>Die Datei konnte nicht wiederhergestellt werden: Sie ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file was restored as it was before.</source>
+        <translation>Die Datei wurde so wiederhergestellt, wie sie vorher war.</translation>
     </message>
 </context>
 <context>

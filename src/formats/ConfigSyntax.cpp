@@ -37,16 +37,25 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
 {
     const qsizetype comment = trailingComment(line);
     const qsizetype commandEnd = comment < 0 ? line.size() : comment;
-    QString command = line.first(commandEnd).toString();
+    // Most lines end in no ";": they are told without a copy.
+    const auto lastNonGap = [](QStringView text) {
+        qsizetype end = text.size();
+        while (end > 0 && isGap(text[end - 1]))
+            --end;
+        return end;
+    };
+    const QStringView beforeComment = line.first(commandEnd);
+    const qsizetype end = lastNonGap(beforeComment);
+    if (end == 0 || beforeComment[end - 1] != u';')
+        return std::nullopt;
+    QString command = beforeComment.toString();
     bool removed = false;
     for (;;) {
-        qsizetype end = command.size();
-        while (end > 0 && isGap(command[end - 1]))
-            --end;
+        const qsizetype last = lastNonGap(command);
         // Outside quotes: an even number of them before it.
-        if (end == 0 || command[end - 1] != u';' || QStringView(command).first(end - 1).count(u'"') % 2 != 0)
+        if (last == 0 || command[last - 1] != u';' || QStringView(command).first(last - 1).count(u'"') % 2 != 0)
             break;
-        command.remove(end - 1, 1);
+        command.remove(last - 1, 1);
         removed = true;
     }
     if (!removed)
