@@ -185,6 +185,7 @@ private Q_SLOTS:
     void openForgetsTheHistory();
     void editorKeepsItsRowThroughUndo();
     void rightClickShowsTheSteps();
+    void eachSortIsAStep();
 };
 
 void TestUndo::undoAndRedoEachChange_data()
@@ -320,6 +321,43 @@ void TestUndo::rightClickShowsTheSteps()
         QTRY_COMPARE(shown, (QStringList{QStringLiteral("Undo Remove folder\tCtrl+Z"),
                                          QStringLiteral("Redo Remove item\tCtrl+Shift+Z")}));
     }
+}
+
+void TestUndo::eachSortIsAStep()
+{
+    // Sorted by the item, then by the configuration, then by the item once more (the header's second
+    // click still sorts ascending): three steps, each undone to the order before it.
+    const auto clickHeader = [this](int section) {
+        QHeaderView *header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+    };
+    const auto items = [this] {
+        QStringList names;
+        for (const ConfigItem &row : allRows(*list()))
+            names.append(row.item);
+        return names;
+    };
+    const QStringList unsorted = items();
+    clickHeader(1);
+    const QStringList byItem = items();
+    QCOMPARE(byItem, (QStringList{"-rj", "MOUSE1", "sensitivity"}));
+    clickHeader(2);
+    const QStringList byConfiguration = items();
+    QCOMPARE(byConfiguration, (QStringList{"MOUSE1", "-rj", "sensitivity"}));
+    clickHeader(1);
+    QCOMPARE(items(), byItem);
+    QCOMPARE(m_window->history()->stack()->count(), 3);
+
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    QCOMPARE(items(), byConfiguration);
+    QCOMPARE(list()->sortColumn(), 3);
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    QCOMPARE(items(), byItem);
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    QCOMPARE(items(), unsorted);
+    QVERIFY(!list()->isSorted());
+    QVERIFY(!m_window->hasUnsavedChanges());
 }
 
 QTEST_MAIN(TestUndo)
