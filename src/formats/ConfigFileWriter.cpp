@@ -41,14 +41,16 @@ struct EncodedLines
     void append(const GameLine::PlainLine &line)
     {
         const qsizetype start = bytes.size();
-        bytes.resize(start + line.lead.size() + line.item.size() + line.value.size() + 5);
+        bytes.resize(start + line.size() + 2);
         char *out = bytes.data() + start;
         qsizetype n = Cp1252::encodeTo(line.lead, out);
         n += Cp1252::encodeTo(line.item, out + n);
         out[n++] = ' ';
-        out[n++] = '"';
+        if (line.quoted)
+            out[n++] = '"';
         n += Cp1252::encodeTo(line.value, out + n);
-        out[n++] = '"';
+        if (line.quoted)
+            out[n++] = '"';
         out[n++] = '\r';
         out[n++] = '\n';
         bytes.truncate(start + n);
@@ -72,11 +74,6 @@ struct EncodedLines
 // Every write reaches the file at once, so a failure shows at the write that met it, not later.
 constexpr QIODevice::OpenMode SaveMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
-qsizetype plainLength(const GameLine::PlainLine &line)
-{
-    return line.lead.size() + line.item.size() + line.value.size() + 3;
-}
-
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
 QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quakeVersion)
@@ -84,10 +81,14 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
     QSet<QString> names;
     if (!GameCommands::hasAliasCommand(quakeVersion))
         return names;
+    std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
         if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
-            names.insert(buffer[i].item.toLower());
+            aliases.push_back(i);
     }
+    names.reserve(qsizetype(aliases.size()));
+    for (const int i : aliases)
+        names.insert(buffer[i].item.toLower());
     return names;
 }
 
@@ -160,7 +161,7 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     for (int i = first; i <= last; ++i) {
         if (const auto plain = game.plainLine(buffer[i])) {
             // A plain line runs its one command; only its length can keep it out of a game file.
-            if (!gameFile || plainLength(*plain) <= GameConsole::LongestCommand)
+            if (!gameFile || plain->size() <= GameConsole::LongestCommand)
                 m_lines.append(*plain);
             continue;
         }

@@ -3,7 +3,6 @@
 #include "app/ItemType.h"
 #include "formats/GameCommands.h"
 
-#include <cstring>
 
 QStringView ConfigSyntax::trimGaps(QStringView text)
 {
@@ -18,6 +17,10 @@ QStringView ConfigSyntax::trimGaps(QStringView text)
 
 qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
 {
+    // Most lines hold no "/" at all: found by a fast search first.
+    const qsizetype firstSlash = text.indexOf(u'/');
+    if (firstSlash < 0)
+        return -1;
     bool inside = insideQuote;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -129,9 +132,28 @@ std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
                                                                        : std::nullopt;
     if (!type)
         return std::nullopt;
-    for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
-        if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
+    // The keywords themselves: bind, set, seta, sets, setu and alias.
+    switch (word.size()) {
+    case 3:
+        return type; // set
+    case 4:
+        if (type != ItemType::QuakeSetting)
+            return type; // bind
+        switch (word[3].unicode() | 0x20) {
+        case u'a':
+        case u's':
+        case u'u':
             return type;
+        default:
+            break;
+        }
+        break;
+    case 5:
+        if (type == ItemType::CommandAlias)
+            return type;
+        break;
+    default:
+        break;
     }
     return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
 }

@@ -36,13 +36,16 @@ void Cp1252::appendDecoded(const char *bytes, qsizetype length, QString &text)
     // Latin-1 is the same code page but for the row 0x80 to 0x9F, which is put right afterwards, where
     // there is any byte from 0x80 up: most configs are plain ASCII.
     const qsizetype start = text.size();
-    text.append(QLatin1StringView(bytes, length));
+    text.resize(start + length);
+    char16_t *chars = reinterpret_cast<char16_t *>(text.data()) + start;
     unsigned char high = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        high |= static_cast<unsigned char>(bytes[i]);
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        high |= byte;
+        chars[i] = byte;
+    }
     if (high < 0x80)
         return;
-    char16_t *chars = reinterpret_cast<char16_t *>(text.data()) + start;
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t c = chars[i];
         if (c >= 0x80 && c < 0xA0)
