@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void copyOfHandWrittenFileInPlace_data();
     void copyOfHandWrittenFileInPlace();
     void killedDuringSave();
+    void firstSaveOfInstalledProgram();
 };
 
 namespace {
@@ -463,6 +465,46 @@ void TestFileFailures::killedDuringSave()
         QSKIP(qPrintable(run.reason));
     QVERIFY2(run.result == PlayerRun::Result::Failed, qPrintable(run.seen.join(u'\n'))); // killed, no answer
     QCOMPARE(readBytes(file), old);
+}
+
+void TestFileFailures::firstSaveOfInstalledProgram()
+{
+    // Installed, the program's folder is root's; a player's first Save asks for a name in the player's
+    // documents folder, and the setup is saved there.
+    const QString folder = newCaseFolder();
+    const QString programFolder = folder + QStringLiteral("/program");
+    const QString home = folder + QStringLiteral("/home");
+    QDir().mkpath(programFolder);
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    setMode(programFolder, 0755);
+    setMode(home, 0777);
+    setMode(home + QStringLiteral("/Documents"), 0777);
+
+    const PlayerRun run = PlayerRun::run(
+        [&] {
+            qputenv("HOME", QFile::encodeName(home));
+            qunsetenv("XDG_CONFIG_HOME");
+            qunsetenv("XDG_DOCUMENTS_DIR");
+            return QString();
+        },
+        [&] {
+            TestContext t;
+            t.context.state.setupPath = QDir::toNativeSeparators(programFolder + u'/');
+            t.items.insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            t.interaction.answerFile(documents + QStringLiteral("/mine.kx"));
+            const bool saved = SetupFile::save(t.context);
+            QStringList seen{saved ? QStringLiteral("saved") : QStringLiteral("not saved")};
+            for (const auto &asked : t.interaction.asked())
+                seen << asked.dialog.initialFolder << asked.text;
+            seen << QString::number(QFileInfo(documents + QStringLiteral("/mine.kx")).size() > 0);
+            return seen;
+        });
+    if (run.result == PlayerRun::Result::Skipped)
+        QSKIP(qPrintable(run.reason));
+    QCOMPARE(run.result, PlayerRun::Result::Ran);
+    QCOMPARE(run.seen, (QStringList{QStringLiteral("saved"), home + QStringLiteral("/Documents/"), QString(),
+                                    QStringLiteral("1")}));
 }
 
 QTEST_GUILESS_MAIN(TestFileFailures)
