@@ -99,9 +99,9 @@ int main(int argc, char *argv[])
     });
     const double read = best([&] {
         context.buffer.clear();
-        const ConfigFileReader::Result result =
+        ConfigFileReader::Result result =
             ConfigFileReader::read(t.interaction, input, ConfigFileReader::Mode::QuakeConfig);
-        ItemTransfer::toLineLayout(result.itemsByLine, context.buffer);
+        ItemTransfer::toLineLayout(std::move(result.itemsByLine), context.buffer);
     });
     report("ConfigFileReader::read, 32768 lines", read, "read bytes + split lines", bareRead);
 

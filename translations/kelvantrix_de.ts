@@ -215,6 +215,10 @@ Ziffernblock +, Einfg oder „Eintrag neu“ legt einen an,
 I importiert Einträge aus einer .cfg-Datei des Spiels,
 Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
+    <message>
+        <source>Sort list</source>
+        <translation>Liste sortieren</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -300,6 +304,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>A line to write is longer than 32767 characters</source>
         <translation>Eine zu schreibende Zeile ist länger als 32767 Zeichen</translation>
     </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -335,6 +343,25 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>InPlaceWrite</name>
+    <message>
+        <source>Writing %1</source>
+        <translation>%1 schreiben</translation>
+    </message>
+    <message>
+        <source>The folder does not allow a safe save of %1. Write over the file itself? If the write fails, the file can be lost.</source>
+        <translation>Der Ordner erlaubt kein sicheres Speichern von %1. Die Datei selbst überschreiben? Schlägt das Schreiben fehl, kann die Datei verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The file could not be restored: it may be damaged.</source>
+        <translation>Die Datei konnte nicht wiederhergestellt werden: Sie ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file was restored as it was before.</source>
+        <translation>Die Datei wurde so wiederhergestellt, wie sie vorher war.</translation>
+    </message>
+</context>
+<context>
     <name>ItemEditor</name>
     <message>
         <source>Edit item</source>
@@ -357,11 +384,11 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Ko&amp;mmentar</translation>
     </message>
     <message>
-        <source>&amp;Type:</source>
+        <source>Ty&amp;pe:</source>
         <translation>&amp;Typ:</translation>
     </message>
     <message>
-        <source>&amp;Comment:</source>
+        <source>Co&amp;mment:</source>
         <translation>&amp;Kommentar:</translation>
     </message>
     <message>
@@ -369,7 +396,7 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Tasten&amp;wahl</translation>
     </message>
     <message>
-        <source>&amp;Definition:</source>
+        <source>D&amp;efinition:</source>
         <translation>&amp;Definition:</translation>
     </message>
     <message>
@@ -377,11 +404,11 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>&amp;Eintrag:</translation>
     </message>
     <message>
-        <source>Configura&amp;tion:</source>
+        <source>Con&amp;figuration:</source>
         <translation>Konfi&amp;guration:</translation>
     </message>
     <message>
-        <source>Alia&amp;s:</source>
+        <source>A&amp;lias:</source>
         <translation>A&amp;lias:</translation>
     </message>
     <message>
@@ -469,7 +496,7 @@ Fehler %1: %2</translation>
         <translation>Einstellungen importieren...</translation>
     </message>
     <message>
-        <source>Please &amp;select the items to import:</source>
+        <source>Please select the i&amp;tems to import:</source>
         <translation>Bitte die zu importierenden Einträge aus&amp;wählen:</translation>
     </message>
     <message>
@@ -509,7 +536,7 @@ Fehler %1: %2</translation>
         <translation>Es wurden keine Einträge ausgewählt!</translation>
     </message>
     <message>
-        <source>Please &amp;select the items to export:</source>
+        <source>Please select the i&amp;tems to export:</source>
         <translation>Bitte die zu exportierenden Einträge aus&amp;wählen:</translation>
     </message>
     <message>
@@ -1389,14 +1416,6 @@ Fehler %1: %2</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Add configuration item...</source>
-        <translation>Konfigurationseintrag hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Remove configuration item!</source>
-        <translation>Konfigurationseintrag entfernen!</translation>
-    </message>
-    <message>
         <source>Edit the currently selected configuration item...</source>
         <translation>Ausgewählten Konfigurationseintrag bearbeiten...</translation>
     </message>
@@ -1488,6 +1507,42 @@ Fehler %1: %2</translation>
         <source>%1[*] (%2) - %3</source>
         <translation>%1[*] (%2) - %3</translation>
     </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Add configuration item... (Keypad + or Insert)</source>
+        <translation>Konfigurationseintrag hinzufügen... (Ziffernblock + oder Einfg)</translation>
+    </message>
+    <message>
+        <source>Remove configuration item! (Keypad − or Delete)</source>
+        <translation>Konfigurationseintrag entfernen! (Ziffernblock − oder Entf)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the items or the folders</source>
+        <translation>Die letzte Änderung an den Einträgen oder Ordnern rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1496,32 +1551,32 @@ Fehler %1: %2</translation>
         <translation>Neues Setup...</translation>
     </message>
     <message>
-        <source>Quake1</source>
-        <translation>Quake1</translation>
+        <source>Quake&amp;1</source>
+        <translation>Quake&amp;1</translation>
     </message>
     <message>
-        <source>Quake2</source>
-        <translation>Quake2</translation>
+        <source>Quake&amp;2</source>
+        <translation>Quake&amp;2</translation>
     </message>
     <message>
-        <source>Quake3</source>
-        <translation>Quake3</translation>
+        <source>Quake&amp;3</source>
+        <translation>Quake&amp;3</translation>
     </message>
     <message>
-        <source>Game folder:</source>
-        <translation>Spielordner:</translation>
+        <source>&amp;Game folder:</source>
+        <translation>&amp;Spielordner:</translation>
     </message>
     <message>
         <source>Choose a folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1609,16 +1664,16 @@ Fehler %1: %2</translation>
         <translation>Sortieren nach...</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Typ</translation>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
-        <source>Item/ definition</source>
-        <translation>Eintrag/ Definition</translation>
+        <source>&amp;Item/ definition</source>
+        <translation>&amp;Eintrag/ Definition</translation>
     </message>
     <message>
-        <source>Configuration/ definition</source>
-        <translation>Konfiguration/ Definition</translation>
+        <source>C&amp;onfiguration/ definition</source>
+        <translation>&amp;Konfiguration/ Definition</translation>
     </message>
     <message>
         <source>&amp;Print</source>

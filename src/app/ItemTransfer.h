@@ -24,7 +24,7 @@ public:
     // The items a file gave, line by line, to the positions of their lines. An empty item leaves its
     // position as it was; the count becomes the number of lines. Lines beyond the buffer's last
     // position are left out.
-    static void toLineLayout(const QList<ConfigItem> &itemsByLine, ItemBuffer &buffer);
+    static void toLineLayout(QList<ConfigItem> itemsByLine, ItemBuffer &buffer);
     // The items of a setup file read in the line layout, position 0 being its header line, put at the
     // top of the list in file order above the rows already there.
     static void insertSetupItems(const ItemBuffer &buffer, ConfigItemList &list);

@@ -6,7 +6,9 @@
 #include "formats/ConfigFileParts.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
+#include "formats/InPlaceWrite.h"
 #include "formats/SetupCheck.h"
+#include "formats/StepRunner.h"
 
 #include <QDate>
 #include <QFile>
@@ -36,9 +38,28 @@ QString partPath(const QString &path, const QString &fileName, int part)
     return path.left(path.size() - fileName.size()) + ConfigFileParts::partName(fileName, part);
 }
 
+// Writes the contents of original over the older copy at backup, in a folder that takes no new file,
+// once the player has agreed. A failed write puts the older copy back, and its box says so.
+bool keepInPlace(UserInteraction &interaction, QFile &original, const QString &backup)
+{
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError || !InPlaceWrite::confirm(interaction, backup))
+        return false;
+    InPlaceWrite copy(backup);
+    StepRunner steps(interaction, StepRunner::Direction::Writing, backup);
+    if (steps.run([&] { return copy.open(); }) != StepRunner::Outcome::Done)
+        return false;
+    return steps.run([&]() -> StepRunner::Failure {
+        const StepRunner::Failure failure = copy.write(bytes);
+        steps.setNote(copy.note());
+        return failure;
+    }) == StepRunner::Outcome::Done;
+}
+
 } // namespace
 
-GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion)
+GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName,
+                                          QuakeVersion quakeVersion)
 {
     Plan plan;
     plan.fileName = fileName;
@@ -84,7 +105,7 @@ std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const
         const QString file = partPath(path, plan.fileName, part);
         const int last = first + plan.partLines.at(part - 1) - 1;
         // A part left out would cut the chain: the parts after it are not written either.
-        if (!keepHandWritten(file))
+        if (!keepHandWritten(interaction, file))
             return file;
         const ConfigItem next =
             part < plan.partCount()
@@ -107,7 +128,7 @@ bool GameFileWriter::isOurs(const QString &file)
     return ExportHeader::isHeader(firstLine(existing));
 }
 
-bool GameFileWriter::keepHandWritten(const QString &file)
+bool GameFileWriter::keepHandWritten(UserInteraction &interaction, const QString &file)
 {
     const QFileInfo info(file);
     // Nothing there to lose; a folder of that name is the writer's to report.
@@ -119,10 +140,11 @@ bool GameFileWriter::keepHandWritten(const QString &file)
     if (ExportHeader::isHeader(firstLine(original)))
         return true;
 
-    QSaveFile copy(file + backupSuffix());
-    copy.setDirectWriteFallback(true);
-    if (!copy.open(QIODevice::WriteOnly))
-        return false;
+    const QString backup = file + backupSuffix();
+    QSaveFile copy(backup);
+    // Unbuffered: a write that fails says so at once.
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return InPlaceWrite::applies(backup) && keepInPlace(interaction, original, backup);
     while (!original.atEnd()) {
         const QByteArray chunk = original.read(1 << 20);
         if (chunk.isEmpty() || copy.write(chunk) != chunk.size()) {

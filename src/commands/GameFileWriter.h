@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
 #include "app/CheckFinding.h"
+#include "app/QuakeVersion.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -46,8 +46,9 @@ public:
     // The name a copy of a file that Kelvantrix did not write gets: the file's name and this.
     static QString backupSuffix() { return QStringLiteral(".bak"); }
     // Copies a file that exists, holds something and does not begin with an export header line to the
-    // same name with ".bak" added, replacing an older copy. False when that copy could not be made.
-    static bool keepHandWritten(const QString &file);
+    // same name with ".bak" added, replacing an older copy. Where the folder takes no new file, an older
+    // copy is written over only when the player agrees. False when that copy could not be made.
+    static bool keepHandWritten(UserInteraction &interaction, const QString &file);
     // Whether the file exists and begins with an export header line: a file Kelvantrix wrote.
     static bool isOurs(const QString &file);
     // Removes the parts of ours after part lastPart of the file at path, up to the first part missing.

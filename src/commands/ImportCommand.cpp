@@ -7,6 +7,8 @@
 #include "commands/QuakeConfigFile.h"
 #include "formats/ConfigFileReader.h"
 
+#include <utility>
+
 void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString &givenPath)
 {
     BufferLease lease(context.buffer);
@@ -17,12 +19,12 @@ void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString
     if (!path || path->isEmpty())
         return;
 
-    const ConfigFileReader::Result read =
+    ConfigFileReader::Result read =
         ConfigFileReader::read(*context.interaction, *path, ConfigFileReader::Mode::QuakeConfig);
     if (!read.isComplete())
         return;
     // Each line's item at the position of its line, a hole where a line gave none.
-    ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
+    ItemTransfer::toLineLayout(std::move(read.itemsByLine), context.buffer);
     if (!chooser.chooseItems(context.buffer))
         return;
     ItemTransfer::insertChosenItems(context.buffer, *context.items);

@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 QString folderPart(const QString &path)
@@ -114,7 +116,7 @@ bool SetupFile::open(AppContext &context, const QString &givenPath)
 void SetupFile::openFile(AppContext &context, const QString &path)
 {
     BufferLease lease(context.buffer);
-    const ConfigFileReader::Result read =
+    ConfigFileReader::Result read =
         ConfigFileReader::read(*context.interaction, path, ConfigFileReader::Mode::SetupFile);
     // A setup file replaces the whole setup, even one whose reading was given up half way.
     if (read.header) {
@@ -123,7 +125,7 @@ void SetupFile::openFile(AppContext &context, const QString &path)
     }
 
     if (read.isComplete()) {
-        ItemTransfer::toLineLayout(read.itemsByLine, context.buffer);
+        ItemTransfer::toLineLayout(std::move(read.itemsByLine), context.buffer);
         // Position 0 is the header line.
         ItemTransfer::insertSetupItems(context.buffer, *context.items);
         // A setup read without some of its lines counts as never saved: a Save would write it short

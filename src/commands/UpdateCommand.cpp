@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,9 +41,9 @@ QString UpdateCommand::targetFile(const QString &gameFolder, const QString &entr
     return folder + FileName;
 }
 
-bool UpdateCommand::keepHandWritten(const QString &file)
+bool UpdateCommand::keepHandWritten(UserInteraction &interaction, const QString &file)
 {
-    return GameFileWriter::keepHandWritten(file);
+    return GameFileWriter::keepHandWritten(interaction, file);
 }
 
 void UpdateCommand::run(AppContext &context)

@@ -24,6 +24,7 @@ public:
     // other systems a path from the root.
     static bool isFullPath(const QString &entry);
     // Copies a file that exists, holds something and does not begin with an export header line to
-    // the same name with ".bak" added, replacing an older copy. False when that copy could not be made.
-    static bool keepHandWritten(const QString &file);
+    // the same name with ".bak" added, replacing an older copy. Where the folder takes no new file, an
+    // older copy is written over only when the player agrees. False when that copy could not be made.
+    static bool keepHandWritten(UserInteraction &interaction, const QString &file);
 };

@@ -227,8 +227,8 @@ private:
     {
         // The games skip the gaps before a command: an indented line is read as the line it is, and an
         // indented "//" is a comment.
-        QStringView l = line;
         // A NUL ends the text for the game: what follows it on the line is no part of the item.
+        QStringView l = line;
         if (const qsizetype nul = l.indexOf(QChar(0)); nul >= 0)
             l = l.first(nul);
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))

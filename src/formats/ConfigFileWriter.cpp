@@ -8,6 +8,7 @@
 #include "formats/GameCommands.h"
 #include "formats/GameConsole.h"
 #include "formats/GameLine.h"
+#include "formats/InPlaceWrite.h"
 #include "formats/LineSource.h"
 #include "formats/StepRunner.h"
 
@@ -40,14 +41,16 @@ struct EncodedLines
     void append(const GameLine::PlainLine &line)
     {
         const qsizetype start = bytes.size();
-        bytes.resize(start + line.lead.size() + line.item.size() + line.value.size() + 5);
+        bytes.resize(start + line.size() + 2);
         char *out = bytes.data() + start;
         qsizetype n = Cp1252::encodeTo(line.lead, out);
         n += Cp1252::encodeTo(line.item, out + n);
         out[n++] = ' ';
-        out[n++] = '"';
+        if (line.quoted)
+            out[n++] = '"';
         n += Cp1252::encodeTo(line.value, out + n);
-        out[n++] = '"';
+        if (line.quoted)
+            out[n++] = '"';
         out[n++] = '\r';
         out[n++] = '\n';
         bytes.truncate(start + n);
@@ -68,10 +71,8 @@ struct EncodedLines
     }
 };
 
-qsizetype plainLength(const GameLine::PlainLine &line)
-{
-    return line.lead.size() + line.item.size() + line.value.size() + 3;
-}
+// Every write reaches the file at once, so a failure shows at the write that met it, not later.
+constexpr QIODevice::OpenMode SaveMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
@@ -80,10 +81,14 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
     QSet<QString> names;
     if (!GameCommands::hasAliasCommand(quakeVersion))
         return names;
+    std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
         if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
-            names.insert(buffer[i].item.toLower());
+            aliases.push_back(i);
     }
+    names.reserve(qsizetype(aliases.size()));
+    for (const int i : aliases)
+        names.insert(buffer[i].item.toLower());
     return names;
 }
 
@@ -93,7 +98,7 @@ class FileWrite
 {
 public:
     FileWrite(UserInteraction &interaction, const QString &path)
-        : m_steps(interaction, StepRunner::Direction::Writing, path), m_path(path)
+        : m_interaction(interaction), m_steps(interaction, StepRunner::Direction::Writing, path), m_path(path)
     {
     }
 
@@ -105,27 +110,36 @@ public:
     // A line longer than the reader takes would make a file that cannot be opened again: such a line is
     // refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseOverlongLines();
-    // Opens the new file beside the target. False after Abort.
+    // Opens the new file beside the target. Where the folder takes no new file but the target may be
+    // written, asks whether to write over the target itself instead. False after Abort and after No.
     bool open();
     // The bytes in one block; only when that fails are they written again line by line, so that the
-    // line that fails gets its box. False after Abort, which leaves the old file as it was.
+    // line that fails gets its box. False after Abort, which leaves the old file as it was. Written over
+    // the target itself, a failed block is undone by writing the old contents back.
     bool writeLines();
     // Replaces the old file, only now that every line is written. False after Abort.
     bool commit();
 
 private:
     std::unique_ptr<QSaveFile> newFile() const;
+    // The open as a step of its own, with its box. False after Abort.
+    bool openStep();
     bool writeLineByLine();
+    bool writeInPlace();
+    // Why a replace failed: a write that did not reach the disk, or the replace itself.
+    FailureKind commitFailureKind() const;
     // The bytes still to be in the file: those of the kept lines, without the lines skipped on a failed
     // line write.
     QByteArray keptBytes() const;
 
+    UserInteraction &m_interaction;
     StepRunner m_steps;
     QString m_path;
     EncodedLines m_lines;
     std::vector<std::size_t> m_leftOut;
     QByteArray m_bytes;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<InPlaceWrite> m_inPlace;
     StepRunner::Outcome m_opened = StepRunner::Outcome::Skipped;
     std::vector<std::pair<qsizetype, qsizetype>> m_skipped;
 };
@@ -147,7 +161,7 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     for (int i = first; i <= last; ++i) {
         if (const auto plain = game.plainLine(buffer[i])) {
             // A plain line runs its one command; only its length can keep it out of a game file.
-            if (!gameFile || plainLength(*plain) <= GameConsole::LongestCommand)
+            if (!gameFile || plain->size() <= GameConsole::LongestCommand)
                 m_lines.append(*plain);
             continue;
         }
@@ -178,32 +192,59 @@ bool FileWrite::refuseOverlongLines()
 
 std::unique_ptr<QSaveFile> FileWrite::newFile() const
 {
-    auto file = std::make_unique<QSaveFile>(m_path);
-    // A writable file in a folder that takes no new file is written in place.
-    file->setDirectWriteFallback(true);
-    return file;
+    return std::make_unique<QSaveFile>(m_path);
 }
 
 bool FileWrite::open()
 {
     m_file = newFile();
+    // The safe save is tried first; only where its folder takes no new file is writing over the target
+    // itself offered, and never without the player's word.
+    if (!m_file->open(SaveMode) && InPlaceWrite::applies(m_path)) {
+        m_file.reset();
+        if (!InPlaceWrite::confirm(m_interaction, m_path))
+            return false;
+        m_inPlace = std::make_unique<InPlaceWrite>(m_path);
+    }
+    return openStep();
+}
+
+bool FileWrite::openStep()
+{
     m_opened = m_steps.run([&]() -> StepRunner::Failure {
-        if (!m_file->open(QIODevice::WriteOnly))
-            return openFailureKind(*m_file, m_path);
-        return std::nullopt;
+        if (m_inPlace)
+            return m_inPlace->open();
+        if (m_file->isOpen() || m_file->open(SaveMode))
+            return std::nullopt;
+        return openFailureKind(m_path, FileUse::Replacing);
     });
     return m_opened != StepRunner::Outcome::Aborted;
 }
 
+bool FileWrite::writeInPlace()
+{
+    const StepRunner::Outcome wrote = m_steps.run([&]() -> StepRunner::Failure {
+        const StepRunner::Failure failure = m_inPlace->write(m_bytes);
+        // The box says whether the old contents are back.
+        m_steps.setNote(m_inPlace->note());
+        return failure;
+    });
+    m_steps.setNote(QString());
+    return wrote != StepRunner::Outcome::Aborted;
+}
+
 bool FileWrite::writeLines()
 {
+    if (m_inPlace && m_opened == StepRunner::Outcome::Done)
+        return writeInPlace();
     if (m_opened == StepRunner::Outcome::Done && m_file->write(m_bytes) == m_bytes.size())
         return true;
     if (m_opened == StepRunner::Outcome::Done) {
         // Start again with a new file, so that what the failed block left in it is gone.
         // The commit goes by the first open, which succeeded.
         m_file->cancelWriting();
-        if (!open())
+        m_file = newFile();
+        if (!openStep())
             return false;
         m_opened = StepRunner::Outcome::Done;
     }
@@ -225,10 +266,11 @@ bool FileWrite::writeLineByLine()
         const char *line = m_bytes.constData() + kept.start(k);
         const qsizetype size = kept.ends[k] - kept.start(k);
         const StepRunner::Outcome wrote = m_steps.run([&]() -> StepRunner::Failure {
-            if (!m_file->isOpen())
+            if (!m_file || !m_file->isOpen())
                 return FailureKind::FileNotOpen;
-            if (m_file->write(line, size) != size)
-                return FailureKind::DeviceIO;
+            const qint64 written = m_file->write(line, size);
+            if (written != size)
+                return writeFailureKind(*m_file, m_path, size - std::max<qint64>(written, 0));
             return std::nullopt;
         });
         if (wrote == StepRunner::Outcome::Aborted)
@@ -247,20 +289,38 @@ QByteArray FileWrite::keptBytes() const
     return written;
 }
 
+FailureKind FileWrite::commitFailureKind() const
+{
+    const QFileDevice::FileError error = m_file->error();
+    if (error == QFileDevice::WriteError || error == QFileDevice::ResourceError)
+        return writeFailureKind(*m_file, m_path, 0);
+    return FailureKind::ReplaceFailed;
+}
+
 bool FileWrite::commit()
 {
+    // Written over itself, the file is complete once its write is done.
+    if (m_inPlace && m_opened == StepRunner::Outcome::Done)
+        return true;
     return m_steps.run([&]() -> StepRunner::Failure {
-        if (!m_file->isOpen()) {
+        if (!m_file || !m_file->isOpen()) {
             if (m_opened != StepRunner::Outcome::Done)
                 return FailureKind::FileNotOpen;
             // A failed replace has closed the file: write it all again for the retry.
             const QByteArray written = keptBytes();
             m_file = newFile();
-            if (!m_file->open(QIODevice::WriteOnly) || m_file->write(written) != written.size())
-                return FailureKind::ReplaceFailed;
+            if (!m_file->open(SaveMode))
+                return openFailureKind(m_path, FileUse::Replacing);
+            const qint64 wrote = m_file->write(written);
+            if (wrote != written.size()) {
+                const FailureKind kind =
+                    writeFailureKind(*m_file, m_path, written.size() - std::max<qint64>(wrote, 0));
+                m_file.reset();
+                return kind;
+            }
         }
         if (!m_file->commit())
-            return FailureKind::ReplaceFailed;
+            return commitFailureKind();
         return std::nullopt;
     }) != StepRunner::Outcome::Aborted;
 }

@@ -3,7 +3,6 @@
 #include "app/ItemType.h"
 #include "formats/GameCommands.h"
 
-#include <cstring>
 
 QStringView ConfigSyntax::trimGaps(QStringView text)
 {
@@ -18,6 +17,10 @@ QStringView ConfigSyntax::trimGaps(QStringView text)
 
 qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
 {
+    // Most lines hold no "/" at all: found by a fast search first.
+    const qsizetype firstSlash = text.indexOf(u'/');
+    if (firstSlash < 0)
+        return -1;
     bool inside = insideQuote;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -37,16 +40,25 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
 {
     const qsizetype comment = trailingComment(line);
     const qsizetype commandEnd = comment < 0 ? line.size() : comment;
-    QString command = line.first(commandEnd).toString();
+    // Most lines end in no ";": they are told without a copy.
+    const auto lastNonGap = [](QStringView text) {
+        qsizetype end = text.size();
+        while (end > 0 && isGap(text[end - 1]))
+            --end;
+        return end;
+    };
+    const QStringView beforeComment = line.first(commandEnd);
+    const qsizetype end = lastNonGap(beforeComment);
+    if (end == 0 || beforeComment[end - 1] != u';')
+        return std::nullopt;
+    QString command = beforeComment.toString();
     bool removed = false;
     for (;;) {
-        qsizetype end = command.size();
-        while (end > 0 && isGap(command[end - 1]))
-            --end;
+        const qsizetype last = lastNonGap(command);
         // Outside quotes: an even number of them before it.
-        if (end == 0 || command[end - 1] != u';' || QStringView(command).first(end - 1).count(u'"') % 2 != 0)
+        if (last == 0 || command[last - 1] != u';' || QStringView(command).first(last - 1).count(u'"') % 2 != 0)
             break;
-        command.remove(end - 1, 1);
+        command.remove(last - 1, 1);
         removed = true;
     }
     if (!removed)
@@ -120,9 +132,28 @@ std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
                                                                        : std::nullopt;
     if (!type)
         return std::nullopt;
-    for (const char *keyword : {"bind", "set", "seta", "sets", "setu", "alias"}) {
-        if (word.size() == qsizetype(std::strlen(keyword)) && beginsNoCase(word, keyword))
+    // The keywords themselves: bind, set, seta, sets, setu and alias.
+    switch (word.size()) {
+    case 3:
+        return type; // set
+    case 4:
+        if (type != ItemType::QuakeSetting)
+            return type; // bind
+        switch (word[3].unicode() | 0x20) {
+        case u'a':
+        case u's':
+        case u'u':
             return type;
+        default:
+            break;
+        }
+        break;
+    case 5:
+        if (type == ItemType::CommandAlias)
+            return type;
+        break;
+    default:
+        break;
     }
     return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
 }

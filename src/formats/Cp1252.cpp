@@ -26,15 +26,31 @@ char encodeChar(char16_t c)
 
 QString Cp1252::decode(const char *bytes, qsizetype length)
 {
-    // Latin-1 is the same code page but for the row 0x80 to 0x9F, which is put right afterwards.
-    QString text = QString::fromLatin1(bytes, length);
-    char16_t *chars = reinterpret_cast<char16_t *>(text.data());
+    QString text;
+    appendDecoded(bytes, length, text);
+    return text;
+}
+
+void Cp1252::appendDecoded(const char *bytes, qsizetype length, QString &text)
+{
+    // Latin-1 is the same code page but for the row 0x80 to 0x9F, which is put right afterwards, where
+    // there is any byte from 0x80 up: most configs are plain ASCII.
+    const qsizetype start = text.size();
+    text.resize(start + length);
+    char16_t *chars = reinterpret_cast<char16_t *>(text.data()) + start;
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        high |= byte;
+        chars[i] = byte;
+    }
+    if (high < 0x80)
+        return;
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t c = chars[i];
         if (c >= 0x80 && c < 0xA0)
             chars[i] = High[c - 0x80];
     }
-    return text;
 }
 
 qsizetype Cp1252::encodeTo(QStringView text, char *dest)

@@ -12,6 +12,8 @@ class Cp1252
 public:
     static QString decode(const char *bytes, qsizetype length);
     static QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
+    // Appends the text of the bytes to text, in place when its capacity allows.
+    static void appendDecoded(const char *bytes, qsizetype length, QString &text);
     // Appends the encoded text to out.
     static void encodeInto(QStringView text, QByteArray &out);
     // Encodes the text into dest, which has room for text.size() bytes; returns the bytes written

@@ -18,6 +18,8 @@ FailureInfo failureInfo(FailureKind kind)
         return {52, QCoreApplication::translate("FailureKind", "Bad file name or number")};
     case FailureKind::DeviceIO:
         return {57, QCoreApplication::translate("FailureKind", "Device I/O error")};
+    case FailureKind::DiskFull:
+        return {61, QCoreApplication::translate("FailureKind", "Disk full")};
     case FailureKind::TypeMismatch:
         return {13, QCoreApplication::translate("FailureKind", "Type mismatch")};
     case FailureKind::Overflow:

@@ -11,6 +11,7 @@ enum class FailureKind {
     FileAccess,         // the file cannot be opened otherwise: an invalid name, a folder, in use
     FileNotOpen,        // a read or write after the open was skipped
     DeviceIO,           // reading or writing the data failed
+    DiskFull,           // the disk has no room left for what is written
     TypeMismatch,       // a number field of a setup header is no decimal number
     Overflow,           // a number field of a setup header lies outside -32768 to 32767
     InvalidArgument,    // a field or word is missing its separator (a cut of negative length)

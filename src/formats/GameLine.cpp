@@ -94,6 +94,18 @@ bool isPlainValue(QStringView text)
     return found == 0;
 }
 
+// Text of a comment that its line holds as it is: no ";", which would start a command, no line break
+// and no NUL.
+bool isPlainComment(QStringView text)
+{
+    const char16_t *chars = text.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        found |= unsigned(chars[i] == u';') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n') |
+                 unsigned(chars[i] == 0);
+    return found == 0;
+}
+
 // An item that stands as one word as it is.
 bool isPlainWord(QStringView item)
 {
@@ -245,7 +257,9 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
         }
         break;
     case ItemType::Comment:
-        return std::nullopt;
+        if (!isPlainComment(item.item) || !isPlainComment(item.configuration))
+            return std::nullopt;
+        return PlainLine{u"//", item.item, item.configuration, false};
     }
     if (!isPlainWord(item.item) || splitsWord(item.item, m_quakeVersion) || !isPlainValue(item.configuration))
         return std::nullopt;

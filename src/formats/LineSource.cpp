@@ -3,6 +3,7 @@
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
 
+#include <algorithm>
 #include <cstring>
 
 LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
@@ -10,7 +11,7 @@ LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
 std::optional<FailureKind> LineSource::open()
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return openFailureKind(m_file, m_path);
+        return openFailureKind(m_path, FileUse::Reading);
     return std::nullopt;
 }
 
@@ -101,14 +102,14 @@ std::optional<FailureKind> LineSource::readLine(QStringView &line)
         if (end >= 0) {
             const char *start = m_block.constData() + m_position;
             if (m_partial.isEmpty()) {
-                m_lines.push_back(Cp1252::decode(start, end - m_position));
+                line = keep(start, end - m_position);
             } else {
                 m_partial.append(start, end - m_position);
-                m_lines.push_back(Cp1252::decode(m_partial));
+                line = keep(m_partial.constData(), m_partial.size());
                 m_partial.clear();
             }
             consumeLineEnd(end);
-            break;
+            return std::nullopt;
         }
         m_partial.append(m_block.constData() + m_position, m_block.size() - m_position);
         m_position = m_block.size();
@@ -116,13 +117,24 @@ std::optional<FailureKind> LineSource::readLine(QStringView &line)
             return failure; // what was gathered stays for the retry
         if (atEnd()) {
             // The last line needs no line end.
-            m_lines.push_back(Cp1252::decode(m_partial));
+            line = keep(m_partial.constData(), m_partial.size());
             m_partial.clear();
-            break;
+            return std::nullopt;
         }
     }
-    line = m_lines.back();
-    return std::nullopt;
+}
+
+QStringView LineSource::keep(const char *bytes, qsizetype length)
+{
+    constexpr qsizetype ChunkSize = 64 * 1024;
+    if (m_texts.empty() || m_texts.back().capacity() - m_texts.back().size() < length) {
+        m_texts.emplace_back();
+        m_texts.back().reserve(std::max(ChunkSize, length));
+    }
+    QString &text = m_texts.back();
+    const qsizetype start = text.size();
+    Cp1252::appendDecoded(bytes, length, text);
+    return QStringView(text).sliced(start, length);
 }
 
 void LineSource::skipLine()

@@ -59,5 +59,9 @@ private:
     QByteArray m_partial;
     // The current line is longer than a line may be.
     bool m_tooLong = false;
-    std::deque<QString> m_lines;
+    // The text of the lines handed out, line after line in chunks that never grow past their capacity,
+    // so that a view into one stays valid.
+    std::deque<QString> m_texts;
+    // The text of the bytes, kept with the lines handed out before.
+    QStringView keep(const char *bytes, qsizetype length);
 };

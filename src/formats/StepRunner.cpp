@@ -18,7 +18,8 @@ QString StepRunner::boxText(FailureKind kind) const
     const QString description =
         m_line < 0 ? info.description : tr("%1 (line %2)").arg(info.description).arg(m_line + 1);
     // One pass over the text, so a path that holds "%2" stays as it is.
-    return text.arg(m_path, QString::number(info.number), description);
+    const QString box = text.arg(m_path, QString::number(info.number), description);
+    return m_note.isEmpty() ? box : box + QStringLiteral("\r\n\r\n") + m_note;
 }
 
 std::optional<StepRunner::Outcome> StepRunner::ask(FailureKind kind)

@@ -39,6 +39,8 @@ public:
 
     // The line the next steps are about, counted from 0, which the box then names; -1 for none.
     void setLine(int line) { m_line = line; }
+    // A sentence the box adds under the failure, saying what became of the file; empty for none.
+    void setNote(const QString &note) { m_note = note; }
 
 private:
     // Shows the box. Retry gives no outcome (the step runs again), Ignore Skipped, Abort Aborted.
@@ -48,4 +50,5 @@ private:
     Direction m_direction;
     QString m_path;
     int m_line = -1;
+    QString m_note;
 };

@@ -5,6 +5,7 @@
 #include "ui/ListColours.h"
 #include "ui/RecentSetupsHint.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -42,6 +43,9 @@ ConfigListWidget::ConfigListWidget(QWidget *parent)
     connect(m_recent, &RecentSetupsHint::chosen, this, &ConfigListWidget::recentSetupChosen);
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { setSortColumn(section + 1); });
+    // A click on a header sorts the list as the mouse button comes up; the header may already have
+    // sorted it once it has the release, so the whole release is what gets recorded.
+    header()->viewport()->installEventFilter(this);
 
     // Many rows arrive in one go (an opened setup, an import): fit the columns once afterwards.
     m_fitLater.setSingleShot(true);
@@ -118,14 +122,40 @@ void ConfigListWidget::fitScrollBar()
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
-    // The row shows the type in the user's language and keeps the type name itself beside it.
-    auto *row =
-        new QTreeWidgetItem(QStringList{itemTypeDisplayName(item.typeName), item.item, item.configuration});
-    row->setData(0, TypeNameRole, item.typeName);
-    if (item.form != SettingForm::Game)
-        row->setData(0, SettingFormRole, int(item.form));
+    auto *row = new QTreeWidgetItem;
+    fillRow(row, item);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
+}
+
+void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
+{
+    // The row shows the type in the user's language and keeps the type name itself beside it.
+    row->setText(0, itemTypeDisplayName(item.typeName));
+    row->setText(1, item.item);
+    row->setText(2, item.configuration);
+    row->setData(0, TypeNameRole, item.typeName);
+    row->setData(0, SettingFormRole, item.form != SettingForm::Game ? QVariant(int(item.form)) : QVariant());
+}
+
+void ConfigListWidget::setRowItem(int r, const ConfigItem &item)
+{
+    if (QTreeWidgetItem *row = topLevelItem(r - 1))
+        fillRow(row, item);
+}
+
+void ConfigListWidget::insertAt(int r, const QList<ConfigItem> &items)
+{
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(items.size());
+    for (const ConfigItem &item : items)
+        rows.append(makeRow(item));
+    insertTopLevelItems(r - 1, rows);
+}
+
+int ConfigListWidget::sortColumn() const
+{
+    return isSortingEnabled() ? header()->sortIndicatorSection() + 1 : 0;
 }
 
 bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, const QString &text)
@@ -162,11 +192,7 @@ ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)
 {
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(items.size());
-    for (const ConfigItem &item : items)
-        rows.append(makeRow(item));
-    insertTopLevelItems(0, rows);
+    insertAt(1, items);
 }
 
 void ConfigListWidget::removeRow(int r)
@@ -216,3 +242,16 @@ bool ConfigListWidget::isSorted() const
 }
 
 void ConfigListWidget::keyboardSearch(const QString &) {}
+
+bool ConfigListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != header()->viewport() || event->type() != QEvent::MouseButtonRelease || !m_recordChange ||
+        m_headerReleasing)
+        return QTreeWidget::eventFilter(watched, event);
+    m_recordChange(tr("Sort list"), [this, watched, event] {
+        m_headerReleasing = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_headerReleasing = false;
+    });
+    return true;
+}

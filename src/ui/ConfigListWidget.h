@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigItemList.h"
+#include "ui/ChangeRecorder.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -37,12 +38,23 @@ public:
     // A row as the list shows it, and the item a row holds.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
     static ConfigItem itemOf(const QTreeWidgetItem *row);
+    static void fillRow(QTreeWidgetItem *row, const ConfigItem &item);
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.
     void keyboardSearch(const QString &search) override;
+
+    // The column the list is sorted by (1 to 3), or 0 while it is not sorted.
+    int sortColumn() const;
+    // Puts the item into row r in place: the row stays the same row, for whoever holds on to it.
+    void setRowItem(int r, const ConfigItem &item);
+    // Inserts the items as new rows from row r on (at their sorted places while the list is sorted).
+    void insertAt(int r, const QList<ConfigItem> &items);
+
+    // Makes sorting by a click on a column header a step of the setup's undo history.
+    void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
 
     // What the empty list says about where to begin.
     static QString emptyHint();
@@ -55,6 +67,7 @@ Q_SIGNALS:
     void recentSetupChosen(const QString &path);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -63,6 +76,8 @@ private:
     // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
     void fitScrollBar();
 
+    ChangeRecorder m_recordChange;
+    bool m_headerReleasing = false;
     QTimer m_fitLater;
     RecentSetupsHint *m_recent;
 };

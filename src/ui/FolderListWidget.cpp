@@ -72,4 +72,15 @@ int FolderListWidget::selectedIndex() const
     return selected.isEmpty() ? -1 : row(selected.constFirst());
 }
 
+void FolderListWidget::select(int j)
+{
+    if (QListWidgetItem *entry = item(j)) {
+        setCurrentItem(entry);
+        entry->setSelected(true);
+    } else {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+}
+
 void FolderListWidget::keyboardSearch(const QString &) {}

@@ -19,6 +19,8 @@ public:
     void remove(int j) override;
     void removeAll() override;
     int selectedIndex() const override;
+    // Selects entry j, or none for -1.
+    void select(int j);
 
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.

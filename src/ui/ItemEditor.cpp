@@ -116,13 +116,13 @@ void ItemEditor::buildControls()
         });
         m_types[std::size_t(i)] = option;
     }
-    caption(tr("&Type:"), 3, this, 60, 120, m_types[0]);
+    caption(tr("Ty&pe:"), 3, this, 60, 120, m_types[0]);
 
     // The comment panel is made first, so it lies beneath the other three.
     QWidget *comment = panel("picComment", this);
     comment->setAutoFillBackground(false);
     m_comment = field("txtComment", comment, 0);
-    caption(tr("&Comment:"), 6, comment, 0, 60, m_comment);
+    caption(tr("Co&mment:"), 6, comment, 0, 60, m_comment);
 
     QWidget *binding = panel("picBind", this);
     m_chooseKey = new QPushButton(tr("Choose &key"), binding);
@@ -148,7 +148,7 @@ void ItemEditor::buildControls()
     caption(tr("Key &name:"), 7, binding, 0, 120, m_keyName);
     m_keyHint = hint("lblKeyHint", binding);
     m_binding = field("txtBind", binding, 420 + HintRoom);
-    caption(tr("&Definition:"), 2, binding, 0, 480 + HintRoom, m_binding);
+    caption(tr("D&efinition:"), 2, binding, 0, 480 + HintRoom, m_binding);
 
     QWidget *setting = panel("picSetting", this);
     m_setting = new QComboBox(setting);
@@ -168,11 +168,11 @@ void ItemEditor::buildControls()
     caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
     m_settingHint = hint("lblDescription", setting);
     m_value = field("txtConfig", setting, 420 + HintRoom);
-    caption(tr("Configura&tion:"), 1, setting, 0, 480 + HintRoom, m_value);
+    caption(tr("Con&figuration:"), 1, setting, 0, 480 + HintRoom, m_value);
 
     QWidget *alias = panel("picAlias", this);
     m_alias = field("txtAlias", alias, 0);
-    caption(tr("Alia&s:"), 4, alias, 0, 60, m_alias);
+    caption(tr("A&lias:"), 4, alias, 0, 60, m_alias);
     m_aliasCommand = field("txtCommand", alias, 420 + HintRoom);
     caption(tr("Comman&d:"), 5, alias, 0, 480 + HintRoom, m_aliasCommand);
 
@@ -183,7 +183,8 @@ void ItemEditor::buildControls()
                                                              {m_aliasCommand, &m_lineWarnings[2]},
                                                              {m_comment, &m_lineWarnings[3]}};
     for (const auto &[field, warning] : lineFields) {
-        *warning = field->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+        *warning = field->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                    QLineEdit::TrailingPosition);
         (*warning)->setVisible(false);
         connect(field, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
     }
@@ -531,9 +532,15 @@ bool ItemEditor::apply()
         return false;
     }
     const ConfigItem item = currentItem();
-    // Column by column; while the list is sorted the row may take another place after each.
-    if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
-        m_list->setCell(m_row, 3, item.configuration);
+    const auto write = [this, &item] {
+        // Column by column; while the list is sorted the row may take another place after each.
+        if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
+            m_list->setCell(m_row, 3, item.configuration);
+    };
+    if (m_recordChange)
+        m_recordChange(tr("Edit item"), write);
+    else
+        write();
     return true;
 }
 

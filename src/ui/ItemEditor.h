@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/QuakeVersion.h"
+#include "ui/ChangeRecorder.h"
 
 #include <QDialog>
 #include <QPersistentModelIndex>
@@ -61,6 +62,8 @@ public:
     // Writes the fields into the loaded row: the type, then the item, then the configuration. An item
     // whose line the game would not run whole is refused with a box: false then, and nothing written.
     bool apply();
+    // Makes each write into the list a step of the setup's undo history.
+    void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
     // Applies, then hides the editor.
     void accept() override;
 
@@ -92,6 +95,7 @@ private:
     UserInteraction &m_interaction;
     const ProgramState &m_state;
     QPersistentModelIndex m_row;
+    ChangeRecorder m_recordChange;
     QString m_chosenKey;
     bool m_placed = false;
     bool m_settingListFitted = true;

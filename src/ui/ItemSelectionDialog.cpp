@@ -37,8 +37,8 @@ ItemSelectionDialog::ItemSelectionDialog(ItemBuffer &buffer, UserInteraction &in
     setModal(true);
     setSizeGripEnabled(true);
 
-    auto *caption = new QLabel(purpose == Purpose::Export ? tr("Please &select the items to export:")
-                                                          : tr("Please &select the items to import:"),
+    auto *caption = new QLabel(purpose == Purpose::Export ? tr("Please select the i&tems to export:")
+                                                          : tr("Please select the i&tems to import:"),
                                this);
     caption->setObjectName(QStringLiteral("lblCap"));
     caption->setBuddy(m_list);

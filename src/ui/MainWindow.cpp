@@ -15,6 +15,7 @@
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/PictureArea.h"
+#include "ui/SetupHistory.h"
 #include "ui/skin/MainWindowGeometry.h"
 #include "ui/skin/PrerenderedSkin.h"
 
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
@@ -37,7 +39,21 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
     m_itemList->setGeometry(MainWindowGeometry::itemListRect());
     m_folderList->setGeometry(MainWindowGeometry::folderListRect());
+    m_history = new SetupHistory(*m_itemList, *m_folderList, m_context.state, m_saved, this);
     makeCommands();
+    updateUndoTexts();
+    connect(m_history->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoTexts);
+    connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
+    connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
+    // A right click on either list offers Undo and Redo, each naming its step.
+    for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint &where) { showUndoMenu(list->viewport()->mapToGlobal(where)); });
+    }
+    m_itemList->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
+        m_history->record(what, SetupHistory::Scope::Lists, change);
+    });
 
     connect(m_itemList, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_itemList->selectedRow() > 0)
@@ -52,7 +68,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
     new FileDropHandler(
         this, [this](const QString &path) { openSetup(path); },
-        [this](const QString &path) { importSettings(path); });
+        [this](const QString &path) {
+            recordChange(QT_TRANSLATE_NOOP("MainWindow", "Import settings"), false,
+                         [&] { importSettings(path); });
+        });
     connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
     m_itemList->setRecentSetups(RecentSetups::list());
 
@@ -67,6 +86,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Its stack says it is emptied as it goes, while this window is half gone.
+    delete m_history;
+    m_history = nullptr;
     if (m_context.items == m_itemList)
         m_context.items = nullptr;
     if (m_context.configFolders == m_folderList)
@@ -153,9 +175,11 @@ bool MainWindow::openSetup(const QString &path)
 {
     if (!maySetupBeReplaced())
         return false;
+    const SetupHistory::State before = m_history->capture();
     const bool opened = SetupFile::open(m_context, path);
     if (opened)
         markSaved();
+    forgetHistoryOfReplacedSetup(opened, before);
     m_itemList->setRecentSetups(RecentSetups::list());
     return opened;
 }
@@ -164,9 +188,39 @@ void MainWindow::openRecentSetup(const QString &path)
 {
     if (!maySetupBeReplaced())
         return;
-    if (SetupFile::openRecent(m_context, path))
+    const SetupHistory::State before = m_history->capture();
+    const bool opened = SetupFile::openRecent(m_context, path);
+    if (opened)
         markSaved();
+    forgetHistoryOfReplacedSetup(opened, before);
     m_itemList->setRecentSetups(RecentSetups::list());
+}
+
+void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before)
+{
+    // Undo stays within the setup that is open: the steps of the one before would bring back its rows
+    // under another file's name. An open that failed halfway has replaced the setup too.
+    if (opened || SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
+        m_history->clear();
+}
+
+void MainWindow::showUndoMenu(const QPoint &where)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuUndo"));
+    menu.addAction(command(u"cmdUndo"));
+    menu.addAction(command(u"cmdRedo"));
+    menu.exec(where);
+}
+
+void MainWindow::setItemEditor(ItemEditor *editor)
+{
+    m_itemEditor = editor;
+    if (editor) {
+        editor->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
+            m_history->record(what, SetupHistory::Scope::Lists, change);
+        });
+    }
 }
 
 void MainWindow::importSettings(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "app/ShortcutKey.h"
 #include "commands/SetupSnapshot.h"
+#include "ui/SetupHistory.h"
 
 #include <QAnyStringView>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -43,6 +45,8 @@ public:
     QAction *commandForKey(int key, Qt::KeyboardModifiers modifiers) const;
     // The picture area of a drawn command, by the same name, or null.
     PictureArea *pictureArea(QAnyStringView name) const;
+    // The undo history of the setup's lists.
+    SetupHistory *history() const { return m_history; }
     // Keeps the commands' availability in step with the lists.
     QTimer *availabilityTimer() { return &m_availabilityTimer; }
 
@@ -69,7 +73,7 @@ public:
     void updateTitle();
 
     // The item editor that Add item and Edit item open; made once at start-up.
-    void setItemEditor(ItemEditor *editor) { m_itemEditor = editor; }
+    void setItemEditor(ItemEditor *editor);
     ItemEditor *itemEditor() const { return m_itemEditor; }
     // Add item: a new row of the default item type at the top of the list (at its sorted place while
     // the list is sorted), selected and open in the item editor. A new setup starts the same way.
@@ -102,10 +106,25 @@ private:
         ShortcutKey::Modifiers modifiers;
         bool (*available)(const MainWindow &); // null: always available
         void (*run)(MainWindow &);
+        // What Undo says it undoes when the command changed a list; null for a command that changes
+        // neither list, or that records its own steps.
+        const char *undoText = nullptr;
+        // Replaces the whole setup: asks about unsaved changes first, and its undo brings back the setup
+        // that was open.
+        bool replacesSetup = false;
+        // A second key that starts the command the same way; none when it is Qt::Key_unknown.
+        QKeyCombination otherKey = {};
     };
     static std::span<const Command> commandTable();
 
     void makeCommands();
+    // Runs a change to the lists as one step of the undo history.
+    void recordChange(const char *undoText, bool replacesSetup, const std::function<void()> &change);
+    // Undo and Redo name the step they take back or do again.
+    void updateUndoTexts();
+    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
+    // Undo and Redo, with the steps they would take, at a point of the screen.
+    void showUndoMenu(const QPoint &where);
     void applyShape();
 
     void watchForChanges();
@@ -113,6 +132,7 @@ private:
     AppContext &m_context;
     ItemEditor *m_itemEditor = nullptr;
     SetupSnapshot m_saved;
+    SetupHistory *m_history = nullptr;
     // Something may have changed since the title's mark was last brought up to date.
     bool m_changesToCheck = false;
     ConfigListWidget *m_itemList;

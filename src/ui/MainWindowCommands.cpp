@@ -13,6 +13,7 @@
 #include "ui/DialogItemChooser.h"
 #include "ui/FolderListWidget.h"
 #include "ui/PictureArea.h"
+#include "ui/SetupHistory.h"
 #include "ui/skin/MainWindowGeometry.h"
 
 #include <QAction>
@@ -25,13 +26,14 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
     using M = ShortcutKey::Modifiers;
     constexpr auto hasRows = [](const MainWindow &w) { return w.m_itemList->rowCount() > 0; };
     // clang-format off
-    static const std::array<Command, 18> Commands = {{
+    static const std::array<Command, 20> Commands = {{
         {"cmdNew", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Create a new setup..."),
          Qt::CTRL | Qt::Key_N, M::Exactly, nullptr,
          [](MainWindow &w) {
-             if (w.maySetupBeReplaced() && DialogCommands::newSetup(w.m_context, w))
+             if (DialogCommands::newSetup(w.m_context, w))
                  w.markSaved();
-         }},
+         },
+         QT_TRANSLATE_NOOP("MainWindow", "New setup"), true},
         {"cmdOpenSetup", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Open an existing setup..."),
          Qt::CTRL | Qt::Key_O, M::Exactly, nullptr,
          [](MainWindow &w) { w.openSetup(); }},
@@ -52,11 +54,13 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          }},
         {"cmdAddFolder", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add a configuration folder..."),
          QKeyCombination(Qt::Key_A), M::Any, nullptr,
-         [](MainWindow &w) { DialogCommands::addFolder(w.m_context, &w); }},
+         [](MainWindow &w) { DialogCommands::addFolder(w.m_context, &w); },
+         QT_TRANSLATE_NOOP("MainWindow", "Add folder")},
         {"cmdRemoveFolder", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Remove selected configuration folder..."),
          QKeyCombination(Qt::Key_R), M::Any,
          [](const MainWindow &w) { return w.m_folderList->selectedIndex() >= 0; },
-         [](MainWindow &w) { DialogCommands::removeFolder(w.m_context); }},
+         [](MainWindow &w) { DialogCommands::removeFolder(w.m_context); },
+         QT_TRANSLATE_NOOP("MainWindow", "Remove folder")},
         {"cmdUpdate", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Update autoexec.cfg in setup folders..."),
          QKeyCombination(Qt::Key_U), M::Any,
          [](const MainWindow &w) { return w.m_folderList->count() > 0; },
@@ -64,12 +68,14 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
         {"cmdPrint", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Print the current setup..."),
          Qt::CTRL | Qt::Key_P, M::Exactly, nullptr,
          [](MainWindow &w) { DialogCommands::print(w.m_context, &w); }},
-        {"cmdAddItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add configuration item..."),
+        {"cmdAddItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Add configuration item... (Keypad + or Insert)"),
          Qt::KeypadModifier | Qt::Key_Plus, M::Any, nullptr,
-         [](MainWindow &w) { w.addItem(); }},
-        {"cmdRemoveItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Remove configuration item!"),
+         [](MainWindow &w) { w.addItem(); },
+         QT_TRANSLATE_NOOP("MainWindow", "Add item")},
+        {"cmdRemoveItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Remove configuration item! (Keypad − or Delete)"),
          Qt::KeypadModifier | Qt::Key_Minus, M::Any, hasRows,
-         [](MainWindow &w) { w.removeItem(); }},
+         [](MainWindow &w) { w.removeItem(); },
+         QT_TRANSLATE_NOOP("MainWindow", "Remove item")},
         {"cmdEditItem", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Edit the currently selected configuration item..."),
          QKeyCombination(Qt::Key_E), M::Any, hasRows,
          [](MainWindow &w) { w.editItem(); }},
@@ -81,7 +87,8 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          }},
         {"cmdImportSettings", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Import settings from a Quake .cfg file..."),
          QKeyCombination(Qt::Key_I), M::Any, nullptr,
-         [](MainWindow &w) { w.importSettings(); }},
+         [](MainWindow &w) { w.importSettings(); },
+         QT_TRANSLATE_NOOP("MainWindow", "Import settings")},
         {"cmdHelp", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show online help..."),
          QKeyCombination(Qt::Key_F1), M::Exactly, nullptr,
          [](MainWindow &w) { DialogCommands::help(w.m_context, &w); }},
@@ -100,6 +107,18 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          QT_TRANSLATE_NOOP("MainWindow", "Remove the selected item, or the selected configuration folder while the folder list has the focus"),
          QKeyCombination(Qt::Key_Delete), M::Any, nullptr,
          [](MainWindow &w) { w.command(w.m_folderList->hasFocus() ? "cmdRemoveFolder" : "cmdRemoveItem")->trigger(); }},
+        // Every change to the items or the folders can be taken back, and done again.
+        {"cmdUndo", QT_TRANSLATE_NOOP("MainWindow", "Undo"),
+         QT_TRANSLATE_NOOP("MainWindow", "Undo the last change to the items or the folders"),
+         Qt::CTRL | Qt::Key_Z, M::Exactly,
+         [](const MainWindow &w) { return w.m_history->stack()->canUndo(); },
+         [](MainWindow &w) { w.m_history->stack()->undo(); }},
+        {"cmdRedo", QT_TRANSLATE_NOOP("MainWindow", "Redo"),
+         QT_TRANSLATE_NOOP("MainWindow", "Redo the change undone last"),
+         Qt::CTRL | Qt::SHIFT | Qt::Key_Z, M::Exactly,
+         [](const MainWindow &w) { return w.m_history->stack()->canRedo(); },
+         [](MainWindow &w) { w.m_history->stack()->redo(); },
+         nullptr, false, Qt::CTRL | Qt::Key_Y},
     }};
     // clang-format on
     return Commands;
@@ -118,11 +137,17 @@ void MainWindow::makeCommands()
         // Shown beside the command, never taken on its own: no widget carries the action, so the key
         // going down does nothing, and the window's key-up filter (eventFilter) triggers it when the key
         // comes up.
-        action->setShortcut(QKeySequence(row.key));
+        QList<QKeySequence> keys = {QKeySequence(row.key)};
+        if (row.otherKey != QKeyCombination())
+            keys.append(QKeySequence(row.otherKey));
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, action, run = row.run] {
+        connect(action, &QAction::triggered, this, [this, action, &row] {
             Q_EMIT commandStarted(action);
-            run(*this);
+            if (row.undoText)
+                recordChange(row.undoText, row.replacesSetup, [this, &row] { row.run(*this); });
+            else
+                row.run(*this);
             // Options, for one, change the setup's game without touching the lists.
             m_changesToCheck = true;
         });
@@ -136,10 +161,33 @@ QAction *MainWindow::commandForKey(int key, Qt::KeyboardModifiers modifiers) con
 {
     const std::span<const Command> table = commandTable();
     for (qsizetype i = 0; i < m_commands.size(); ++i) {
-        if (ShortcutKey::matches(table[size_t(i)].key, table[size_t(i)].modifiers, key, modifiers))
+        const Command &row = table[size_t(i)];
+        if (ShortcutKey::matches(row.key, row.modifiers, key, modifiers) ||
+            (row.otherKey != QKeyCombination() &&
+             ShortcutKey::matches(row.otherKey, row.modifiers, key, modifiers)))
             return m_commands.at(i);
     }
     return nullptr;
+}
+
+void MainWindow::recordChange(const char *undoText, bool replacesSetup, const std::function<void()> &change)
+{
+    // The question about unsaved changes comes before the step: a save it leads to is no part of it.
+    if (replacesSetup && !maySetupBeReplaced())
+        return;
+    m_history->record(QCoreApplication::translate("MainWindow", undoText),
+                      replacesSetup ? SetupHistory::Scope::WholeSetup : SetupHistory::Scope::Lists, change);
+}
+
+void MainWindow::updateUndoTexts()
+{
+    QUndoStack *stack = m_history->stack();
+    QAction *undo = command(u"cmdUndo");
+    undo->setText(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
+    undo->setEnabled(stack->canUndo());
+    QAction *redo = command(u"cmdRedo");
+    redo->setText(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+    redo->setEnabled(stack->canRedo());
 }
 
 void MainWindow::updateAvailability()

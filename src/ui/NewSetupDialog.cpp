@@ -30,7 +30,7 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
     const PerGame<const char *> captions = {
-        {QT_TR_NOOP("Quake1"), QT_TR_NOOP("Quake2"), QT_TR_NOOP("Quake3")}};
+        {QT_TR_NOOP("Quake&1"), QT_TR_NOOP("Quake&2"), QT_TR_NOOP("Quake&3")}};
     for (const QuakeVersion version : QuakeVersions) {
         const int i = storedNumber(version);
         auto *button = new QToolButton(this);
@@ -59,8 +59,9 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto *caption = new QLabel(tr("Game folder:"), this);
+    auto *caption = new QLabel(tr("&Game folder:"), this);
     caption->setObjectName(QStringLiteral("lblCap"));
+    caption->setBuddy(m_folder);
 
     m_folder->setObjectName(QStringLiteral("txtFolder"));
     m_folder->setMinimumWidth(209);
@@ -88,7 +89,7 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     layout->addWidget(caption);
     layout->addLayout(folderRow);
     layout->addSpacing(4);
-    layout->addWidget(DialogButtons::okCancel(this, tr("OK"), tr("Cancel"), DialogButtons::Default::None,
+    layout->addWidget(DialogButtons::okCancel(this, tr("&OK"), tr("&Cancel"), DialogButtons::Default::None,
                                               DialogButtons::Placement::Centred));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -21,8 +21,8 @@ PrintDialog::PrintDialog(UserInteraction &interaction, QWidget *parent)
     auto *caption = new QLabel(tr("Sort after..."), this);
     caption->setObjectName(QStringLiteral("lblCap1"));
 
-    const std::array<const char *, 3> columns = {QT_TR_NOOP("Type"), QT_TR_NOOP("Item/ definition"),
-                                                 QT_TR_NOOP("Configuration/ definition")};
+    const std::array<const char *, 3> columns = {QT_TR_NOOP("&Type"), QT_TR_NOOP("&Item/ definition"),
+                                                 QT_TR_NOOP("C&onfiguration/ definition")};
     auto *boxes = new QVBoxLayout;
     boxes->setSpacing(2);
     for (size_t i = 0; i < columns.size(); ++i) {

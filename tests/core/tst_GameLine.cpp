@@ -75,6 +75,8 @@ void TestGameLine::lines_data()
     row("alias", makeItem("Command alias", "+zoom", "fov 30; sensitivity 2"), 0,
         "alias +zoom \"fov 30; sensitivity 2\"");
     row("comment", makeItem("Comment", "", "my binds"), 0, "// my binds");
+    row("comment with quotes", makeItem("Comment", "old", "bind x \"say hi\""), 1, "//old bind x \"say hi\"");
+    row("comment with ;", makeItem("Comment", "", "fast; switch"), 2, "// fast\"; switch");
     row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2,
         "//Kelvantrix rocks");
     row("bare command", makeItem("Quake setting", "", "unbindall"), 2, "unbindall");
@@ -166,10 +168,12 @@ void TestGameLine::lines()
     const QSet<QString> aliases{QStringLiteral("zoom")};
     QCOMPARE(GameLine(game, aliases).line(item), line);
     // The writer's short way, where there is one, gives the same line.
-    if (const auto plain = GameLine(game, aliases).plainLine(item))
-        QCOMPARE(plain->lead.toString() + plain->item.toString() + QStringLiteral(" \"") +
-                     plain->value.toString() + QChar(u'"'),
+    if (const auto plain = GameLine(game, aliases).plainLine(item)) {
+        const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
+        QCOMPARE(plain->lead.toString() + plain->item.toString() + u' ' + quote + plain->value.toString() + quote,
                  line);
+        QCOMPARE(plain->size(), line.size());
+    }
 }
 
 void TestGameLine::noLineRunsMoreThanItsItem_data()

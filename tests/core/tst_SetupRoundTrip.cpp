@@ -1,21 +1,18 @@
 #include "app/QuakeVersion.h"
 #include "commands/SetupFile.h"
 #include "formats/ConfigFileWriter.h"
+#include "support/PlayerProcess.h"
 #include "support/TestContext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+Q_DECLARE_METATYPE(MessageAnswer)
 
 // Setups saved and opened again: every row comes back, a failed open never lets a later Save overwrite
-// a file, a file the user may write is saved even where its folder takes no new file, and a setup
-// the reader could not take again is refused before its file is touched.
+// a file, a file the user may write is written over where its folder takes no new file only when the
+// player agrees, and a setup the reader could not take again is refused before its file is touched.
 class TestSetupRoundTrip : public QObject
 {
     Q_OBJECT
@@ -38,6 +35,7 @@ private Q_SLOTS:
     void awkwardRowsComeBack();
     void settingFormsComeBack();
     void failedOpenThenSave();
+    void writableFileInReadOnlyFolder_data();
     void writableFileInReadOnlyFolder();
     void unreadableSaveRefused_data();
     void unreadableSaveRefused();
@@ -153,54 +151,64 @@ void TestSetupRoundTrip::failedOpenThenSave()
     QCOMPARE(readBytes(setup), saved);
 }
 
+void TestSetupRoundTrip::writableFileInReadOnlyFolder_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("write over it") << MessageAnswer::Yes << true;
+    QTest::newRow("keep it") << MessageAnswer::No << false;
+}
+
 void TestSetupRoundTrip::writableFileInReadOnlyFolder()
 {
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, saved);
+
     // The folder takes no new file (so no temporary file beside the setup), but the setup itself may
-    // be written: the save writes it in place.
-    const QString folder = path(QStringLiteral("readonly"));
+    // be written: the save asks before it writes over the file itself.
+    const QString folder = path(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/setup.kx");
-    writeBytes(file, "//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                            QFile::ExeOther);
+    const QByteArray old("//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
+    writeBytes(file, old);
+    openToPlayers(m_dir.path());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                                     QFile::ReadOther | QFile::WriteOther);
 
-    const auto save = [&] {
-        TestContext t;
-        t.context.state.setupPath = file;
-        setRows(t, {makeItem("Key binding", "MOUSE1", "+attack")});
-        SetupFile::save(t.context);
-        return t.interaction.asked().size();
-    };
+    const PlayerRun run =
+        PlayerRun::run([] { return QString(); },
+                       [&] {
+                           TestContext t;
+                           t.context.state.setupPath = file;
+                           setRows(t, {makeItem("Key binding", "MOUSE1", "+attack")});
+                           t.interaction.answer(answer);
+                           t.interaction.answer(MessageAnswer::Ok);
+                           QStringList seen{SetupFile::save(t.context) ? QStringLiteral("saved")
+                                                                       : QStringLiteral("not saved")};
+                           for (const auto &box : t.interaction.messages())
+                               seen << box.title << box.text;
+                           return seen;
+                       });
+    if (run.result == PlayerRun::Result::Skipped)
+        QSKIP(qPrintable(run.reason));
+    QVERIFY2(run.result == PlayerRun::Result::Ran, qPrintable(run.reason));
 
-#ifdef Q_OS_UNIX
-    if (geteuid() != 0) {
-        QCOMPARE(save(), 0);
-    } else {
-        // Root may write anywhere: the save runs in a child that has given up its rights.
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            const gid_t nogroup = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(nogroup) != 0 || setuid(65534) != 0)
-                _exit(77);
-            _exit(save() == 0 ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 77)
-            QSKIP("Running as root and unable to give up its rights: root may write into any folder.");
-        QCOMPARE(WEXITSTATUS(status), 0);
-    }
-#else
-    QCOMPARE(save(), 0);
-#endif
-    QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
+    QStringList expected{
+        saved ? QStringLiteral("saved") : QStringLiteral("not saved"), QStringLiteral("Writing setup.kx"),
+        QStringLiteral("The folder does not allow a safe save of %1. Write over the file itself? "
+                       "If the write fails, the file can be lost.")
+            .arg(file)};
+    if (!saved)
+        expected << QStringLiteral("Error saving file")
+                 << QStringLiteral("An error occured while saving the file!");
+    QCOMPARE(run.seen, expected);
+    if (saved)
+        QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
+    else
+        QCOMPARE(readBytes(file), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setup.kx")});
 }
 

@@ -219,6 +219,18 @@ void TestFilesFromOutside::droppedConfigsImportOneAfterAnother()
                          makeItem("Key binding", "a", "+left"), makeItem("Comment", "", "mine")}));
     // No file dialog was asked for.
     QCOMPARE(m_interaction.asked().size(), 2);
+    // Each file is a step of its own: undone one at a time, back to the one row there was.
+    QUndoStack *history = m_window->history()->stack();
+    QCOMPARE(history->count(), 2);
+    QCOMPARE(history->undoText(), QStringLiteral("Import settings"));
+    history->undo();
+    QCOMPARE(rows(),
+             (QList<ConfigItem>{makeItem("Key binding", "a", "+left"), makeItem("Comment", "", "mine")}));
+    history->undo();
+    QCOMPARE(rows(), QList<ConfigItem>{makeItem("Comment", "", "mine")});
+    history->redo();
+    history->redo();
+    QCOMPARE(rows().size(), 4);
     // The setup did not change: a later Save still asks where.
     QVERIFY(m_context.state.setupPath.endsWith(QDir::separator()));
 }
@@ -377,7 +389,7 @@ void TestFilesFromOutside::exportSaysExport()
     m_interaction.answer(MessageAnswer::Ok);
     QVERIFY(CommandRunner::run(*m_window, "cmdExport"));
     QCOMPARE(title, QStringLiteral("Export settings..."));
-    QCOMPARE(caption, QStringLiteral("Please &select the items to export:"));
+    QCOMPARE(caption, QStringLiteral("Please select the i&tems to export:"));
     // Its "nothing chosen" box names Export too.
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Export settings..."));

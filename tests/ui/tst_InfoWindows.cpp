@@ -206,7 +206,7 @@ void TestInfoWindows::printSaysNotYet()
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblCap1"))->text(),
                  QStringLiteral("Sort after..."));
-        const QStringList captions = {"Type", "Item/ definition", "Configuration/ definition"};
+        const QStringList captions = {"&Type", "&Item/ definition", "C&onfiguration/ definition"};
         QList<QCheckBox *> boxes;
         for (int i = 0; i < 3; ++i) {
             boxes.append(dialog->findChild<QCheckBox *>(QStringLiteral("chkSort") + QString::number(i)));

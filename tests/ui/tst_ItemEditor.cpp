@@ -155,7 +155,7 @@ void TestItemEditor::controls_data()
     QTest::addColumn<QRect>("place"); // width or height 0: not fixed
 
     QTest::newRow("lblCap3") << "lblCap3"
-                             << "&Type:" << QRect(4, 8, 0, 0);
+                             << "Ty&pe:" << QRect(4, 8, 0, 0);
     QTest::newRow("optType0") << "optType0"
                               << "Key &binding" << QRect(100, 8, 0, 0);
     QTest::newRow("optType1") << "optType1"
@@ -177,7 +177,7 @@ void TestItemEditor::controls_data()
                                 << "Quake 3 keeps this key for itself: a binding of it never runs."
                                 << QRect(92, 25, 365, 17);
     QTest::newRow("lblCap2") << "lblCap2"
-                             << "&Definition:" << QRect(0, 50, 0, 0);
+                             << "D&efinition:" << QRect(0, 50, 0, 0);
     QTest::newRow("txtBind") << "txtBind"
                              << "" << QRect(92, 46, 365, 0);
     QTest::newRow("lblCap0") << "lblCap0"
@@ -185,13 +185,13 @@ void TestItemEditor::controls_data()
     QTest::newRow("txtItem") << "txtItem"
                              << "" << QRect(92, 0, 365, 0);
     QTest::newRow("lblCap1") << "lblCap1"
-                             << "Configura&tion:" << QRect(0, 50, 0, 0);
+                             << "Con&figuration:" << QRect(0, 50, 0, 0);
     QTest::newRow("lblDescription") << "lblDescription"
                                     << "" << QRect(92, 25, 365, 17);
     QTest::newRow("txtConfig") << "txtConfig"
                                << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap4") << "lblCap4"
-                             << "Alia&s:" << QRect(0, 4, 0, 0);
+                             << "A&lias:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtAlias") << "txtAlias"
                               << "" << QRect(92, 0, 0, 0);
     QTest::newRow("lblCap5") << "lblCap5"
@@ -199,7 +199,7 @@ void TestItemEditor::controls_data()
     QTest::newRow("txtCommand") << "txtCommand"
                                 << "" << QRect(92, 46, 0, 0);
     QTest::newRow("lblCap6") << "lblCap6"
-                             << "&Comment:" << QRect(0, 4, 0, 0);
+                             << "Co&mment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
@@ -266,10 +266,10 @@ void TestItemEditor::tabOrderAndAccessKeys()
     QTest::keyClicks(settingField(), QStringLiteral("fov"));
     QTest::keyClick(m_editor.get(), Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(m_list->row(1), makeItem("Quake setting", "fov", "say hi"));
-    // Alt+B back to Key binding, Alt+D to its definition; Enter is OK.
+    // Alt+B back to Key binding, Alt+E to its definition; Enter is OK.
     QTest::keyClick(m_editor.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(visiblePanel(), storedNumber(ItemType::KeyBinding));
-    QTest::keyClick(m_editor.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(m_editor.get(), Qt::Key_E, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), control("txtBind"));
     QTest::keyClicks(control("txtBind"), QStringLiteral("+attack"));
     QTest::keyClick(control("txtBind"), Qt::Key_Return);

@@ -119,7 +119,7 @@ void TestItemSelectionDialog::look()
 
     auto *caption = dialog.findChild<QLabel *>(QStringLiteral("lblCap"));
     QVERIFY(caption);
-    QCOMPARE(caption->text(), QStringLiteral("Please &select the items to import:"));
+    QCOMPARE(caption->text(), QStringLiteral("Please select the i&tems to import:"));
     QCOMPARE(caption->buddy(), dialog.itemList());
 
     QTreeWidget *list = dialog.itemList();

@@ -140,9 +140,9 @@ void TestMainWindow::pictureAreas_data()
     QTest::newRow("cmdUpdate") << "cmdUpdate" << QRect(452, 116, 133, 41)
                                << "Update autoexec.cfg in setup folders...";
     QTest::newRow("cmdPrint") << "cmdPrint" << QRect(67, 164, 132, 41) << "Print the current setup...";
-    QTest::newRow("cmdAddItem") << "cmdAddItem" << QRect(131, 247, 67, 41) << "Add configuration item...";
+    QTest::newRow("cmdAddItem") << "cmdAddItem" << QRect(131, 247, 67, 41) << "Add configuration item... (Keypad + or Insert)";
     QTest::newRow("cmdRemoveItem") << "cmdRemoveItem" << QRect(200, 247, 95, 41)
-                                   << "Remove configuration item!";
+                                   << "Remove configuration item! (Keypad − or Delete)";
     QTest::newRow("cmdEditItem") << "cmdEditItem" << QRect(297, 247, 67, 41)
                                  << "Edit the currently selected configuration item...";
     QTest::newRow("cmdExport") << "cmdExport" << QRect(366, 247, 95, 41)

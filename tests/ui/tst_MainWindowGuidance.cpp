@@ -95,9 +95,9 @@ void TestMainWindowGuidance::pictureButtonsForScreenReaders_data()
     QTest::newRow("print") << QStringLiteral("cmdPrint") << "Print"
                            << "Print the current setup..." << true;
     QTest::newRow("add item") << QStringLiteral("cmdAddItem") << "Add item"
-                              << "Add configuration item..." << true;
+                              << "Add configuration item... (Keypad + or Insert)" << true;
     QTest::newRow("remove item") << QStringLiteral("cmdRemoveItem") << "Remove item"
-                                 << "Remove configuration item!" << false;
+                                 << "Remove configuration item! (Keypad − or Delete)" << false;
     QTest::newRow("edit item") << QStringLiteral("cmdEditItem") << "Edit item"
                                << "Edit the currently selected configuration item..." << false;
     QTest::newRow("export") << QStringLiteral("cmdExport") << "Export"

@@ -97,7 +97,7 @@ void TestNewSetupDialog::layout()
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        const QStringList captions = {"Quake1", "Quake2", "Quake3"};
+        const QStringList captions = {"Quake&1", "Quake&2", "Quake&3"};
         for (int i = 0; i < 3; ++i) {
             QToolButton *button = version(dialog, i);
             QVERIFY(button);
@@ -112,8 +112,8 @@ void TestNewSetupDialog::layout()
         QVERIFY(version(dialog, 1)->geometry().bottom() < folder(dialog)->y());
         QCOMPARE(folder(dialog)->text(), QStringLiteral("/games/q2"));
         QCOMPARE(button(dialog, "cmdBrowse1")->text(), QStringLiteral("..."));
-        QCOMPARE(button(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(button(dialog, "cmdOK")->text(), QStringLiteral("&OK"));
+        QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("&Cancel"));
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));

@@ -205,6 +205,22 @@ void TestRealKeys::mainWindowKeysActOnTheSelectedEntry()
     QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 5000);
     QCOMPARE(list->row(1), makeItem("Command alias", "-attack", "x"));
 
+    // Ctrl+Z brings the row back, selected; Ctrl+Shift+Z and Ctrl+Y remove it again, each once.
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 5000);
+    QCOMPARE(list->row(1), makeItem("Key binding", "MOUSE1", "+attack"));
+    QCOMPARE(list->selectedRow(), 1);
+    // Only that step: the folder removed before stays removed.
+    QCOMPARE(folders->count(), 3);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+z")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 5000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 5000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+y")}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 5000);
+    QCOMPARE(list->row(1), makeItem("Command alias", "-attack", "x"));
+    QCOMPARE(window.history()->stack()->index(), window.history()->stack()->count());
+
     // Delete, the laptop's key, removes the selected item too; in the folder list, the selected folder.
     click(list, itemCell(3));
     QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 3, 5000);

@@ -94,6 +94,14 @@ void TestShortcutTable::lookup_data()
     QTest::newRow("keypad Insert") << int(Qt::Key_Insert) << keypad << QStringLiteral("cmdInsert");
     QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QStringLiteral("cmdDelete");
     QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << QStringLiteral("cmdDelete");
+    // Undo exactly with Ctrl; redo with Ctrl+Shift+Z or Ctrl+Y.
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << QStringLiteral("cmdUndo");
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << (ctrl | shift) << QStringLiteral("cmdRedo");
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << QStringLiteral("cmdRedo");
+    QTest::newRow("Z") << int(Qt::Key_Z) << none << nothing;
+    QTest::newRow("Ctrl+Alt+Z") << int(Qt::Key_Z) << (ctrl | alt) << nothing;
+    QTest::newRow("Ctrl+Shift+Y") << int(Qt::Key_Y) << (ctrl | shift) << nothing;
+    QTest::newRow("Y") << int(Qt::Key_Y) << none << nothing;
     // Keys the table does not know.
     QTest::newRow("F2") << int(Qt::Key_F2) << none << nothing;
     QTest::newRow("Q") << int(Qt::Key_Q) << none << nothing;

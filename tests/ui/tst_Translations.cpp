@@ -2,11 +2,13 @@
 #include "commands/SetupFile.h"
 #include "formats/StepRunner.h"
 #include "support/TestContext.h"
+#include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureArea.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QMessageBox>
 #include <QTest>
 
@@ -88,6 +90,12 @@ void TestTranslations::languages()
              german ? QStringLiteral("Tastenbelegung") : QStringLiteral("Key binding"));
     // What the list holds stays the type name itself, whatever the language.
     QCOMPARE(list->row(1).typeName, QStringLiteral("Key binding"));
+    // Undo names the step it takes back.
+    list->selectRow(1);
+    window.updateAvailability();
+    QVERIFY(CommandRunner::run(window, "cmdRemoveItem"));
+    QCOMPARE(window.command("cmdUndo")->text(),
+             german ? QStringLiteral("Rückgängig: Eintrag entfernen") : QStringLiteral("Undo Remove item"));
 
     // Qt's own buttons speak the same language.
     QMessageBox question;
