@@ -172,6 +172,7 @@ step_kelvantrix() {
     local prefix
     prefix=$(qt_prefix)
     [ -e "$prefix/.complete" ] || { echo "Qt for Windows is not built yet: run the step qt" >&2; exit 1; }
+    export KELVANTRIX_WINDOWS_PREFIX="$prefix" # the toolchain file looks for packages there
     begin "Building the skin painter for this machine"
     # The build runs it to paint the main window's picture, so it is built for the machine that builds.
     cmake -S "$repo" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${launcher[@]}"
