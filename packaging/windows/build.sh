@@ -249,11 +249,11 @@ step_tests() {
     wine_env
     local out="$build/wine-test-output" failed=() passed=0 skipped=0 t name rc
     rm -rf "$out" && mkdir -p "$out"
-    for t in "$build"/windows/tests/tst_*.exe; do
+    for t in $(find "$build/windows" -maxdepth 2 -name 'tst_*.exe' | sort); do
         name=$(basename "$t" .exe)
         # A test's output reaches no pipe under Wine: each writes it to a file.
         rc=0
-        (cd "$build/windows/tests" && timeout 300 wine "$t" -o "$(winepath -w "$out/$name.txt")",txt \
+        (cd "$(dirname "$t")" && timeout 300 wine "$t" -o "$(winepath -w "$out/$name.txt")",txt \
             >/dev/null 2>&1) || rc=$?
         local totals
         totals=$(grep -a '^Totals:' "$out/$name.txt" 2>/dev/null || true)
