@@ -120,11 +120,45 @@ private:
             const QStringView line = m_lines[i];
             // In a setup file, line 0 is the header, read above.
             const bool header = i == 0 && mode == ConfigFileReader::Mode::SetupFile;
-            ConfigItem &entry = m_result.itemsByLine.emplace_back();
-            if (!header && !isSetupHeader(line, qsizetype(i)) && !readItem(line, entry))
+            if (header || isSetupHeader(line, qsizetype(i))) {
+                m_result.itemsByLine.emplace_back();
+                continue;
+            }
+            // The game runs each command of a config line on its own, so each becomes an item: written
+            // back as one item, the commands after the first would be lost. A setup file holds one
+            // item per line.
+            if (mode == ConfigFileReader::Mode::QuakeConfig && line.contains(u';')) {
+                const QList<QStringView> commands = ConfigSyntax::commandsOf(line);
+                for (qsizetype c = 0; c < commands.size(); ++c) {
+                    if (c > 0) {
+                        const Outcome room = roomForOneMore(m_result.itemsByLine.size());
+                        if (room == Outcome::Aborted)
+                            return false;
+                        if (room == Outcome::Skipped) {
+                            m_result.cutShort = true;
+                            return true;
+                        }
+                    }
+                    if (!readItem(commands[c], m_result.itemsByLine.emplace_back()))
+                        return false;
+                }
+                continue;
+            }
+            if (!readItem(line, m_result.itemsByLine.emplace_back()))
                 return false;
         }
         return true;
+    }
+
+    // Whether the table, holding used entries, has room for one more; asks as for a file of too many
+    // lines when it has not.
+    Outcome roomForOneMore(qsizetype used)
+    {
+        return m_steps.run([&]() -> Failure {
+            if (used >= qsizetype(ItemBuffer::Capacity))
+                return FailureKind::TooManyLines;
+            return std::nullopt;
+        });
     }
 
     // Every line of the file into the line table before any is looked at.
@@ -141,11 +175,7 @@ private:
             // A skipped end-of-file test counts as one that found another line.
             if (tested == Outcome::Done && atEnd)
                 break;
-            const Outcome room = m_steps.run([&]() -> Failure {
-                if (m_lines.size() >= std::size_t(ItemBuffer::Capacity))
-                    return FailureKind::TooManyLines;
-                return std::nullopt;
-            });
+            const Outcome room = roomForOneMore(qsizetype(m_lines.size()));
             if (room == Outcome::Aborted)
                 return false;
             // Ignoring the limit keeps the lines that fit and reads no further.
@@ -262,7 +292,8 @@ private:
         const auto keyword = [&](ItemType type) {
             entry.typeName = itemTypeName(type);
             QStringView item;
-            if (!assign([&] { return cut(l, a, b - a, item); }, [&] { entry.item = ConfigSyntax::unquoted(item); }))
+            if (!assign([&] { return cut(l, a, b - a, item); },
+                        [&] { entry.item = ConfigSyntax::unquoted(item); }))
                 return false;
             entry.configuration = ConfigSyntax::configurationOf(last(l, length - b));
             if (type == ItemType::QuakeSetting)

@@ -26,8 +26,9 @@ public:
     struct Result
     {
         // One item per line read, in file order; an empty item where a line gave none (a blank line,
-        // the header line of a setup file). An item line whose reading the user skipped keeps what was
-        // read of it before.
+        // the header line of a setup file). A line of a Quake config that runs several commands gives
+        // one item for each, one after another. An item line whose reading the user skipped keeps what
+        // was read of it before.
         QList<ConfigItem> itemsByLine;
         // The user chose Abort in the error box. What was read before stays in the result.
         bool aborted = false;

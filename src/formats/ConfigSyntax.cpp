@@ -3,7 +3,6 @@
 #include "app/ItemType.h"
 #include "formats/GameCommands.h"
 
-
 QStringView ConfigSyntax::trimGaps(QStringView text)
 {
     qsizetype begin = 0;
@@ -56,7 +55,8 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
     for (;;) {
         const qsizetype last = lastNonGap(command);
         // Outside quotes: an even number of them before it.
-        if (last == 0 || command[last - 1] != u';' || QStringView(command).first(last - 1).count(u'"') % 2 != 0)
+        if (last == 0 || command[last - 1] != u';' ||
+            QStringView(command).first(last - 1).count(u'"') % 2 != 0)
             break;
         command.remove(last - 1, 1);
         removed = true;
@@ -65,6 +65,36 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
         return std::nullopt;
     command.append(line.sliced(commandEnd));
     return command;
+}
+
+QList<QStringView> ConfigSyntax::commandsOf(QStringView line)
+{
+    if (const qsizetype nul = line.indexOf(QChar(0)); nul >= 0)
+        line = line.first(nul);
+    const qsizetype comment = trailingComment(line);
+    const qsizetype commandsEnd = comment < 0 ? line.size() : comment;
+    QList<QStringView> commands;
+    qsizetype start = 0;
+    bool inside = false;
+    for (qsizetype i = 0; i <= commandsEnd; ++i) {
+        if (i < commandsEnd) {
+            if (line[i] == u'"')
+                inside = !inside;
+            if (inside || line[i] != u';')
+                continue;
+        }
+        QStringView command = line.sliced(start, i - start);
+        while (!command.isEmpty() && isGap(command.back()))
+            command.chop(1);
+        if (!trimGaps(command).isEmpty())
+            commands.append(command);
+        start = i + 1;
+    }
+    if (commands.isEmpty())
+        return {comment < 0 ? line : line.sliced(comment)};
+    const QStringView &last = commands.back();
+    commands.back() = line.sliced(last.data() - line.data());
+    return commands;
 }
 
 QString ConfigSyntax::contained(const QString &line, bool closeQuote)

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -29,6 +30,11 @@ public:
     // The line without the ";" that end its command: each outside quotes with only gaps after it, before
     // the end of the line or a trailing comment, which stays. Nothing when there is none.
     static std::optional<QString> withoutEndingSemicolons(QStringView line);
+    // The commands of a line as the game runs them, each a view into line: a ";" outside quotes and
+    // before a trailing comment ends a command, and a NUL ends the line. The last command runs on to
+    // the end of the line, so that the ";" which end it and the comment stay with it; a command of
+    // nothing but gaps gives none. A line without a command gives its comment, or itself.
+    static QList<QStringView> commandsOf(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
     // the end, so that Quake II does not throw the line away. A CR, LF or NUL inside it becomes a space.

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void results();
     void lineRules_data();
     void lineRules();
+    void severalCommandsOnALine_data();
+    void severalCommandsOnALine();
     void settingForms_data();
     void settingForms();
     void lineEnds_data();
@@ -286,8 +288,6 @@ void TestConfigReader::lineRules_data()
                                      << "120\"   // wide";
     QTest::newRow("; inside quotes stays") << QByteArray("bind x \"say hi;\"") << kb << "x"
                                            << "say hi;";
-    QTest::newRow("; in the middle stays") << QByteArray("cl_bob 0; cl_rollangle 0") << qs << "cl_bob"
-                                           << "0; cl_rollangle 0";
     QTest::newRow("; in a note stays") << QByteArray("// see you;") << co << none << "see you;";
     QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
     // A command without arguments keeps its note.
@@ -349,6 +349,66 @@ void TestConfigReader::lineRules()
     // The next line is read as its own item, whatever this one was.
     QCOMPARE(result.itemsByLine[1],
              (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
+}
+
+void TestConfigReader::severalCommandsOnALine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("items"); // type|item|configuration, in order
+
+    QTest::newRow("two settings") << QByteArray("cl_bob 0; cl_rollangle 0")
+                                  << QStringList{"Quake setting|cl_bob|0", "Quake setting|cl_rollangle|0"};
+    QTest::newRow("no gap after ;") << QByteArray("name player;color 4")
+                                    << QStringList{"Quake setting|name|player", "Quake setting|color|4"};
+    QTest::newRow("seta, the note stays with the last")
+        << QByteArray("seta cg_fov 110; seta cg_zoomfov 22.5 // two")
+        << QStringList{"Quake setting|cg_fov|110", "Quake setting|cg_zoomfov|22.5\" // two"};
+    QTest::newRow("binding, then a command") << QByteArray("bind x \"+attack\"; wait")
+                                             << QStringList{"Key binding|x|+attack", "Quake setting||wait"};
+    QTest::newRow("bare bound command")
+        << QByteArray("bind x +attack; wait") << QStringList{"Key binding|x|+attack", "Quake setting||wait"};
+    QTest::newRow("alias and its use")
+        << QByteArray("alias zoom \"fov 30; sensitivity 2\"; bind z zoom")
+        << QStringList{"Command alias|zoom|fov 30; sensitivity 2", "Key binding|z|zoom"};
+    QTest::newRow("empty commands give nothing")
+        << QByteArray(";; unbindall ;  ; exec my.cfg;")
+        << QStringList{"Quake setting||unbindall", "Quake setting|exec|my.cfg"};
+    QTest::newRow("; inside quotes ends nothing")
+        << QByteArray("bind k \"say gg; kill\"") << QStringList{"Key binding|k|say gg; kill"};
+    QTest::newRow("; in a note ends nothing")
+        << QByteArray("cl_run 1 // fast; always") << QStringList{"Quake setting|cl_run|1\" // fast; always"};
+    QTest::newRow("; then only a note")
+        << QByteArray("; // just a note") << QStringList{"Comment||just a note"};
+    QTest::newRow("a comment holds no commands")
+        << QByteArray("// cl_bob 0; cl_rollangle 0") << QStringList{"Comment||cl_bob 0; cl_rollangle 0"};
+    QTest::newRow("NUL ends the line") << QByteArray("a 1; b 2", 8) + QByteArray("\0; c 3", 6)
+                                       << QStringList{"Quake setting|a|1", "Quake setting|b|2"};
+}
+
+// The game runs each command of a line on its own: each is an item, in order, and the next line follows.
+// A setup file holds one item per line, whatever its text.
+void TestConfigReader::severalCommandsOnALine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, items);
+
+    const QString file = path(QStringLiteral("commands.cfg"));
+    writeBytes(file, line + "\r\nbind z zz\r\n");
+    Result result;
+    readQuietly(file, result);
+    QStringList found;
+    for (const ConfigItem &item : result.itemsByLine) {
+        if (!item.isEmpty())
+            found.append(item.typeName + u'|' + item.item + u'|' + item.configuration);
+    }
+    QCOMPARE(found, items + QStringList{QStringLiteral("Key binding|z|zz")});
+
+    const QString setup = path(QStringLiteral("commands.kx"));
+    writeBytes(setup, "//Kelvantrix;2;;;;0;\r\n" + line + "\r\n");
+    TestContext t;
+    const Result setupResult = read(t, setup, Mode::SetupFile);
+    QVERIFY(setupResult.isComplete());
+    QCOMPARE(setupResult.itemsByLine.size(), 2);
 }
 
 void TestConfigReader::lineEnds_data()

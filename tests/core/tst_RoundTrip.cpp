@@ -61,6 +61,10 @@ void TestRoundTrip::gameRunsTheSame_data()
     QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << QuakeVersion::Quake3;
     QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << QuakeVersion::Quake1;
     QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << QuakeVersion::Quake2;
+    // Lines of several commands.
+    QTest::newRow("Quake 1, several commands") << "several-commands.cfg" << QuakeVersion::Quake1;
+    QTest::newRow("Quake 2, several commands") << "several-commands.cfg" << QuakeVersion::Quake2;
+    QTest::newRow("Quake 3, several commands") << "several-commands.cfg" << QuakeVersion::Quake3;
 }
 
 void TestRoundTrip::gameRunsTheSame()
