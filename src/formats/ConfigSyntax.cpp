@@ -217,3 +217,19 @@ QString ConfigSyntax::configurationOf(QStringView rest)
         return value.toString() + note.toString();
     return value.toString() + u'"' + note.toString();
 }
+
+QString ConfigSyntax::configurationOfSet(QStringView rest)
+{
+    const qsizetype comment = trailingComment(rest);
+    const QStringView value = trimGaps(comment < 0 ? rest : rest.first(comment));
+    if (value.startsWith(u'"'))
+        return configurationOf(rest);
+    qsizetype gap = 0;
+    while (gap < value.size() && !isGap(value[gap]))
+        ++gap;
+    const QStringView flag = trimGaps(value.sliced(gap));
+    if (flag != u"u" && flag != u"s")
+        return configurationOf(rest);
+    const qsizetype valueEnd = (value.data() - rest.data()) + gap;
+    return value.first(gap).toString() + u'"' + rest.sliced(valueEnd).toString();
+}

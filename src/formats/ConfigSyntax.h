@@ -46,4 +46,8 @@ public:
     // stays the player's note after the value: the configuration is the value, its closing quote and
     // the note, so that the line is written back with the same command and the same note.
     static QString configurationOf(QStringView rest);
+    // The configuration of a setting from the rest of its set line. Quake II's set takes a flag word
+    // after the value ("set hostname Arena s"): an unquoted value of one word and the flag "u" or "s"
+    // keeps the flag after the value's closing quote, so that it is written back as a word of its own.
+    static QString configurationOfSet(QStringView rest);
 };

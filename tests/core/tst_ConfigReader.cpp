@@ -290,6 +290,17 @@ void TestConfigReader::lineRules_data()
                                            << "say hi;";
     QTest::newRow("; in a note stays") << QByteArray("// see you;") << co << none << "see you;";
     QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
+    // Quake II's set takes a flag after the value: it stays a word of its own after the value.
+    QTest::newRow("set with a flag") << QByteArray("set dmflags 16 s") << qs << "dmflags"
+                                     << "16\" s";
+    QTest::newRow("set with a flag and a note") << QByteArray("set cl_name Player u // me") << qs << "cl_name"
+                                                << "Player\" u // me";
+    QTest::newRow("quoted value and flag") << QByteArray("set hostname \"my server\" s") << qs << "hostname"
+                                           << "my server\" s";
+    QTest::newRow("two words, no flag") << QByteArray("set nextmap vstr d2") << qs << "nextmap"
+                                        << "vstr d2";
+    QTest::newRow("bare setting, no flags") << QByteArray("skill 2 s") << qs << "skill"
+                                            << "2 s";
     // A command without arguments keeps its note.
     QTest::newRow("note after a bare command")
         << QByteArray("cvar_restart // reset variables") << qs << "cvar_restart"
