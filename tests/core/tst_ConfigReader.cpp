@@ -761,11 +761,19 @@ void TestConfigReader::tooManyLines_data()
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("linesRead");
+    QTest::addColumn<bool>("lastOfTwoCommands"); // the last line runs a second command
 
-    QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768;
-    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 0;
+    QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768 << false;
+    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 0
+                                     << false;
     QTest::newRow("one more, ignore")
-        << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768;
+        << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768 << false;
+    // The lines fit, the commands do not: the one item too many is asked about as a line too many.
+    QTest::newRow("one command more, abort")
+        << 32768 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 32768 << true;
+    QTest::newRow("one command more, ignore")
+        << 32768 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768 << true;
+    QTest::newRow("room for the command") << 32767 << QList<MessageAnswer>{} << true << 32768 << true;
 }
 
 void TestConfigReader::tooManyLines()
@@ -774,10 +782,15 @@ void TestConfigReader::tooManyLines()
     QFETCH(QList<MessageAnswer>, answers);
     QFETCH(bool, result);
     QFETCH(int, linesRead);
+    QFETCH(bool, lastOfTwoCommands);
 
     QByteArray bytes;
-    for (int i = 0; i < lines; ++i)
-        bytes += "bind k" + QByteArray::number(i) + " \"say " + QByteArray::number(i) + "\"\r\n";
+    for (int i = 0; i < lines; ++i) {
+        bytes += "bind k" + QByteArray::number(i) + " \"say " + QByteArray::number(i) + "\"";
+        if (lastOfTwoCommands && i == lines - 1)
+            bytes += "; bind k" + QByteArray::number(i + 1) + " \"say " + QByteArray::number(i + 1) + "\"";
+        bytes += "\r\n";
+    }
     const QString file = path(QStringLiteral("long.cfg"));
     writeBytes(file, bytes);
 
@@ -792,8 +805,11 @@ void TestConfigReader::tooManyLines()
             QStringLiteral("error number 1001: The file has more than 32768 lines")));
     }
     QCOMPARE(read.itemsByLine.size(), linesRead);
-    if (result)
+    if (result) {
         QCOMPARE(read.itemsByLine[32767].item, QStringLiteral("k32767"));
+        // Saving what was read over the file would lose what was left out.
+        QCOMPARE(read.cutShort, !answers.isEmpty());
+    }
 
     // The most the item buffer can take: every line has its position.
     ItemTransfer::toLineLayout(read.itemsByLine, t.context.buffer);
