@@ -82,6 +82,12 @@ QList<QStringView> ConfigSyntax::commandsOf(QStringView line)
                 inside = !inside;
             if (inside || line[i] != u';')
                 continue;
+            // "bind ;" names the semicolon key: no game takes the ";" for a key there, but the player
+            // meant the key, and the line read as one binding does what they meant.
+            const QStringView before = trimGaps(line.sliced(start, i - start));
+            if (before.compare(u"bind", Qt::CaseInsensitive) == 0 ||
+                before.compare(u"unbind", Qt::CaseInsensitive) == 0)
+                continue;
         }
         QStringView command = line.sliced(start, i - start);
         while (!command.isEmpty() && isGap(command.back()))

@@ -33,7 +33,8 @@ public:
     // The commands of a line as the game runs them, each a view into line: a ";" outside quotes and
     // before a trailing comment ends a command, and a NUL ends the line. The last command runs on to
     // the end of the line, so that the ";" which end it and the comment stay with it; a command of
-    // nothing but gaps gives none. A line without a command gives its comment, or itself.
+    // nothing but gaps gives none. A line without a command gives its comment, or itself. A ";" where a
+    // bind or unbind names its key is the key.
     static QList<QStringView> commandsOf(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at

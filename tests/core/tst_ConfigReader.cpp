@@ -392,6 +392,10 @@ void TestConfigReader::severalCommandsOnALine_data()
         << QByteArray("; // just a note") << QStringList{"Comment||just a note"};
     QTest::newRow("a comment holds no commands")
         << QByteArray("// cl_bob 0; cl_rollangle 0") << QStringList{"Comment||cl_bob 0; cl_rollangle 0"};
+    // Where a binding names its key, a ";" is the key the player meant.
+    QTest::newRow("the semicolon key") << QByteArray("bind ;\t\t\"say semi\"; echo bound")
+                                       << QStringList{"Key binding|;|say semi", "Quake setting|echo|bound"};
+    QTest::newRow("the semicolon key, unbound") << QByteArray("BIND ; \"\"") << QStringList{"Key binding|;|"};
     QTest::newRow("NUL ends the line") << QByteArray("a 1; b 2", 8) + QByteArray("\0; c 3", 6)
                                        << QStringList{"Quake setting|a|1", "Quake setting|b|2"};
 }
