@@ -82,6 +82,12 @@ QList<QStringView> ConfigSyntax::commandsOf(QStringView line)
                 inside = !inside;
             if (inside || line[i] != u';')
                 continue;
+            // "bind ;" names the semicolon key: no game takes the ";" for a key there, but the player
+            // meant the key, and the line read as one binding does what they meant.
+            const QStringView before = trimGaps(line.sliced(start, i - start));
+            if (before.compare(u"bind", Qt::CaseInsensitive) == 0 ||
+                before.compare(u"unbind", Qt::CaseInsensitive) == 0)
+                continue;
         }
         QStringView command = line.sliced(start, i - start);
         while (!command.isEmpty() && isGap(command.back()))
@@ -216,4 +222,20 @@ QString ConfigSyntax::configurationOf(QStringView rest)
     if (value.startsWith(u'"'))
         return value.toString() + note.toString();
     return value.toString() + u'"' + note.toString();
+}
+
+QString ConfigSyntax::configurationOfSet(QStringView rest)
+{
+    const qsizetype comment = trailingComment(rest);
+    const QStringView value = trimGaps(comment < 0 ? rest : rest.first(comment));
+    if (value.startsWith(u'"'))
+        return configurationOf(rest);
+    qsizetype gap = 0;
+    while (gap < value.size() && !isGap(value[gap]))
+        ++gap;
+    const QStringView flag = trimGaps(value.sliced(gap));
+    if (flag != u"u" && flag != u"s")
+        return configurationOf(rest);
+    const qsizetype valueEnd = (value.data() - rest.data()) + gap;
+    return value.first(gap).toString() + u'"' + rest.sliced(valueEnd).toString();
 }
