@@ -219,6 +219,11 @@ step_zip() {
     mkdir -p "$dist/translations"
     cp /usr/share/qt6/translations/qtbase_de.qm "$dist/translations/"
     printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$dist/qt.conf"
+    # The skin's font: the buttons' captions painted while the program runs (lit under the mouse,
+    # pressed) are then in the font of the pictures painted when it was built. Windows has no DejaVu.
+    mkdir -p "$dist/fonts"
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dist/fonts/"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$dist/fonts/DejaVu-license.txt"
     cp "$repo/resources/sets" "$dist/"
     cp -r "$repo/resources/help" "$dist/"
     cp "$repo/LICENSE" "$dist/LICENSE.txt"
