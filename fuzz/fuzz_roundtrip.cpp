@@ -9,9 +9,9 @@
 //   and a comment's line none (by the model of the games' consoles);
 // - the game file written from the items keeps only such lines, none longer than the games run as one
 //   command and none with a NUL, and the game runs from the whole file as many commands as its lines;
-// - what is written reads back as the same items, written and read twice over. Two kinds of item may
-//   come back changed, as long as what comes back then comes back as itself:
-//   one whose line had to be changed to keep it to its one command, and one with quotes or gaps at
+// - what is written as a setup file reads back, as Open reads it, as the same items, written and read
+//   twice over. Two kinds of item may come back changed, as long as what comes back then comes back as
+//   itself: one whose line had to be changed to keep it to its one command, and one with quotes or gaps at
 //   either end of its name or value, which the reader strips as it always has (`"say hi"` typed with
 //   its quotes reads back as say hi), or with a quote inside its name.
 #include "app/ConfigItem.h"
@@ -119,8 +119,12 @@ bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &pat
         (*buffer)[i + 1] = items[i];
     buffer->setItemCount(int(items.size()));
     FuzzInteraction interaction{QByteArray(1, '\0')}; // Abort at any box
+    // A setup file begins with its header line, as Save writes it; a game file's header is left empty.
+    const QString header = target == ConfigFileWriter::Target::SetupFile
+                               ? QStringLiteral("//Kelvantrix;%1;;;;0;").arg(storedNumber(game))
+                               : QString();
     const bool written = ConfigFileWriter::writePart(interaction, *buffer, 1, int(items.size()), ConfigItem(),
-                                                     path, QString(), game, target);
+                                                     path, header, game, target);
     for (int i = 0; i < items.size(); ++i)
         (*buffer)[i + 1].clear();
     if (!written || interaction.boxes > 0)
@@ -132,7 +136,7 @@ bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &pat
 QList<ConfigItem> readQuietly(const QString &path)
 {
     FuzzInteraction interaction{QByteArray()};
-    const auto result = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
+    const auto result = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::SetupFile);
     if (!result.isComplete() || interaction.boxes > 0)
         fail("reading a written file showed a box", QString::fromLatin1(fileBytes(path)));
     return itemsOf(result).mid(0);
@@ -160,7 +164,8 @@ bool hasStrippedEnds(const ConfigItem &item)
 
 bool isWrittenBare(const ConfigItem &item, const QString &line)
 {
-    return hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() && line == item.configuration;
+    return hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() &&
+           line == item.configuration;
 }
 
 // How many commands the game runs from the line of the item: none for a comment, one for any other item.
@@ -262,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!write(read, game, first, written))
         return 0;
 
-    // Line 0 is the (empty) header; line k + 1 is item k.
+    // Line 0 is the header; line k + 1 is item k.
     const QStringList lines = Cp1252::decode(written).split(QStringLiteral("\r\n"));
     if (lines.size() != read.size() + 2)
         fail("the written file has other lines than items", QString::fromLatin1(written));

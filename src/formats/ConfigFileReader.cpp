@@ -292,9 +292,13 @@ private:
             if (!assign([&] { return cut(l, a, b - a, item); },
                         [&] { entry.item = ConfigSyntax::unquoted(item); }))
                 return false;
-            entry.configuration = ConfigSyntax::configurationOf(last(l, length - b));
-            if (type == ItemType::QuakeSetting)
+            const QStringView rest = last(l, length - b);
+            if (type == ItemType::QuakeSetting) {
+                entry.configuration = ConfigSyntax::configurationOfSet(rest);
                 entry.form = SettingForm::Set;
+            } else {
+                entry.configuration = ConfigSyntax::configurationOf(rest);
+            }
             return true;
         };
 

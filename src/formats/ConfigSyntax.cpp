@@ -80,6 +80,16 @@ QVarLengthArray<QStringView, 4> ConfigSyntax::commandsOf(QStringView line)
             }
             end = -1;
         }
+        if (end >= 0) {
+            // "bind ;" names the semicolon key: no game takes the ";" for a key there, but the player
+            // meant the key, and the line read as one binding does what they meant.
+            const QStringView before = trimGaps(line.sliced(start, end - start));
+            if (before.compare(u"bind", Qt::CaseInsensitive) == 0 ||
+                before.compare(u"unbind", Qt::CaseInsensitive) == 0) {
+                from = end + 1;
+                continue;
+            }
+        }
         if (end < 0)
             end = commandsEnd;
         QStringView command = line.sliced(start, end - start);
@@ -219,4 +229,20 @@ QString ConfigSyntax::configurationOf(QStringView rest)
     if (value.startsWith(u'"'))
         return value.toString() + note.toString();
     return value.toString() + u'"' + note.toString();
+}
+
+QString ConfigSyntax::configurationOfSet(QStringView rest)
+{
+    const qsizetype comment = trailingComment(rest);
+    const QStringView value = trimGaps(comment < 0 ? rest : rest.first(comment));
+    if (value.startsWith(u'"'))
+        return configurationOf(rest);
+    qsizetype gap = 0;
+    while (gap < value.size() && !isGap(value[gap]))
+        ++gap;
+    const QStringView flag = trimGaps(value.sliced(gap));
+    if (flag != u"u" && flag != u"s")
+        return configurationOf(rest);
+    const qsizetype valueEnd = (value.data() - rest.data()) + gap;
+    return value.first(gap).toString() + u'"' + rest.sliced(valueEnd).toString();
 }

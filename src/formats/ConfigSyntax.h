@@ -42,7 +42,8 @@ public:
     // The commands of a line as the game runs them, each a view into line: a ";" outside quotes and
     // before a trailing comment ends a command, and a NUL ends the line. The last command runs on to
     // the end of the line, so that the ";" which end it and the comment stay with it; a command of
-    // nothing but gaps gives none. A line without a command gives its comment, or itself.
+    // nothing but gaps gives none. A line without a command gives its comment, or itself. A ";" where a
+    // bind or unbind names its key is the key.
     static QVarLengthArray<QStringView, 4> commandsOf(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
@@ -55,4 +56,8 @@ public:
     // stays the player's note after the value: the configuration is the value, its closing quote and
     // the note, so that the line is written back with the same command and the same note.
     static QString configurationOf(QStringView rest);
+    // The configuration of a setting from the rest of its set line. Quake II's set takes a flag word
+    // after the value ("set hostname Arena s"): an unquoted value of one word and the flag "u" or "s"
+    // keeps the flag after the value's closing quote, so that it is written back as a word of its own.
+    static QString configurationOfSet(QStringView rest);
 };

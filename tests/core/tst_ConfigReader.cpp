@@ -290,6 +290,17 @@ void TestConfigReader::lineRules_data()
                                            << "say hi;";
     QTest::newRow("; in a note stays") << QByteArray("// see you;") << co << none << "see you;";
     QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
+    // Quake II's set takes a flag after the value: it stays a word of its own after the value.
+    QTest::newRow("set with a flag") << QByteArray("set dmflags 16 s") << qs << "dmflags"
+                                     << "16\" s";
+    QTest::newRow("set with a flag and a note") << QByteArray("set cl_name Player u // me") << qs << "cl_name"
+                                                << "Player\" u // me";
+    QTest::newRow("quoted value and flag") << QByteArray("set hostname \"my server\" s") << qs << "hostname"
+                                           << "my server\" s";
+    QTest::newRow("two words, no flag") << QByteArray("set nextmap vstr d2") << qs << "nextmap"
+                                        << "vstr d2";
+    QTest::newRow("bare setting, no flags") << QByteArray("skill 2 s") << qs << "skill"
+                                            << "2 s";
     // A command without arguments keeps its note.
     QTest::newRow("note after a bare command")
         << QByteArray("cvar_restart // reset variables") << qs << "cvar_restart"
@@ -390,6 +401,10 @@ void TestConfigReader::severalCommandsOnALine_data()
         << QByteArray("bind mouse1 \"weapon 5; wait; +attack; wait; -attack\"; bind mouse2 \"+zoom; wait\"")
         << QStringList{"Key binding|mouse1|weapon 5; wait; +attack; wait; -attack",
                        "Key binding|mouse2|+zoom; wait"};
+    // Where a binding names its key, a ";" is the key the player meant.
+    QTest::newRow("the semicolon key") << QByteArray("bind ;\t\t\"say semi\"; echo bound")
+                                       << QStringList{"Key binding|;|say semi", "Quake setting|echo|bound"};
+    QTest::newRow("the semicolon key, unbound") << QByteArray("BIND ; \"\"") << QStringList{"Key binding|;|"};
     QTest::newRow("NUL ends the line") << QByteArray("a 1; b 2", 8) + QByteArray("\0; c 3", 6)
                                        << QStringList{"Quake setting|a|1", "Quake setting|b|2"};
 }
@@ -759,11 +774,19 @@ void TestConfigReader::tooManyLines_data()
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("linesRead");
+    QTest::addColumn<bool>("lastOfTwoCommands"); // the last line runs a second command
 
-    QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768;
-    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 0;
+    QTest::newRow("exactly full") << 32768 << QList<MessageAnswer>{} << true << 32768 << false;
+    QTest::newRow("one more, abort") << 32769 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 0
+                                     << false;
     QTest::newRow("one more, ignore")
-        << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768;
+        << 32769 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768 << false;
+    // The lines fit, the commands do not: the one item too many is asked about as a line too many.
+    QTest::newRow("one command more, abort")
+        << 32768 << QList<MessageAnswer>{MessageAnswer::Abort} << false << 32768 << true;
+    QTest::newRow("one command more, ignore")
+        << 32768 << QList<MessageAnswer>{MessageAnswer::Ignore} << true << 32768 << true;
+    QTest::newRow("room for the command") << 32767 << QList<MessageAnswer>{} << true << 32768 << true;
 }
 
 void TestConfigReader::tooManyLines()
@@ -772,10 +795,15 @@ void TestConfigReader::tooManyLines()
     QFETCH(QList<MessageAnswer>, answers);
     QFETCH(bool, result);
     QFETCH(int, linesRead);
+    QFETCH(bool, lastOfTwoCommands);
 
     QByteArray bytes;
-    for (int i = 0; i < lines; ++i)
-        bytes += "bind k" + QByteArray::number(i) + " \"say " + QByteArray::number(i) + "\"\r\n";
+    for (int i = 0; i < lines; ++i) {
+        bytes += "bind k" + QByteArray::number(i) + " \"say " + QByteArray::number(i) + "\"";
+        if (lastOfTwoCommands && i == lines - 1)
+            bytes += "; bind k" + QByteArray::number(i + 1) + " \"say " + QByteArray::number(i + 1) + "\"";
+        bytes += "\r\n";
+    }
     const QString file = path(QStringLiteral("long.cfg"));
     writeBytes(file, bytes);
 
@@ -790,8 +818,11 @@ void TestConfigReader::tooManyLines()
             QStringLiteral("error number 1001: The file has more than 32768 lines")));
     }
     QCOMPARE(read.itemsByLine.size(), linesRead);
-    if (result)
+    if (result) {
         QCOMPARE(read.itemsByLine[32767].item, QStringLiteral("k32767"));
+        // Saving what was read over the file would lose what was left out.
+        QCOMPARE(read.cutShort, !answers.isEmpty());
+    }
 
     // The most the item buffer can take: every line has its position.
     ItemTransfer::toLineLayout(read.itemsByLine, t.context.buffer);
