@@ -37,7 +37,7 @@ step_packages() {
         build-essential cmake ninja-build dpkg-dev xz-utils zip unzip \
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
         qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-        wine wine64 nsis
+        wine wine64 nsis xvfb xauth fonts-dejavu-core
     finish "Installing packages"
 }
 
@@ -219,6 +219,11 @@ step_zip() {
     mkdir -p "$dist/translations"
     cp /usr/share/qt6/translations/qtbase_de.qm "$dist/translations/"
     printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$dist/qt.conf"
+    # The skin's font: the buttons' captions painted while the program runs (lit under the mouse,
+    # pressed) are then in the font of the pictures painted when it was built. Windows has no DejaVu.
+    mkdir -p "$dist/fonts"
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$dist/fonts/"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$dist/fonts/DejaVu-license.txt"
     cp "$repo/resources/sets" "$dist/"
     cp -r "$repo/resources/help" "$dist/"
     cp "$repo/LICENSE" "$dist/LICENSE.txt"
@@ -227,26 +232,71 @@ step_zip() {
     finish "Packing the zip"
 }
 
-# A Wine prefix of the build's own, so that the tests touch nothing of the machine's user.
+# A Wine prefix of the build's own, so that the tests touch nothing of the machine's user. The tests
+# run on Qt's offscreen platform, which on Windows finds fonts only in a folder named to it: the DejaVu
+# fonts, the fonts the tests see on Debian.
 wine_env() {
     export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     local folders=() f
     while read -r f; do folders+=("$(winepath -w "$f" 2>/dev/null || echo "Z:${f//\//\\}")"); done < <(runtime_folders)
     WINEPATH=$(IFS=';' && echo "${folders[*]}")
     export WINEPATH
-    if [ ! -e "$WINEPREFIX/.kelvantrix" ]; then
+    if [ ! -e "$WINEPREFIX/.kelvantrix-2" ]; then
         rm -rf "$WINEPREFIX"
         wineboot --init
-        # Wine hands no variable beginning with QT_ to a Windows program: set it in the prefix's registry.
+        mkdir -p "$WINEPREFIX/drive_c/fonts"
+        cp /usr/share/fonts/truetype/dejavu/DejaVu{Sans,Sans-Bold,SansMono,SansMono-Bold,Serif,Serif-Bold}.ttf \
+            "$WINEPREFIX/drive_c/fonts/"
+        # Wine hands no variable beginning with QT_ to a Windows program: set them in the prefix's registry.
         wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
+        wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\fonts' /f
         wineserver --wait
-        touch "$WINEPREFIX/.kelvantrix"
+        touch "$WINEPREFIX/.kelvantrix-2"
     fi
+}
+
+# A private X display for the programs that run on the windows platform, as a player's do.
+xvfb_pid=
+start_display() {
+    local number="$build/xvfb-display"
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$number" ] && break
+        sleep 0.1
+    done
+    [ -s "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$number")"
+}
+stop_display() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    unset DISPLAY
+}
+# A step that fails leaves no X server behind.
+trap stop_display EXIT
+
+# Qt's own German texts for the tests, found as the zip's qt.conf finds them beside the program: a
+# qt.conf beside each test program names the Windows Qt and a folder of them.
+test_qt_conf() {
+    local translations="$build/windows/translations" folder prefix
+    mkdir -p "$translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$translations/"
+    prefix=$(winepath -w "$(qt_prefix)" | tr '\\' /)
+    for folder in $(find "$build/windows" -maxdepth 2 -name '*.exe' -printf '%h\n' | sort -u); do
+        printf '[Paths]\r\nPrefix = %s\r\nTranslations = %s\r\n' "$prefix" \
+            "$(winepath -w "$translations" | tr '\\' /)" >"$folder/qt.conf"
+    done
 }
 
 step_tests() {
     begin "Running the tests under Wine"
+    # Wine takes its display when its session starts: the display first.
+    start_display
     wine_env
+    test_qt_conf
     local out="$build/wine-test-output" failed=() passed=0 skipped=0 t name rc
     rm -rf "$out" && mkdir -p "$out"
     for t in $(find "$build/windows" -maxdepth 2 -name 'tst_*.exe' | sort); do
@@ -270,6 +320,7 @@ step_tests() {
         fi
     done
     wineserver --kill || true
+    stop_display
     echo "Under Wine: $passed test programs passed, $skipped skipped, ${#failed[@]} failed ${failed[*]}"
     finish "Running the tests under Wine"
     [ ${#failed[@]} -eq 0 ]
@@ -308,11 +359,16 @@ step_installer() {
     finish "Making the installer"
 }
 
-# Installs silently into the Wine prefix, starts the installed program, uninstalls, and checks that
-# nothing of it is left.
+# Installs silently into a fresh Wine prefix, as on a player's machine (none of the tests' settings),
+# starts the installed program on the windows platform in a private X display, uninstalls, and checks
+# that nothing of it is left.
 step_installer_test() {
     begin "Installing, starting and uninstalling under Wine"
-    wine_env
+    export WINEPREFIX="$build/wine-install" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    unset WINEPATH
+    rm -rf "$WINEPREFIX"
+    start_display
+    wineboot --init && wineserver --wait
     local name setup folder drive
     name="kelvantrix-$(version)-windows-x64"
     setup="$build/$name-setup.exe"
@@ -342,6 +398,8 @@ step_installer_test() {
         { echo "the Start-menu entry is left"; left=1; }
     ! wine reg query 'HKLM\Software\Classes\Kelvantrix.Setup' >/dev/null 2>&1 ||
         { echo "the file type is left"; left=1; }
+    wineserver --kill || true
+    stop_display
     [ "$left" -eq 0 ]
     finish "Installing, starting and uninstalling under Wine"
 }

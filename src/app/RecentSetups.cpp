@@ -20,6 +20,20 @@ QString normalised(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+// On Windows a file name names the same file in any case: C:\Games\Duel.kx is c:\games\duel.kx.
+constexpr Qt::CaseSensitivity FileNameCase =
+#ifdef Q_OS_WIN
+    Qt::CaseInsensitive;
+#else
+    Qt::CaseSensitive;
+#endif
+
+// Takes every spelling of the file off the list; how many went.
+qsizetype removeFile(QStringList &files, const QString &file)
+{
+    return files.removeIf([&](const QString &listed) { return listed.compare(file, FileNameCase) == 0; });
+}
+
 void store(const QStringList &files)
 {
     for (int i = 0; i < RecentSetups::Limit; ++i)
@@ -33,7 +47,7 @@ QStringList RecentSetups::list()
     QStringList files;
     for (int i = 0; i < Limit; ++i) {
         const QString file = SettingsStore::read(Section, valueName(i), QString());
-        if (!file.isEmpty() && !files.contains(file))
+        if (!file.isEmpty() && !files.contains(file, FileNameCase))
             files.append(file);
     }
     return files;
@@ -43,7 +57,7 @@ void RecentSetups::add(const QString &path)
 {
     const QString file = normalised(path);
     QStringList files = list();
-    files.removeAll(file);
+    removeFile(files, file);
     files.prepend(file);
     store(files.mid(0, Limit));
 }
@@ -51,7 +65,7 @@ void RecentSetups::add(const QString &path)
 void RecentSetups::remove(const QString &path)
 {
     QStringList files = list();
-    if (files.removeAll(path) + files.removeAll(normalised(path)) > 0)
+    if (removeFile(files, path) + removeFile(files, normalised(path)) > 0)
         store(files);
 }
 
@@ -60,7 +74,7 @@ QStringList RecentSetups::folders()
     QStringList result;
     for (const QString &file : list()) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-        if (!result.contains(folder))
+        if (!result.contains(folder, FileNameCase))
             result.append(folder);
     }
     return result;

@@ -12,6 +12,7 @@
 #include "ui/TerminationWatcher.h"
 #include "ui/WindowPlacement.h"
 #include "ui/skin/PrerenderedSkin.h"
+#include "ui/skin/ProgramFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,6 +83,7 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
 ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context, const QString &programFolder)
 {
     Windows windows;
+    ProgramFonts::load(programFolder);
     auto *splash = new SplashWindow;
     windows.splash = splash;
     splash->show();

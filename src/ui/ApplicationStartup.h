@@ -26,10 +26,11 @@ public:
         // Closes itself 1.5 s after the main window is shown.
         QPointer<SplashWindow> splash;
     };
-    // The windows' part of the start, in this order: the splash shown, the main window made, the item
-    // editor made (it reads the "sets" file in the program folder), the setup path and the five options
-    // set, the main window shown where it stood last, the splash's closing timer started. Pending events
-    // run after each of the first three steps and after the main window is shown.
+    // The windows' part of the start, in this order: the fonts beside the program loaded, the splash
+    // shown, the main window made, the item editor made (it reads the "sets" file in the program folder),
+    // the setup path and the five options set, the main window shown where it stood last, the splash's
+    // closing timer started. Pending events run after each of the splash, the main window and the item
+    // editor, and after the main window is shown.
     static Windows showWindows(AppContext &context, const QString &programFolder);
 
     // Opens the setup or imports the Quake configuration file the command line named, as Open and Import

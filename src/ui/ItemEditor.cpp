@@ -127,14 +127,14 @@ void ItemEditor::buildControls()
     QWidget *binding = panel("picBind", this);
     m_chooseKey = new QPushButton(tr("Choose &key"), binding);
     m_chooseKey->setObjectName(QStringLiteral("cmdKey"));
-    m_chooseKey->setGeometry(Twips::rect(1380, 60, 1035, 315));
+    m_chooseKey->setGeometry(Twips::rect(1380, 60, 1215, 315));
     m_chooseKey->setAutoDefault(false);
     connect(m_chooseKey, &QPushButton::clicked, this, &ItemEditor::chooseKey);
     // The key's name: chosen with the key chooser, or typed and checked against the game's key names.
     m_keyName = new QLineEdit(QStringLiteral("ESCAPE"), binding);
     m_keyName->setObjectName(QStringLiteral("lblKey"));
     m_keyName->setAlignment(Qt::AlignCenter);
-    m_keyName->setGeometry(Twips::rect(2520, 60, 4335, 315));
+    m_keyName->setGeometry(Twips::rect(2700, 60, 4155, 315));
     m_keyName->setValidator(new KeyNameValidator(m_keyName, m_state));
     m_keyWarning = m_keyName->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                                         QLineEdit::TrailingPosition);

@@ -5,7 +5,9 @@
 #include "support/ScriptedUserInteraction.h"
 #include "support/TestContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void buildInformation();
     void opensWithTheDistributionTerm();
     void lineEnds();
+    void programFileOfTheRunningProgram();
     void helpDocument_data();
     void helpDocument();
     void helpInTheLanguageSpoken_data();
@@ -50,7 +53,12 @@ void TestAboutText::versionLabel()
 
 void TestAboutText::buildInformation()
 {
+#ifdef Q_OS_WIN
+    const QString text =
+        AboutText::build(QStringLiteral("C:\\Program Files\\Kelvantrix"), QStringLiteral("Kelvantrix.EXE"));
+#else
     const QString text = AboutText::build(QStringLiteral("/opt/kelvantrix"), QStringLiteral("kelvantrix"));
+#endif
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QVERIFY(lines.size() > 11);
 
@@ -66,7 +74,8 @@ void TestAboutText::buildInformation()
     QCOMPARE(last.at(7), QStringLiteral("Product name: ") + QString::fromUtf8(Version::ProductName));
     QCOMPARE(last.at(8), QStringLiteral("Internal name: Kelvantrix"));
 #ifdef Q_OS_WIN
-    QCOMPARE(last.at(9), QStringLiteral("Program file: /opt/kelvantrix\\kelvantrix.exe"));
+    // The folder with its drive letter, and the program by its base name with ".exe".
+    QCOMPARE(last.at(9), QStringLiteral("Program file: C:\\Program Files\\Kelvantrix\\Kelvantrix.exe"));
 #else
     QCOMPARE(last.at(9), QStringLiteral("Program file: /opt/kelvantrix/kelvantrix"));
 #endif
@@ -96,13 +105,38 @@ void TestAboutText::opensWithTheDistributionTerm()
 
 void TestAboutText::lineEnds()
 {
+    // A program at the root of its drive: one separator between folder and file.
+#ifdef Q_OS_WIN
+    const QString text = AboutText::build(QStringLiteral("D:\\"), QStringLiteral("k.exe"));
+    const QString last = QStringLiteral("Program file: D:\\k.exe");
+#else
     const QString text = AboutText::build(QStringLiteral("/"), QStringLiteral("k"));
+    const QString last = QStringLiteral("Program file: /k");
+#endif
     QVERIFY(!text.endsWith(u'\n'));
     QVERIFY(!text.endsWith(u'\r'));
-    QVERIFY(text.endsWith(QStringLiteral("Program file: /k")) || text.endsWith(QStringLiteral("\\k.exe")));
+    QVERIFY2(text.endsWith(last), qPrintable(text.section(QStringLiteral("\r\n"), -1)));
     // Every line break is CR LF: no lone CR and no lone LF.
     QCOMPARE(text.count(u'\r'), text.count(u'\n'));
     QCOMPARE(text.count(QStringLiteral("\r\n")), text.count(u'\n'));
+}
+
+void TestAboutText::programFileOfTheRunningProgram()
+{
+    // The program names its own file, as the platform writes its path.
+    const QString file = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    const QString last = AboutText::build().section(QStringLiteral("\r\n"), -1);
+    QCOMPARE(last, QStringLiteral("Program file: ") + file);
+#ifdef Q_OS_WIN
+    // A full path from a drive letter to ".exe".
+    const QString path = last.mid(QStringLiteral("Program file: ").size());
+    QVERIFY2(path.size() > 3 && path.at(0).isLetter() && path.mid(1, 2) == QLatin1String(":\\"),
+             qPrintable(path));
+    QVERIFY2(path.endsWith(QLatin1String(".exe")), qPrintable(path));
+    QVERIFY2(!path.contains(u'/'), qPrintable(path));
+#else
+    QVERIFY2(last.endsWith(QStringLiteral("/tst_AboutText")), qPrintable(last));
+#endif
 }
 
 void TestAboutText::helpDocument_data()
@@ -110,6 +144,18 @@ void TestAboutText::helpDocument_data()
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("opened");
+    // The program's folder comes as the platform writes paths; the shell is handed a clean path.
+#ifdef Q_OS_WIN
+    QTest::newRow("installed") << "C:\\Program Files\\Kelvantrix"
+                               << "\"C:\\Program Files\\Kelvantrix\\help\\index.htm\""
+                               << "C:/Program Files/Kelvantrix/help/index.htm";
+    QTest::newRow("root") << "D:\\"
+                          << "\"D:\\\\help\\index.htm\""
+                          << "D:/help/index.htm";
+    QTest::newRow("spaces") << "D:\\my games\\kx"
+                            << "\"D:\\my games\\kx\\help\\index.htm\""
+                            << "D:/my games/kx/help/index.htm";
+#else
     QTest::newRow("installed") << "/opt/kelvantrix"
                                << "\"/opt/kelvantrix/help/index.htm\""
                                << "/opt/kelvantrix/help/index.htm";
@@ -120,6 +166,7 @@ void TestAboutText::helpDocument_data()
     QTest::newRow("spaces") << "/home/me/my games/kx"
                             << "\"/home/me/my games/kx/help/index.htm\""
                             << "/home/me/my games/kx/help/index.htm";
+#endif
 }
 
 void TestAboutText::helpDocument()
@@ -161,7 +208,9 @@ void TestAboutText::helpInTheLanguageSpoken()
     writeBytes(program.filePath(QStringLiteral("help/index.htm")), "<!DOCTYPE html>\n");
     if (germanWritten)
         writeBytes(program.filePath(QStringLiteral("help/de/index.htm")), "<!DOCTYPE html>\n");
-    QCOMPARE(HelpPage::document(program.path(), language), u'"' + program.path() + page + u'"');
+    // The program's folder as the program hands it over: as the platform writes paths.
+    QCOMPARE(HelpPage::document(QDir::toNativeSeparators(program.path()), language),
+             u'"' + QDir::toNativeSeparators(program.path() + page) + u'"');
 }
 
 QTEST_GUILESS_MAIN(TestAboutText)

@@ -15,9 +15,18 @@ class TestRecentSetups : public QObject
 private:
     IsolatedSettings *m_settings = nullptr;
 
+    // A folder with a full path on this platform: a drive letter on Windows.
+    static QString games()
+    {
+#ifdef Q_OS_WIN
+        return QStringLiteral("C:/games/");
+#else
+        return QStringLiteral("/games/");
+#endif
+    }
     static QString path(const QString &name)
     {
-        return QDir::toNativeSeparators(QStringLiteral("/games/") + name);
+        return QDir::toNativeSeparators(games() + name);
     }
     static QStringList paths(const QStringList &names)
     {
@@ -28,9 +37,18 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = new IsolatedSettings; }
-    void cleanupTestCase() { delete m_settings; }
-    void init() { m_settings->wipe(); }
+    void initTestCase()
+    {
+        m_settings = new IsolatedSettings;
+    }
+    void cleanupTestCase()
+    {
+        delete m_settings;
+    }
+    void init()
+    {
+        m_settings->wipe();
+    }
 
     void newestFirstEachOnce_data();
     void newestFirstEachOnce();
@@ -82,8 +100,16 @@ void TestRecentSetups::removedFileGoes()
     RecentSetups::remove(path(QStringLiteral("x.kx")));
     QCOMPARE(RecentSetups::list(), paths({"c.kx", "a.kx"}));
     // The same file spelt another way is the same setup.
-    RecentSetups::add(QStringLiteral("/games/sub/../c.kx"));
+    RecentSetups::add(games() + QStringLiteral("sub/../c.kx"));
     QCOMPARE(RecentSetups::list(), paths({"c.kx", "a.kx"}));
+#ifdef Q_OS_WIN
+    // Windows names the same file in any case, and with either slash.
+    RecentSetups::add(QStringLiteral("C:/GAMES/A.KX"));
+    QCOMPARE(RecentSetups::list(),
+             (QStringList{QStringLiteral("C:\\GAMES\\A.KX"), path(QStringLiteral("c.kx"))}));
+    RecentSetups::remove(QStringLiteral("C:\\Games\\C.kx"));
+    QCOMPARE(RecentSetups::list(), QStringList{QStringLiteral("C:\\GAMES\\A.KX")});
+#endif
 }
 
 void TestRecentSetups::keptForTheNextStart()

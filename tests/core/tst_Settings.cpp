@@ -29,9 +29,16 @@ void TestSettings::defaultsLeaveStoreEmpty()
     state.defaultItemType = ItemType::Comment;
     SettingsStore::readOptions(state);
     QCOMPARE(state.quakeVersion, QuakeVersion::Quake2);
+#ifdef Q_OS_WIN
+    // Where the games install themselves on Windows.
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QStringLiteral("C:\\Games\\Quake3"));
+#else
     QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QDir::homePath() + QStringLiteral("/Games/Quake"));
     QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QDir::homePath() + QStringLiteral("/Games/Quake2"));
     QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QDir::homePath() + QStringLiteral("/Games/Quake3"));
+#endif
     QCOMPARE(state.defaultItemType, ItemType::KeyBinding);
     QCOMPARE(m_settings->storedKeys(), QStringList());
 }

@@ -1,6 +1,7 @@
 #include "commands/TypedFileName.h"
 #include "support/ScriptedUserInteraction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +88,10 @@ void TestTypedFileName::completedNameOfAnExistingFileAsks()
     QCOMPARE(asked.title, QStringLiteral("Export"));
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
     QCOMPARE(asked.icon, MessageIcon::Question);
-    QVERIFY(asked.text.startsWith(existing.fileName() + QStringLiteral(" already exists.")));
+    // The message names the file as the platform writes paths.
+    QVERIFY2(asked.text.startsWith(QDir::toNativeSeparators(existing.fileName()) +
+                                   QStringLiteral(" already exists.")),
+             qPrintable(asked.text));
 }
 
 QTEST_GUILESS_MAIN(TestTypedFileName)

@@ -1,5 +1,7 @@
 #include "support/ScriptedUserInteraction.h"
 
+#include <QByteArray>
+
 template <typename T> bool ScriptedUserInteraction::next(T &out)
 {
     if (m_answers.isEmpty() || !std::holds_alternative<T>(m_answers.front())) {
@@ -100,4 +102,14 @@ bool ScriptedUserInteraction::confirmFindings(const QString &title, const QStrin
     // Unscripted, the window is cancelled: nothing is written.
     next(a);
     return a.writeAnyway;
+}
+
+char *toString(const FileDialogSettings &settings)
+{
+    const QString text =
+        QStringLiteral("{name \"%1\", folder \"%2\", filter \"%3\" (%4), title \"%5\", recent [%6]}")
+            .arg(settings.fileName, settings.initialFolder, settings.filter)
+            .arg(settings.filterIndex)
+            .arg(settings.title, settings.recentFolders.join(QStringLiteral(", ")));
+    return qstrdup(text.toUtf8().constData());
 }

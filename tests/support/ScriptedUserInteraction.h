@@ -69,3 +69,6 @@ private:
     QList<Asked> m_asked;
     int m_unexpected = 0;
 };
+
+// How QCOMPARE prints a file dialog's settings when they differ.
+char *toString(const FileDialogSettings &settings);

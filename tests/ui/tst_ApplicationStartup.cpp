@@ -4,9 +4,13 @@
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
+#include "ui/skin/ProgramFonts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 // The start of the program, step by step, with the real windows.
@@ -49,6 +53,7 @@ private Q_SLOTS:
     void cleanupTestCase() { delete m_settings; }
     void missingSetsFileIsToldBeforeTheMainWindow();
     void stepsInOrder();
+    void fontsBesideTheProgram();
 };
 
 void TestApplicationStartup::missingSetsFileIsToldBeforeTheMainWindow()
@@ -101,6 +106,34 @@ void TestApplicationStartup::stepsInOrder()
     // The splash goes by itself; the main window stays.
     QTRY_VERIFY_WITH_TIMEOUT(windows.splash.isNull(), 5000);
     QVERIFY(windows.mainWindow->isVisible());
+}
+
+void TestApplicationStartup::fontsBesideTheProgram()
+{
+    // The skin's font as this machine has it, to be carried beside the program as the Windows build does.
+    QStringList places = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    places << qEnvironmentVariable("QT_QPA_FONTDIR") << QStringLiteral("/usr/share/fonts");
+    QString font;
+    for (const QString &place : places) {
+        if (place.isEmpty() || !font.isEmpty())
+            continue;
+        QDirIterator found(place, {QStringLiteral("DejaVuSans-Bold.ttf")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (found.hasNext())
+            font = found.next();
+    }
+    if (font.isEmpty())
+        QSKIP("this machine has no DejaVu Sans Bold to carry");
+
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("fonts")));
+    QVERIFY(QFile::copy(font, program.filePath(QStringLiteral("fonts/DejaVuSans-Bold.ttf"))));
+    // A file that only looks like a font is passed over.
+    writeBytes(program.filePath(QStringLiteral("fonts/broken.ttf")), "not a font");
+    QCOMPARE(ProgramFonts::load(QDir::toNativeSeparators(program.path())),
+             QStringList{QStringLiteral("DejaVu Sans")});
+    // A program without fonts beside it, as on Linux, adds none.
+    QCOMPARE(ProgramFonts::load(m_folder.path()), QStringList());
 }
 
 QTEST_MAIN(TestApplicationStartup)

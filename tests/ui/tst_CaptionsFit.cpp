@@ -81,6 +81,8 @@ QString captionProblem(QWidget *control)
 
     const QFontMetrics metrics(control->font());
     bool fits = true;
+    // What the caption needs against what it has, for the message.
+    QString measures;
     if (auto *label = qobject_cast<QLabel *>(control)) {
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -101,6 +103,12 @@ QString captionProblem(QWidget *control)
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
         fits = needed <= button->width() && metrics.height() <= button->height();
+        measures = QStringLiteral(" (needs %1 x %2 px in %3 x %4, %5)")
+                       .arg(needed)
+                       .arg(metrics.height())
+                       .arg(button->width())
+                       .arg(button->height())
+                       .arg(QFontInfo(control->font()).family());
     } else if (auto *button = qobject_cast<QToolButton *>(control)) {
         // A picture button with its caption under the picture: a pixel of frame on either side.
         const int captionHeight = button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
@@ -112,7 +120,7 @@ QString captionProblem(QWidget *control)
         // Check boxes and option buttons: the mark, the gap and the caption.
         fits = button->sizeHint().width() <= button->width() && metrics.height() <= button->height();
     }
-    return fits ? QString() : QStringLiteral("%1 \"%2\" is cut").arg(name, text);
+    return fits ? QString() : QStringLiteral("%1 \"%2\" is cut").arg(name, text) + measures;
 }
 
 QStringList problemsOf(QWidget *window)

@@ -32,7 +32,8 @@ private:
     AppContext m_context;
     std::unique_ptr<MainWindow> m_window;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // A file in the test's folder, written as the program writes paths.
+    QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir.filePath(name)); }
     ConfigListWidget *itemList() const { return m_window->itemList(); }
     QList<ConfigItem> rows() const { return allRows(*itemList()); }
 

@@ -354,8 +354,9 @@ void TestFilesFromOutside::missingRecentSetupDropsOut()
 {
     const QString kept = writeSetup(QStringLiteral("kept.kx"));
     const QString gone = writeSetup(QStringLiteral("gone.kx"));
-    m_window->openSetup(kept);
-    m_window->openSetup(gone);
+    // Opened as a file dialog, a drop or the command line hands them over: as the platform writes paths.
+    m_window->openSetup(QDir::toNativeSeparators(kept));
+    m_window->openSetup(QDir::toNativeSeparators(gone));
     QVERIFY(QFile::remove(gone));
     m_window->itemList()->removeAll();
 

@@ -167,11 +167,11 @@ void TestItemEditor::controls_data()
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
         QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 67);
     QTest::newRow("cmdKey") << "cmdKey"
-                            << "Choose &key" << QRect(92, 4, 69, 21);
+                            << "Choose &key" << QRect(92, 4, 81, 21);
     QTest::newRow("lblCap7") << "lblCap7"
                              << "Key &name:" << QRect(0, 8, 0, 0);
     QTest::newRow("lblKey") << "lblKey"
-                            << "ESCAPE" << QRect(168, 4, 289, 21);
+                            << "ESCAPE" << QRect(180, 4, 277, 21);
     // Escape, the key of a new item, opens the menu in every game.
     QTest::newRow("lblKeyHint") << "lblKeyHint"
                                 << "Quake 3 keeps this key for itself: a binding of it never runs."
@@ -905,7 +905,8 @@ void TestItemEditor::overlongLineRefused_data()
     const char *const fields[] = {"txtBind", "txtConfig", "txtCommand", "txtComment"};
     for (int game = 0; game < 3; ++game) {
         for (int type = 0; type < 4; ++type) {
-            QTest::addRow("%s, Quake %d", fields[type], game + 1) << type << QString::fromLatin1(fields[type]) << game;
+            QTest::addRow("%s, Quake %d", fields[type], game + 1)
+                << type << QString::fromLatin1(fields[type]) << game;
         }
     }
 }

@@ -18,6 +18,31 @@
 #include <QToolButton>
 
 // The New setup command of the main window with its real dialog, answered by scripted drivers.
+
+namespace {
+
+// A folder as the folder browser answers it (Qt's browser writes "/" on every platform), and as the
+// folder's field shows it then: the platform's separators and one at the end.
+QString browsedFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("D:/games/quake3");
+#else
+    return QStringLiteral("/d/games/quake3");
+#endif
+}
+
+QString browsedFolderShown()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("D:\\games\\quake3\\");
+#else
+    return QStringLiteral("/d/games/quake3/");
+#endif
+}
+
+} // namespace
+
 class TestNewSetupDialog : public QObject
 {
     Q_OBJECT
@@ -202,17 +227,17 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
         QTest::mouseClick(version(dialog, 2), Qt::LeftButton);
         QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
-        QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
+        QCOMPARE(folder(dialog)->text(), browsedFolderShown());
         // A cancelled browser leaves the text as it was.
         QTest::mouseClick(button(dialog, "cmdBrowse1"), Qt::LeftButton);
-        QCOMPARE(folder(dialog)->text(), QStringLiteral("/d/games/quake3/"));
+        QCOMPARE(folder(dialog)->text(), browsedFolderShown());
         QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
     }));
-    m_interaction.answerFolder(QStringLiteral("/d/games/quake3"));
+    m_interaction.answerFolder(browsedFolder());
     m_interaction.answerFolder(QString());
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/d/games/quake3/"));
+    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], browsedFolderShown());
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
     QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);

@@ -17,6 +17,31 @@
 #include <memory>
 
 // The options dialog opened from the main window, with the settings store in a test folder.
+
+namespace {
+
+// A folder as the folder browser answers it (Qt's browser writes "/" on every platform), and as the
+// folder's field shows it then: the platform's separators and one at the end.
+QString browsedFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("D:/games/quake2");
+#else
+    return QStringLiteral("/d/games/quake2");
+#endif
+}
+
+QString browsedFolderShown()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("D:\\games\\quake2\\");
+#else
+    return QStringLiteral("/d/games/quake2/");
+#endif
+}
+
+} // namespace
+
 class TestOptionsDialog : public QObject
 {
     Q_OBJECT
@@ -221,14 +246,14 @@ void TestOptionsDialog::browseReplacesOneFolder()
         const QString first = folder(dialog, 0)->text();
         auto *browse = dialog->findChild<QPushButton *>(QStringLiteral("cmdBrowse11"));
         QTest::mouseClick(browse, Qt::LeftButton);
-        QCOMPARE(folder(dialog, 1)->text(), QStringLiteral("/d/games/quake2/"));
+        QCOMPARE(folder(dialog, 1)->text(), browsedFolderShown());
         QCOMPARE(folder(dialog, 0)->text(), first);
         // Cancelled: the text stays.
         QTest::mouseClick(browse, Qt::LeftButton);
-        QCOMPARE(folder(dialog, 1)->text(), QStringLiteral("/d/games/quake2/"));
+        QCOMPARE(folder(dialog, 1)->text(), browsedFolderShown());
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     }));
-    m_interaction.answerFolder(QStringLiteral("/d/games/quake2"));
+    m_interaction.answerFolder(browsedFolder());
     m_interaction.answerFolder(QString());
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
     QCOMPARE(m_settings->storedKeys(), QStringList());

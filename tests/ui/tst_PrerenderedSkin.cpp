@@ -28,7 +28,8 @@ void TestPrerenderedSkin::backgroundAsPainted_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("ratio");
     QStringList locales = {QStringLiteral("C")};
-    for (const QString &file : QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("kelvantrix_*.qm")}))
+    for (const QString &file :
+         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("kelvantrix_*.qm")}))
         locales << file.mid(11).chopped(3);
     QVERIFY(locales.size() > 1);
     for (const QString &locale : locales) {
@@ -50,7 +51,25 @@ void TestPrerenderedSkin::backgroundAsPainted()
     const QImage painted = MainWindowSkin::background(ratio).toImage();
     QCOMPARE(built.size(), MainWindowGeometry::clientSize() * ratio);
     QCOMPARE(built.devicePixelRatio(), qreal(ratio));
-    QCOMPARE(built.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32));
+    // Pixel for pixel; a failure says how many differ and where the first one is.
+    const QImage a = built.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = painted.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(a.size(), b.size());
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3: %4 built, %5 painted")
+                            .arg(differing)
+                            .arg(first.x())
+                            .arg(first.y())
+                            .arg(a.pixel(first), 8, 16)
+                            .arg(b.pixel(first), 8, 16)));
 }
 
 void TestPrerenderedSkin::otherRatios_data()

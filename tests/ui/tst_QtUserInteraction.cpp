@@ -90,7 +90,9 @@ void TestQtUserInteraction::openFileDialog()
         dialog->selectFile(file);
         static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
     });
-    QCOMPARE(m_interaction.openFileName(settings(QStringLiteral("*.kx"))), std::optional<QString>(file));
+    // The chosen file comes back as the platform writes paths.
+    QCOMPARE(m_interaction.openFileName(settings(QStringLiteral("*.kx"))),
+             std::optional<QString>(QDir::toNativeSeparators(file)));
 }
 
 void TestQtUserInteraction::cancelledFileDialog()
@@ -109,7 +111,8 @@ void TestQtUserInteraction::saveFileDialogOffersName()
         static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
     });
     const std::optional<QString> chosen = m_interaction.saveFileName(settings(QStringLiteral("old.kx")));
-    QCOMPARE(chosen, std::optional<QString>(m_dir.filePath(QStringLiteral("old.kx"))));
+    QCOMPARE(chosen,
+             std::optional<QString>(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("old.kx")))));
 }
 
 void TestQtUserInteraction::messageBox_data()

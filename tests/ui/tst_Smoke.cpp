@@ -16,7 +16,12 @@ void TestSmoke::startsAndClosesCleanly()
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    // A desktop ends a program by closing its windows, which only the platform's own windows receive.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+#else
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KELVANTRIX_EXECUTABLE), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));

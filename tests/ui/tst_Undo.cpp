@@ -339,12 +339,21 @@ void TestUndo::eachSortIsAStep()
         return names;
     };
     const QStringList unsorted = items();
+    // The list sorts by the user's language, as the platform compares words: Windows passes over a
+    // hyphen ("-rj" sorts as "rj"), as its own file lists do.
+#ifdef Q_OS_WIN
+    const QStringList itemOrder = {"MOUSE1", "-rj", "sensitivity"};
+    const QStringList configurationOrder = {"MOUSE1", "sensitivity", "-rj"};
+#else
+    const QStringList itemOrder = {"-rj", "MOUSE1", "sensitivity"};
+    const QStringList configurationOrder = {"MOUSE1", "-rj", "sensitivity"};
+#endif
     clickHeader(1);
     const QStringList byItem = items();
-    QCOMPARE(byItem, (QStringList{"-rj", "MOUSE1", "sensitivity"}));
+    QCOMPARE(byItem, itemOrder);
     clickHeader(2);
     const QStringList byConfiguration = items();
-    QCOMPARE(byConfiguration, (QStringList{"MOUSE1", "-rj", "sensitivity"}));
+    QCOMPARE(byConfiguration, configurationOrder);
     clickHeader(1);
     QCOMPARE(items(), byItem);
     QCOMPARE(m_window->history()->stack()->count(), 3);

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void targetFile_data();
     void targetFile();
     void writesEveryFolder();
+    void fullPathFromADriveLetter();
     void gameFolderOfVersion_data();
     void gameFolderOfVersion();
     void answerNoWritesNothing();
@@ -232,6 +233,26 @@ void TestUpdateCommand::writesEveryFolder()
              QStringList{QStringLiteral("autoexec.cfg")});
     QCOMPARE(itemList()->rowCount(), 3);
     QCOMPARE(folderList()->count(), 4);
+}
+
+void TestUpdateCommand::fullPathFromADriveLetter()
+{
+#ifndef Q_OS_WIN
+    QSKIP("drive letters are Windows' own; full paths of Unix are in writesEveryFolder");
+#else
+    const QString full = path(QStringLiteral("elsewhere/mod"));
+    // The test's folder lies on a drive: C:\Users\...\elsewhere\mod.
+    QVERIFY2(full.size() > 3 && full.at(0).isLetter() && full.mid(1, 2) == QLatin1String(":\\"),
+             qPrintable(full));
+    fillList();
+    // Typed with slashes, or in another case, it is the same folder on Windows.
+    addFolders({QDir::fromNativeSeparators(full), full.toUpper()});
+    update();
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("elsewhere/mod"))), listLines()));
+    QCOMPARE(QDir(full).entryList(QDir::Files), QStringList{QStringLiteral("autoexec.cfg")});
+    // Nothing was written below the game folder instead.
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2"))));
+#endif
 }
 
 void TestUpdateCommand::gameFolderOfVersion_data()
@@ -436,8 +457,9 @@ void TestUpdateCommand::checkBeforeWriting()
                              makeItem("Key binding", "z", "+zoom"),
                              makeItem("Key binding", "KP_ENTER", "+jump")});
     addFolders({QStringLiteral("mod")});
-    const QString file = path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(storedNumber(game)) +
-                              QStringLiteral("/mod/autoexec.cfg"));
+    const QString file =
+        path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(storedNumber(game)) +
+             QStringLiteral("/mod/autoexec.cfg"));
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     if (findings > 0)
         updateAnswering(writeAnyway);
@@ -478,10 +500,9 @@ void TestUpdateCommand::overlongLineLeftOut()
     QFETCH(QString, folder);
     m_context.state.quakeVersion = game;
     const QByteArray longSay = "say " + QByteArray(1100, 'A') + " quit";
-    itemList()->insertAtTop({makeItem("Key binding", "F1", "+attack"),
-                             makeItem("Quake setting", "mymsg", longSay.constData()),
-                             makeItem("Comment", "", QByteArray(1100, 'c').constData()),
-                             makeItem("Key binding", "F2", "+jump")});
+    itemList()->insertAtTop(
+        {makeItem("Key binding", "F1", "+attack"), makeItem("Quake setting", "mymsg", longSay.constData()),
+         makeItem("Comment", "", QByteArray(1100, 'c').constData()), makeItem("Key binding", "F2", "+jump")});
     addFolders({QFileInfo(folder).fileName()});
     updateAnswering(true);
 

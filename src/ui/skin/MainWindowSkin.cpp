@@ -95,6 +95,9 @@ QFont skinFont(qreal pixelSize)
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(std::max(1, qRound(pixelSize)));
+    // The outlines as drawn, not fitted to this machine's pixels: the picture the build paints is the
+    // picture any machine with the font paints, whatever its font settings.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -434,30 +437,28 @@ void paintCaption(QPainter &painter, const PictureArea &area, const QRectF &face
         if (look == PlateLook::Sunken)
             baseline += QPointF(1, 1);
 
+        // The letters are filled as outlines, so that no platform's text smoothing changes them.
+        QPainterPath glyphs;
+        glyphs.addText(baseline, font, line);
         if (look != PlateLook::Raised) {
-            QPainterPath glyphs;
-            glyphs.addText(baseline, font, line);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(withAlpha(Amber, look == PlateLook::Lit ? 70 : 45), 3.2, Qt::SolidLine,
                                 Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(glyphs);
         }
-        painter.setPen(QColor(0, 0, 0, 150));
-        painter.drawText(baseline + QPointF(0, 1.6), line);
-        painter.setPen(QColor(0, 0, 0, 220));
-        painter.drawText(baseline + QPointF(1, 1), line);
+        painter.fillPath(glyphs.translated(0, 1.6), QColor(0, 0, 0, 150));
+        painter.fillPath(glyphs.translated(1, 1), QColor(0, 0, 0, 220));
         switch (look) {
         case PlateLook::Raised:
-            painter.setPen(CaptionColor);
+            painter.fillPath(glyphs, CaptionColor);
             break;
         case PlateLook::Lit:
-            painter.setPen(CaptionHoverColor);
+            painter.fillPath(glyphs, CaptionHoverColor);
             break;
         case PlateLook::Sunken:
-            painter.setPen(CaptionPressedColor);
+            painter.fillPath(glyphs, CaptionPressedColor);
             break;
         }
-        painter.drawText(baseline, line);
     }
 }
 
