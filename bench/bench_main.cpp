@@ -1,13 +1,15 @@
 // Prints how long the configuration reader and writer take on a full 32768-line file, next to the
-// time of the bare work they cannot avoid (reading the bytes and splitting them into lines; writing
-// the same bytes), and how long opening a setup of 32767 items into the main window's item list takes
-// next to filling that list with the same rows directly. Run: build/bench/kelvantrix_bench [--files]
+// time of the bare work they cannot avoid (reading the bytes and splitting them into lines; one safe
+// save of the same bytes): the best time of each side over rounds that run both, and the median ratio
+// of the rounds, which a busy machine moves less than a single run. Then how long opening a setup of 32767
+// items into the main window's item list takes next to filling that list with the same rows directly. Run:
+// build/bench/kelvantrix_bench [--files]
 #include "ImportBench.h"
 #include "app/AppContext.h"
 #include "app/ItemTransfer.h"
+#include "commands/SetupFile.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
-#include "commands/SetupFile.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -22,22 +24,62 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
 constexpr int Repeats = 7;
+// The reader and the writer beside their bare work: rounds of both, one after the other, so that both
+// sides meet the same state of a busy machine.
+constexpr int Rounds = 25;
+
+double elapsed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
 
 // Best of several runs, in milliseconds.
 double best(const std::function<void()> &work)
 {
     double fastest = 1e12;
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < Repeats; ++i)
+        fastest = std::min(fastest, elapsed(work));
     return fastest;
+}
+
+// The best time of the work and of its bare counterpart, in milliseconds, over rounds that run both
+// (in turns, which goes first), and the median of the ratios of the rounds.
+struct Comparison
+{
+    double measured = 1e12;
+    double bare = 1e12;
+    double medianRatio = 0;
+};
+
+Comparison compare(const std::function<void()> &work, const std::function<void()> &bareWork)
+{
+    Comparison result;
+    std::vector<double> ratios;
+    for (int round = 0; round < Rounds; ++round) {
+        double measured = 0;
+        double bare = 0;
+        if (round % 2 == 0) {
+            measured = elapsed(work);
+            bare = elapsed(bareWork);
+        } else {
+            bare = elapsed(bareWork);
+            measured = elapsed(work);
+        }
+        result.measured = std::min(result.measured, measured);
+        result.bare = std::min(result.bare, bare);
+        ratios.push_back(measured / bare);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    result.medianRatio = ratios[ratios.size() / 2];
+    return result;
 }
 
 QByteArray realisticLine(int i)
@@ -61,8 +103,15 @@ QByteArray realisticLine(int i)
 
 void report(const char *what, double measured, const char *bareWhat, double bare)
 {
-    std::printf("%-34s %8.2f ms   %-34s %8.2f ms   ratio %5.2f\n", what, measured, bareWhat, bare,
+    std::printf("%-34s %8.2f ms   %-36s %8.2f ms   ratio %5.2f\n", what, measured, bareWhat, bare,
                 measured / bare);
+}
+
+// Best against best, and the median ratio of the rounds.
+void report(const char *what, const Comparison &c, const char *bareWhat, const char *goal)
+{
+    std::printf("%-34s %8.2f ms   %-36s %8.2f ms   ratio %5.2f (median of rounds %5.2f; goal: %s)\n", what,
+                c.measured, bareWhat, c.bare, c.measured / c.bare, c.medianRatio, goal);
 }
 
 } // namespace
@@ -88,7 +137,7 @@ int main(int argc, char *argv[])
     TestContext t;
     AppContext &context = t.context;
 
-    const double bareRead = best([&] {
+    const auto bareRead = [&] {
         QFile file(input);
         file.open(QIODevice::ReadOnly);
         const QByteArray data = file.readAll();
@@ -96,14 +145,14 @@ int main(int argc, char *argv[])
         for (QByteArray &line : lines)
             line.chop(line.endsWith('\r') ? 1 : 0);
         Q_ASSERT(lines.size() > 32768);
-    });
-    const double read = best([&] {
+    };
+    const auto read = [&] {
         context.buffer.clear();
         ConfigFileReader::Result result =
             ConfigFileReader::read(t.interaction, input, ConfigFileReader::Mode::QuakeConfig);
         ItemTransfer::toLineLayout(std::move(result.itemsByLine), context.buffer);
-    });
-    report("ConfigFileReader::read, 32768 lines", read, "read bytes + split lines", bareRead);
+    };
+    const Comparison reading = compare(read, bareRead);
 
     context.buffer.clear();
     ItemTransfer::toLineLayout(
@@ -113,22 +162,34 @@ int main(int argc, char *argv[])
     for (int i = ItemBuffer::LastPosition; i >= 1; --i)
         context.buffer[i] = context.buffer[i - 1];
     context.buffer.setItemCount(ItemBuffer::LastPosition);
-    const double write = best([&] {
+    const auto write = [&] {
         ConfigFileWriter::write(t.interaction, context.buffer, output, QStringLiteral("// header"),
                                 QuakeVersion::Quake2);
-    });
+    };
+    write();
     const QByteArray written = [&] {
         QFile file(output);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
+    // What any safe save costs at least: the same bytes in one write into a new file beside the old
+    // one, in the same folder, swapped in.
+    const Comparison writing = compare(write, [&] {
+        QSaveFile file(bareOutput);
+        file.open(QIODevice::WriteOnly);
+        file.write(written);
+        file.commit();
+    });
+
+    report("ConfigFileReader::read, 32768 lines", reading, "read bytes + split lines", "2.5");
+    report("ConfigFileWriter::write, 32768 lines", writing, "same bytes, one safe save", "2");
     const double bareWrite = best([&] {
         QFile file(bareOutput);
         file.open(QIODevice::WriteOnly);
         file.write(written);
     });
-    report("ConfigFileWriter::write, 32768 lines", write, "write the same bytes", bareWrite);
-    // The writer never overwrites in place: it writes line by line into a new file and swaps it in.
+    report("ConfigFileWriter::write, 32768 lines", writing.measured, "write the same bytes", bareWrite);
+    // The writer never overwrites in place: it writes into a new file and swaps it in.
     const double safeWrite = best([&] {
         QSaveFile file(bareOutput);
         file.open(QIODevice::WriteOnly);
@@ -139,15 +200,8 @@ int main(int argc, char *argv[])
         }
         file.commit();
     });
-    report("ConfigFileWriter::write, 32768 lines", write, "same bytes, line by line, safe save", safeWrite);
-    // What any safe save costs at least: the bytes in one write into a new file, swapped in.
-    const double oneSave = best([&] {
-        QSaveFile file(bareOutput);
-        file.open(QIODevice::WriteOnly);
-        file.write(written);
-        file.commit();
-    });
-    report("ConfigFileWriter::write, 32768 lines", write, "same bytes, one safe save", oneSave);
+    report("ConfigFileWriter::write, 32768 lines", writing.measured, "same bytes, line by line, safe save",
+           safeWrite);
     // "--files" stops here: the reader and writer alone, for a profiler.
     if (application.arguments().contains(QStringLiteral("--files")))
         return 0;

@@ -4,18 +4,6 @@
 
 ItemBuffer::ItemBuffer() : m_entries(std::make_unique<ConfigItem[]>(Capacity)) {}
 
-ConfigItem &ItemBuffer::operator[](int position)
-{
-    Q_ASSERT(position >= 0 && position < Capacity);
-    return m_entries[std::size_t(position)];
-}
-
-const ConfigItem &ItemBuffer::operator[](int position) const
-{
-    Q_ASSERT(position >= 0 && position < Capacity);
-    return m_entries[std::size_t(position)];
-}
-
 void ItemBuffer::setItemCount(int count)
 {
     Q_ASSERT(count >= -1 && count <= Capacity);

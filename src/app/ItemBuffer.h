@@ -2,6 +2,8 @@
 
 #include "app/ConfigItem.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 // The program-wide item buffer through which every file operation moves items.
@@ -21,8 +23,17 @@ public:
     ItemBuffer(const ItemBuffer &) = delete;
     ItemBuffer &operator=(const ItemBuffer &) = delete;
 
-    ConfigItem &operator[](int position);
-    const ConfigItem &operator[](int position) const;
+    // Inline: the reader and the writer go through every entry.
+    ConfigItem &operator[](int position)
+    {
+        Q_ASSERT(position >= 0 && position < Capacity);
+        return m_entries[std::size_t(position)];
+    }
+    const ConfigItem &operator[](int position) const
+    {
+        Q_ASSERT(position >= 0 && position < Capacity);
+        return m_entries[std::size_t(position)];
+    }
 
     int itemCount() const { return m_itemCount; }
     void setItemCount(int count);

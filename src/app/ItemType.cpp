@@ -2,17 +2,24 @@
 
 #include <QCoreApplication>
 
+#include <string>
+
 namespace {
 const std::array<const char *, ItemTypeCount> Names = {
     QT_TRANSLATE_NOOP("ItemType", "Key binding"), QT_TRANSLATE_NOOP("ItemType", "Quake setting"),
     QT_TRANSLATE_NOOP("ItemType", "Command alias"), QT_TRANSLATE_NOOP("ItemType", "Comment")};
 
-// Shared, so that a million items do not make a million copies of four names.
+// Shared, so that a million items do not make a million copies of four names: each is the one text of
+// its name, which no copy of it allocates or counts.
 const std::array<QString, ItemTypeCount> &shared()
 {
+    const auto name = [](const char16_t *text) {
+        return QString::fromRawData(reinterpret_cast<const QChar *>(text),
+                                    qsizetype(std::char_traits<char16_t>::length(text)));
+    };
     static const std::array<QString, ItemTypeCount> names = {
-        QString::fromLatin1(Names[0]), QString::fromLatin1(Names[1]), QString::fromLatin1(Names[2]),
-        QString::fromLatin1(Names[3])};
+        name(ItemTypeText::Shared[0]), name(ItemTypeText::Shared[1]), name(ItemTypeText::Shared[2]),
+        name(ItemTypeText::Shared[3])};
     return names;
 }
 } // namespace
@@ -32,10 +39,9 @@ QString itemTypeName(ItemType type)
     return shared()[std::size_t(index)];
 }
 
-std::optional<ItemType> itemTypeFromName(const QString &typeName)
+std::optional<ItemType> itemTypeFromText(const QString &typeName)
 {
-    // The length and the first letter leave one name to compare; most type names are the shared
-    // ones, found by their storage without comparing text.
+    // The length and the first letter leave one name to compare.
     ItemType candidate;
     switch (typeName.size()) {
     case 11:
@@ -50,20 +56,12 @@ std::optional<ItemType> itemTypeFromName(const QString &typeName)
     default:
         return std::nullopt;
     }
-    const auto index = std::size_t(storedNumber(candidate));
-    if (typeName.constData() == shared()[index].constData())
-        return candidate;
-    const char *name = Names[index];
+    const char *name = Names[std::size_t(storedNumber(candidate))];
     for (qsizetype i = 0; i < typeName.size(); ++i) {
         if (typeName[i].unicode() != char16_t(name[i]))
             return std::nullopt;
     }
     return candidate;
-}
-
-bool hasItemType(const QString &typeName, ItemType type)
-{
-    return itemTypeFromName(typeName) == type;
 }
 
 QString itemTypeDisplayName(const QString &typeName)

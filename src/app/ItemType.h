@@ -25,12 +25,39 @@ constexpr int storedNumber(ItemType type)
 // The type of a stored number, or none for a number out of range.
 std::optional<ItemType> itemTypeFromStoredNumber(int number);
 
-// The English type name, as the list and the buffer hold it; empty for a value of no type.
+// The text of the English type names that items share (itemTypeName): an item holding one of them is
+// told its type by where its type name's text is, without comparing it.
+namespace ItemTypeText {
+inline constexpr char16_t KeyBinding[] = u"Key binding";
+inline constexpr char16_t QuakeSetting[] = u"Quake setting";
+inline constexpr char16_t CommandAlias[] = u"Command alias";
+inline constexpr char16_t Comment[] = u"Comment";
+// In the order of ItemTypes.
+inline constexpr std::array<const char16_t *, ItemTypeCount> Shared = {KeyBinding, QuakeSetting, CommandAlias,
+                                                                       Comment};
+} // namespace ItemTypeText
+
+// The English type name, as the list and the buffer hold it; empty for a value of no type. Every item
+// of a type shares the text of its name.
 QString itemTypeName(ItemType type);
+// The type of a type name that is not one of the shared ones (exact, case-sensitive), or none.
+std::optional<ItemType> itemTypeFromText(const QString &typeName);
 // The type of a type name (exact, case-sensitive), or none.
-std::optional<ItemType> itemTypeFromName(const QString &typeName);
+inline std::optional<ItemType> itemTypeFromName(const QString &typeName)
+{
+    // The readers and the list hand over the shared names: most are found by their text's address.
+    const auto *text = reinterpret_cast<const char16_t *>(typeName.constData());
+    for (std::size_t i = 0; i < ItemTypeCount; ++i) {
+        if (text == ItemTypeText::Shared[i])
+            return ItemTypes[i];
+    }
+    return itemTypeFromText(typeName);
+}
 // Whether the type name is exactly that of the type.
-bool hasItemType(const QString &typeName, ItemType type);
+inline bool hasItemType(const QString &typeName, ItemType type)
+{
+    return itemTypeFromName(typeName) == type;
+}
 // The type name as the user reads it, in the user's language. The type name itself is what files and
 // lists hold; a text that is none of the four comes back as it is.
 QString itemTypeDisplayName(const QString &typeName);

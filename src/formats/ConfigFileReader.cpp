@@ -3,6 +3,7 @@
 #include "app/ItemBuffer.h"
 #include "app/ItemType.h"
 #include "app/UserInteraction.h"
+#include "formats/CharSearch.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/GameCommands.h"
 #include "formats/LineSource.h"
@@ -31,11 +32,7 @@ int searchGap(QStringView t, int s)
 {
     if (s < 1 || s > t.size())
         return 0;
-    for (qsizetype i = s - 1; i < t.size(); ++i) {
-        if (ConfigSyntax::isGap(t[i]))
-            return int(i) + 1;
-    }
-    return 0;
+    return int(CharSearch::indexOf(t, CharSearch::AnyOf<u' ', u'\t'>(), s - 1)) + 1;
 }
 
 // At most k characters of t from position s on; fails for s below 1 or k below 0.
@@ -127,8 +124,8 @@ private:
             // The game runs each command of a config line on its own, so each becomes an item: written
             // back as one item, the commands after the first would be lost. A setup file holds one
             // item per line.
-            if (mode == ConfigFileReader::Mode::QuakeConfig && line.contains(u';')) {
-                const QList<QStringView> commands = ConfigSyntax::commandsOf(line);
+            if (mode == ConfigFileReader::Mode::QuakeConfig && CharSearch::contains(line, u';')) {
+                const auto commands = ConfigSyntax::commandsOf(line);
                 for (qsizetype c = 0; c < commands.size(); ++c) {
                     if (c > 0) {
                         const Outcome room = roomForOneMore(m_result.itemsByLine.size());
@@ -259,7 +256,7 @@ private:
         // indented "//" is a comment.
         // A NUL ends the text for the game: what follows it on the line is no part of the item.
         QStringView l = line;
-        if (const qsizetype nul = l.indexOf(QChar(0)); nul >= 0)
+        if (const qsizetype nul = CharSearch::indexOf(l, u'\0'); nul >= 0)
             l = l.first(nul);
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
             l = l.sliced(1);
@@ -270,7 +267,7 @@ private:
         }
         // A ";" that only gaps (or a note) follow ends the command there: it is no part of the value.
         QString ended;
-        if (l.contains(u';')) {
+        if (CharSearch::contains(l, u';')) {
             if (std::optional<QString> without = ConfigSyntax::withoutEndingSemicolons(l)) {
                 ended = std::move(*without);
                 l = ended;

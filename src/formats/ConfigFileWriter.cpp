@@ -32,34 +32,37 @@ struct EncodedLines
     // The length of a line without its line end.
     qsizetype length(std::size_t line) const { return ends[line] - start(line) - 2; }
 
+    // Room for the lines of about size bytes in all.
+    void reserve(qsizetype size, std::size_t lines)
+    {
+        m_room.resize(size);
+        ends.reserve(lines);
+    }
     void append(QStringView text)
     {
-        Cp1252::encodeInto(text, bytes);
-        endLine();
+        char *out = room(text.size() + 2);
+        endLine(out + Cp1252::encodeTo(text, out));
     }
-    // The pieces go straight into the bytes: the writer's way for most lines.
-    void append(const GameLine::PlainLine &line)
+    // Where the next line goes, with room for size bytes.
+    char *room(qsizetype size)
     {
-        const qsizetype start = bytes.size();
-        bytes.resize(start + line.size() + 2);
-        char *out = bytes.data() + start;
-        qsizetype n = Cp1252::encodeTo(line.lead, out);
-        n += Cp1252::encodeTo(line.item, out + n);
-        out[n++] = ' ';
-        if (line.quoted)
-            out[n++] = '"';
-        n += Cp1252::encodeTo(line.value, out + n);
-        if (line.quoted)
-            out[n++] = '"';
-        out[n++] = '\r';
-        out[n++] = '\n';
-        bytes.truncate(start + n);
-        ends.push_back(bytes.size());
+        if (m_room.size() - m_used < size)
+            m_room.resize(std::max(m_used + size, m_room.size() * 2));
+        return m_room.data() + m_used;
     }
-    void endLine()
+    // The next line, put where room() said, ends at end: its CR LF goes after it.
+    void endLine(char *end)
     {
-        bytes.append("\r\n", 2);
-        ends.push_back(bytes.size());
+        *end++ = '\r';
+        *end++ = '\n';
+        m_used = end - m_room.constData();
+        ends.push_back(m_used);
+    }
+    // Every line is in: the bytes are those of the lines alone.
+    void finish()
+    {
+        m_room.truncate(m_used);
+        bytes = std::exchange(m_room, QByteArray());
     }
     // The same lines without those left out.
     QByteArray without(const std::vector<std::size_t> &leftOut) const
@@ -69,10 +72,25 @@ struct EncodedLines
             kept.remove(start(*it), ends[*it] - start(*it));
         return kept;
     }
+
+private:
+    // The lines as they are built, in the first m_used bytes.
+    QByteArray m_room;
+    qsizetype m_used = 0;
 };
 
 // Every write reaches the file at once, so a failure shows at the write that met it, not later.
 constexpr QIODevice::OpenMode SaveMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+// The name in lower case; a name without capitals is kept as it is.
+QString lowerCase(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z'))
+            return name.toLower();
+    }
+    return name;
+}
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
@@ -88,7 +106,7 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
     }
     names.reserve(qsizetype(aliases.size()));
     for (const int i : aliases)
-        names.insert(buffer[i].item.toLower());
+        names.insert(lowerCase(buffer[i].item));
     return names;
 }
 
@@ -150,19 +168,22 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     const bool gameFile = target == ConfigFileWriter::Target::GameFile;
     const int count = ItemTransfer::lastWritePosition(buffer);
     last = std::min(last, count);
+    // Room for the lines as most items give them: the lead, the item, a space, the value between
+    // quotes and the line end.
     qsizetype estimate = header.size() + 2;
     for (int i = first; i <= last; ++i)
         estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
-    m_lines.bytes.reserve(estimate);
-    m_lines.ends.reserve(std::size_t(std::max(last - first + 3, 0)));
+    m_lines.reserve(estimate, std::size_t(std::max(last - first + 3, 0)));
     if (last >= 0)
         m_lines.append(header);
-    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    const GameLine game(quakeVersion, [&] { return aliasNames(buffer, count, quakeVersion); });
     for (int i = first; i <= last; ++i) {
-        if (const auto plain = game.plainLine(buffer[i])) {
+        const ConfigItem &item = buffer[i];
+        char *out = m_lines.room(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom + 2);
+        if (const auto plain = game.encodePlainLine(item, out)) {
             // A plain line runs its one command; only its length can keep it out of a game file.
-            if (!gameFile || plain->size() <= GameConsole::LongestCommand)
-                m_lines.append(*plain);
+            if (!gameFile || plain->length <= GameConsole::LongestCommand)
+                m_lines.endLine(out + plain->bytes);
             continue;
         }
         const QString line = game.line(buffer[i]);
@@ -171,6 +192,7 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     }
     if (!after.isEmpty())
         m_lines.append(game.line(after));
+    m_lines.finish();
 }
 
 bool FileWrite::refuseOverlongLines()
@@ -335,7 +357,7 @@ QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersio
 QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion, Target target)
 {
     const int count = ItemTransfer::lastWritePosition(buffer);
-    const GameLine game(quakeVersion, aliasNames(buffer, count, quakeVersion));
+    const GameLine game(quakeVersion, [&] { return aliasNames(buffer, count, quakeVersion); });
     QStringList result;
     result.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) {

@@ -1,35 +1,27 @@
 #include "formats/ConfigSyntax.h"
 
 #include "app/ItemType.h"
+#include "formats/CharSearch.h"
 #include "formats/GameCommands.h"
-
-QStringView ConfigSyntax::trimGaps(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isGap(text[begin]))
-        ++begin;
-    while (end > begin && isGap(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
 {
     // Most lines hold no "/" at all: found by a fast search first.
-    const qsizetype firstSlash = text.indexOf(u'/');
+    const qsizetype firstSlash = CharSearch::indexOf(text, u'/');
     if (firstSlash < 0)
         return -1;
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
     bool inside = insideQuote;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
         if (c == u'"') {
             inside = !inside;
             continue;
         }
-        if (inside || c != u'/' || i + 1 >= text.size() || text[i + 1] != u'/')
+        if (inside || c != u'/' || i + 1 >= size || chars[i + 1] != u'/')
             continue;
-        if (i == 0 || isGap(text[i - 1]) || text[i - 1] == u'"')
+        if (i == 0 || isGap(chars[i - 1]) || chars[i - 1] == u'"')
             return i;
     }
     return -1;
@@ -67,37 +59,52 @@ std::optional<QString> ConfigSyntax::withoutEndingSemicolons(QStringView line)
     return command;
 }
 
-QList<QStringView> ConfigSyntax::commandsOf(QStringView line)
+QVarLengthArray<QStringView, 4> ConfigSyntax::commandsOf(QStringView line)
 {
-    if (const qsizetype nul = line.indexOf(QChar(0)); nul >= 0)
+    if (const qsizetype nul = CharSearch::indexOf(line, u'\0'); nul >= 0)
         line = line.first(nul);
     const qsizetype comment = trailingComment(line);
     const qsizetype commandsEnd = comment < 0 ? line.size() : comment;
-    QList<QStringView> commands;
+    const QStringView commandPart = line.first(commandsEnd);
+    QVarLengthArray<QStringView, 4> commands;
     qsizetype start = 0;
-    bool inside = false;
-    for (qsizetype i = 0; i <= commandsEnd; ++i) {
-        if (i < commandsEnd) {
-            if (line[i] == u'"')
-                inside = !inside;
-            if (inside || line[i] != u';')
+    qsizetype from = 0;
+    for (;;) {
+        // The ";" that ends the command, or the end of the commands.
+        qsizetype end = CharSearch::indexOf(commandPart, CharSearch::AnyOf<u'"', u';'>(), from);
+        if (end >= 0 && commandPart[end] == u'"') {
+            // Inside quotes a ";" ends nothing: on after the closing quote, where there is one.
+            if (const qsizetype close = CharSearch::indexOf(commandPart, u'"', end + 1); close >= 0) {
+                from = close + 1;
                 continue;
+            }
+            end = -1;
+        }
+        if (end >= 0) {
             // "bind ;" names the semicolon key: no game takes the ";" for a key there, but the player
             // meant the key, and the line read as one binding does what they meant.
-            const QStringView before = trimGaps(line.sliced(start, i - start));
+            const QStringView before = trimGaps(line.sliced(start, end - start));
             if (before.compare(u"bind", Qt::CaseInsensitive) == 0 ||
-                before.compare(u"unbind", Qt::CaseInsensitive) == 0)
+                before.compare(u"unbind", Qt::CaseInsensitive) == 0) {
+                from = end + 1;
                 continue;
+            }
         }
-        QStringView command = line.sliced(start, i - start);
+        if (end < 0)
+            end = commandsEnd;
+        QStringView command = line.sliced(start, end - start);
         while (!command.isEmpty() && isGap(command.back()))
             command.chop(1);
         if (!trimGaps(command).isEmpty())
             commands.append(command);
-        start = i + 1;
+        if (end == commandsEnd)
+            break;
+        start = from = end + 1;
     }
-    if (commands.isEmpty())
-        return {comment < 0 ? line : line.sliced(comment)};
+    if (commands.isEmpty()) {
+        commands.append(comment < 0 ? line : line.sliced(comment));
+        return commands;
+    }
     const QStringView &last = commands.back();
     commands.back() = line.sliced(last.data() - line.data());
     return commands;

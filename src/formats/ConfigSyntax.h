@@ -2,11 +2,10 @@
 
 #include "app/ItemType.h"
 
-#include <optional>
-
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -18,7 +17,17 @@ class ConfigSyntax
 {
 public:
     static bool isGap(QChar c) { return c == u' ' || c == u'\t'; }
-    static QStringView trimGaps(QStringView text);
+    static QStringView trimGaps(QStringView text)
+    {
+        const char16_t *chars = text.utf16();
+        qsizetype begin = 0;
+        qsizetype end = text.size();
+        while (begin < end && (chars[begin] == u' ' || chars[begin] == u'\t'))
+            ++begin;
+        while (end > begin && (chars[end - 1] == u' ' || chars[end - 1] == u'\t'))
+            --end;
+        return text.sliced(begin, end - begin);
+    }
     // The position of the "//" that begins a trailing comment of text, or -1. Quotes are counted from
     // the start of text, which stands inside an opening quote when insideQuote is set. A comment starts
     // where a word may start: at the start of text, after a gap, or right after a closing quote.
@@ -35,7 +44,7 @@ public:
     // the end of the line, so that the ";" which end it and the comment stay with it; a command of
     // nothing but gaps gives none. A line without a command gives its comment, or itself. A ";" where a
     // bind or unbind names its key is the key.
-    static QList<QStringView> commandsOf(QStringView line);
+    static QVarLengthArray<QStringView, 4> commandsOf(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
     // the end, so that Quake II does not throw the line away. A CR, LF or NUL inside it becomes a space.

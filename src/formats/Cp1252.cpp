@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Characters of the bytes 0x80 to 0x9F; the undefined ones keep their own number.
@@ -38,39 +42,48 @@ void Cp1252::appendDecoded(const char *bytes, qsizetype length, QString &text)
     const qsizetype start = text.size();
     text.resize(start + length);
     char16_t *chars = reinterpret_cast<char16_t *>(text.data()) + start;
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes);
     unsigned char high = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        high |= byte;
-        chars[i] = byte;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each widened to its character.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i any = zero;
+    const auto widen = [&](qsizetype at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+        any = _mm_or_si128(any, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(chars + at), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(chars + at + 8), _mm_unpackhi_epi8(v, zero));
+    };
+    for (; i + 16 <= length; i += 16)
+        widen(i);
+    // The last sixteen again, where they overlap bytes already done.
+    if (i < length && length >= 16) {
+        widen(length - 16);
+        i = length;
+    }
+    if (_mm_movemask_epi8(any) != 0)
+        high = 0x80;
+#endif
+    for (; i < length; ++i) {
+        high |= in[i];
+        chars[i] = in[i];
     }
     if (high < 0x80)
         return;
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = chars[i];
+    for (qsizetype k = 0; k < length; ++k) {
+        const char16_t c = chars[k];
         if (c >= 0x80 && c < 0xA0)
-            chars[i] = High[c - 0x80];
+            chars[k] = High[c - 0x80];
     }
 }
 
-qsizetype Cp1252::encodeTo(QStringView text, char *dest)
+qsizetype Cp1252::encodeRestTo(QStringView text, char *dest)
 {
     const char16_t *chars = text.utf16();
     const qsizetype size = text.size();
     qsizetype n = 0;
-    qsizetype i = 0;
-    // Plain ASCII, the bulk of every config, eight characters at a time.
-    for (; i + 8 <= size; i += 8) {
-        char16_t any = 0;
-        for (int k = 0; k < 8; ++k)
-            any |= chars[i + k];
-        if (any >= 0x80)
-            break;
-        for (int k = 0; k < 8; ++k)
-            dest[n + k] = char(chars[i + k]);
-        n += 8;
-    }
-    for (; i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = chars[i];
         if (c < 0x80) {
             dest[n++] = char(c);

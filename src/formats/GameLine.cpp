@@ -1,7 +1,9 @@
 #include "formats/GameLine.h"
 
 #include "app/ItemType.h"
+#include "formats/CharSearch.h"
 #include "formats/ConfigSyntax.h"
+#include "formats/Cp1252.h"
 #include "formats/GameCommands.h"
 #include "formats/GameConsole.h"
 #include "formats/GameVariables.h"
@@ -82,41 +84,13 @@ bool isPlain(QStringView text)
     return true;
 }
 
-// A value that needs none of the care of the general case: no quote, no line break, no NUL.
-bool isPlainValue(QStringView text)
-{
-    // One pass without early exits: most values are short and plain.
-    const char16_t *chars = text.utf16();
-    unsigned found = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        found |= unsigned(chars[i] == u'"') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n') |
-                 unsigned(chars[i] == 0);
-    return found == 0;
-}
-
-// Text of a comment that its line holds as it is: no ";", which would start a command, no line break
-// and no NUL.
-bool isPlainComment(QStringView text)
-{
-    const char16_t *chars = text.utf16();
-    unsigned found = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        found |= unsigned(chars[i] == u';') | unsigned(chars[i] == u'\r') | unsigned(chars[i] == u'\n') |
-                 unsigned(chars[i] == 0);
-    return found == 0;
-}
-
-// An item that stands as one word as it is.
-bool isPlainWord(QStringView item)
-{
-    if (item.isEmpty() || item.front() == u'/')
-        return false;
-    const char16_t *chars = item.utf16();
-    unsigned found = 0;
-    for (qsizetype i = 0; i < item.size(); ++i)
-        found |= unsigned(chars[i] <= u' ') | unsigned(chars[i] == u'"') | unsigned(chars[i] == u';');
-    return found == 0 && !ConfigSyntax::keywordType(item);
-}
+// What a plain value cannot hold: a quote, a line break, a NUL.
+using ValueStops = CharSearch::AnyOf<u'"', u'\r', u'\n', 0>;
+// What a comment's line cannot hold as it is: a ";", which would start a command, a line break, a NUL.
+using CommentStops = CharSearch::AnyOf<u';', u'\r', u'\n', 0>;
+// What keeps an item from standing as one word as it is: a gap or another character up to the space,
+// a quote, a ";".
+using WordStops = CharSearch::Either<CharSearch::SpaceOrControl, CharSearch::AnyOf<u'"', u';'>>;
 
 // The words of a bare setting and the note after them, from the configuration the reader made of
 // "name words // note": the words, a closing quote and the note; two quotes and the note when there were
@@ -148,6 +122,18 @@ GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
 {
 }
 
+GameLine::GameLine(QuakeVersion quakeVersion, std::function<QSet<QString>()> findAliasNames)
+    : m_quakeVersion(quakeVersion), m_findAliasNames(std::move(findAliasNames))
+{
+}
+
+const QSet<QString> &GameLine::aliasNames() const
+{
+    if (m_findAliasNames)
+        m_aliasNames = std::exchange(m_findAliasNames, nullptr)();
+    return m_aliasNames;
+}
+
 bool GameLine::readsBackBare(QStringView configuration)
 {
     if (configuration.isEmpty() || configuration.front() == Quote || configuration.back() == Quote ||
@@ -167,20 +153,23 @@ bool GameLine::hasTypedSpecials(QStringView text) const
     return text.contains(u';') || (m_quakeVersion == QuakeVersion::Quake2 && text.contains(u'$'));
 }
 
-QString GameLine::setLead(const QString &name) const
+QStringView GameLine::setLead(const QString &name) const
 {
     if (GameCommands::hasSetCommand(m_quakeVersion))
-        return QStringLiteral("set ");
+        return u"set ";
     // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
     // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
-    return GameVariables::isVariable(name, m_quakeVersion) ? QString() : QStringLiteral("set ");
+    return GameVariables::isVariable(name, m_quakeVersion) ? QStringView() : QStringView(u"set ");
 }
 
 bool GameLine::isCommand(const QString &name) const
 {
-    return GameCommands::isCommand(name, m_quakeVersion) ||
-           (!m_aliasNames.isEmpty() && GameCommands::hasAliasCommand(m_quakeVersion) &&
-            m_aliasNames.contains(name.toLower()));
+    if (GameCommands::isCommand(name, m_quakeVersion))
+        return true;
+    if (!GameCommands::hasAliasCommand(m_quakeVersion))
+        return false;
+    const QSet<QString> &aliases = aliasNames();
+    return !aliases.isEmpty() && aliases.contains(name.toLower());
 }
 
 QString GameLine::commandLine(const ConfigItem &item) const
@@ -209,7 +198,8 @@ QString GameLine::commandLine(const ConfigItem &item) const
         // Several arguments stay apart, as the player wrote them; one is quoted like any value. A note
         // right after the closing quote needs that quote to stay a note, so then they are quoted too.
         // Typed in the program, a "$" reaches Quake II as it stands only inside quotes.
-        const bool apart = arguments.contains(u' ') && (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
+        const bool apart = arguments.contains(u' ') &&
+                           (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
         return word(item.item, m_quakeVersion) + u' ' + written + tail.toString();
@@ -225,7 +215,7 @@ QString GameLine::line(const ConfigItem &item) const
     return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
 }
 
-std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
+std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
 {
     const std::optional<ItemType> type = itemTypeFromName(item.typeName);
     if (!type)
@@ -257,13 +247,69 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
         }
         break;
     case ItemType::Comment:
-        if (!isPlainComment(item.item) || !isPlainComment(item.configuration))
-            return std::nullopt;
         return PlainLine{u"//", item.item, item.configuration, false};
     }
-    if (!isPlainWord(item.item) || splitsWord(item.item, m_quakeVersion) || !isPlainValue(item.configuration))
+    // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
+    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::keywordType(item.item) ||
+        splitsWord(item.item, m_quakeVersion))
         return std::nullopt;
     return PlainLine{lead, item.item, item.configuration};
+}
+
+std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
+{
+    const std::optional<PlainLine> line = plainShape(item);
+    if (!line)
+        return std::nullopt;
+    const bool plain = line->quoted ? !CharSearch::contains(line->item, WordStops()) &&
+                                          !CharSearch::contains(line->value, ValueStops())
+                                    : !CharSearch::contains(line->item, CommentStops()) &&
+                                          !CharSearch::contains(line->value, CommentStops());
+    return plain ? line : std::nullopt;
+}
+
+std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem &item, char *out) const
+{
+    const std::optional<PlainLine> line = plainShape(item);
+    if (!line)
+        return std::nullopt;
+    // Plain ASCII, as most lines are: each character one byte, told and put in one pass.
+    char *end = out;
+    const auto put = [&end](QStringView text, const auto &stops) {
+        const qsizetype done = Cp1252::encodeAsciiUntil(text, end, stops);
+        end += done;
+        return done == text.size();
+    };
+    const bool ascii = [&] {
+        if (!put(line->lead, CharSearch::Nothing()))
+            return false;
+        if (!(line->quoted ? put(line->item, WordStops()) : put(line->item, CommentStops())))
+            return false;
+        *end++ = ' ';
+        if (line->quoted)
+            *end++ = '"';
+        if (!(line->quoted ? put(line->value, ValueStops()) : put(line->value, CommentStops())))
+            return false;
+        if (line->quoted)
+            *end++ = '"';
+        return true;
+    }();
+    if (ascii)
+        return EncodedLine{end - out, end - out};
+    // A character from 0x80 up, or one that a plain line cannot hold: the careful way.
+    const std::optional<PlainLine> plain = plainLine(item);
+    if (!plain)
+        return std::nullopt;
+    end = out;
+    end += Cp1252::encodeTo(plain->lead, end);
+    end += Cp1252::encodeTo(plain->item, end);
+    *end++ = ' ';
+    if (plain->quoted)
+        *end++ = '"';
+    end += Cp1252::encodeTo(plain->value, end);
+    if (plain->quoted)
+        *end++ = '"';
+    return EncodedLine{end - out, plain->size()};
 }
 
 std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QString &line) const
@@ -346,7 +392,8 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
         }
         switch (item.form) {
         case SettingForm::Set:
-            line = QStringLiteral("set ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line =
+                QStringLiteral("set ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
             break;
         case SettingForm::BareQuoted:
             line = word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
@@ -369,7 +416,8 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             if (isCommand(item.item))
                 line = commandLine(item);
             else
-                line = setLead(item.item) + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+                line = setLead(item.item).toString() + word(item.item, m_quakeVersion) + u' ' +
+                       opened(item.configuration);
             break;
         }
         break;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // Writes one item as the line that the game of a setup runs as that item and nothing more:
@@ -21,6 +22,9 @@ class GameLine
 {
 public:
     explicit GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames = {});
+    // The alias names (lower case) are found by findAliasNames, and only when a line first needs them:
+    // most lines do not.
+    GameLine(QuakeVersion quakeVersion, std::function<QSet<QString>()> findAliasNames);
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
@@ -36,6 +40,16 @@ public:
         qsizetype size() const { return lead.size() + item.size() + 1 + value.size() + (quoted ? 2 : 0); }
     };
     std::optional<PlainLine> plainLine(const ConfigItem &item) const;
+    // The plain line of the item in the code page of the files (Cp1252), put at out, which has room for
+    // PlainLineRoom bytes more than the item and its configuration have characters. Nothing where the
+    // item has no plain line. Most items take one pass over each of their texts.
+    static constexpr qsizetype PlainLineRoom = 9;
+    struct EncodedLine
+    {
+        qsizetype bytes;
+        qsizetype length; // in characters, as PlainLine::size()
+    };
+    std::optional<EncodedLine> encodePlainLine(const ConfigItem &item, char *out) const;
     // Whether the item's line had to be changed to keep it to its one command (a ";" outside quotes
     // gets a quote in front, a line break becomes a space, an open quote in a trailing note is closed
     // so that Quake II runs the line): such an item does not read back exactly.
@@ -54,6 +68,9 @@ public:
     static bool readsBackBare(QStringView configuration);
 
 private:
+    // The plain line the item has if its texts hold none of the characters that keep a line from
+    // being plain.
+    std::optional<PlainLine> plainShape(const ConfigItem &item) const;
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
@@ -62,9 +79,12 @@ private:
     bool hasTypedSpecials(QStringView text) const;
     // What goes before the name of a variable made in the program: "set ", or nothing for a variable
     // that id's Quake knows.
-    QString setLead(const QString &name) const;
+    QStringView setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 
+    const QSet<QString> &aliasNames() const;
+
     QuakeVersion m_quakeVersion;
-    QSet<QString> m_aliasNames; // lower case
+    mutable QSet<QString> m_aliasNames; // lower case
+    mutable std::function<QSet<QString>()> m_findAliasNames;
 };

@@ -392,6 +392,15 @@ void TestConfigReader::severalCommandsOnALine_data()
         << QByteArray("; // just a note") << QStringList{"Comment||just a note"};
     QTest::newRow("a comment holds no commands")
         << QByteArray("// cl_bob 0; cl_rollangle 0") << QStringList{"Comment||cl_bob 0; cl_rollangle 0"};
+    QTest::newRow("quotes open and close between commands")
+        << QByteArray("echo \"a;b\";say \"c;d\" ; wait")
+        << QStringList{"Quake setting|echo|a;b", "Quake setting|say|c;d", "Quake setting||wait"};
+    QTest::newRow("a quote left open runs to the end")
+        << QByteArray("bind k \"say a; kill") << QStringList{"Key binding|k|say a; kill"};
+    QTest::newRow("long commands")
+        << QByteArray("bind mouse1 \"weapon 5; wait; +attack; wait; -attack\"; bind mouse2 \"+zoom; wait\"")
+        << QStringList{"Key binding|mouse1|weapon 5; wait; +attack; wait; -attack",
+                       "Key binding|mouse2|+zoom; wait"};
     // Where a binding names its key, a ";" is the key the player meant.
     QTest::newRow("the semicolon key") << QByteArray("bind ;\t\t\"say semi\"; echo bound")
                                        << QStringList{"Key binding|;|say semi", "Quake setting|echo|bound"};

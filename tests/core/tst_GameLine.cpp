@@ -1,4 +1,6 @@
+#include "app/ItemType.h"
 #include "app/QuakeVersion.h"
+#include "formats/Cp1252.h"
 #include "formats/GameConsole.h"
 #include "formats/GameLine.h"
 #include "support/TestContext.h"
@@ -24,6 +26,7 @@ class TestGameLine : public QObject
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void encodedPlainLines();
     void noLineRunsMoreThanItsItem_data();
     void noLineRunsMoreThanItsItem();
     void altered_data();
@@ -170,10 +173,87 @@ void TestGameLine::lines()
     // The writer's short way, where there is one, gives the same line.
     if (const auto plain = GameLine(game, aliases).plainLine(item)) {
         const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
-        QCOMPARE(plain->lead.toString() + plain->item.toString() + u' ' + quote + plain->value.toString() + quote,
+        QCOMPARE(plain->lead.toString() + plain->item.toString() + u' ' + quote + plain->value.toString() +
+                     quote,
                  line);
         QCOMPARE(plain->size(), line.size());
     }
+    // The writer puts a plain line's bytes straight into the file's.
+    QByteArray bytes(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+    const auto encoded = GameLine(game, aliases).encodePlainLine(item, bytes.data());
+    QCOMPARE(encoded.has_value(), GameLine(game, aliases).plainLine(item).has_value());
+    if (encoded) {
+        QCOMPARE(bytes.first(encoded->bytes), Cp1252::encode(line));
+        QCOMPARE(encoded->length, line.size());
+    }
+    // Alias names found only when a line needs them give the same lines.
+    QCOMPARE(GameLine(game, [&] { return aliases; }).line(item), line);
+}
+
+// The writer's one pass over the texts of an item gives the bytes of its plain line, or tells that it
+// has none, with the character that keeps a line from being plain (or needs the code page's care)
+// anywhere in the item or the value, in texts short and long.
+void TestGameLine::encodedPlainLines()
+{
+    const QList<char16_t> odd = {u'"', u';', u' ',   u'\t',  u'\r',  u'\n',  0,     u'/',
+                                 0x7F, 0xE9, 0x20AC, 0x0100, 0x8A9E, 0xFFFD, 0xD83D};
+    const auto filler = [](qsizetype size) {
+        QString text;
+        for (qsizetype i = 0; i < size; ++i)
+            text.append(QChar(u"xk_0123456789+-.mq"[i % 18]));
+        return text;
+    };
+    QList<ConfigItem> kinds;
+    for (const ItemType type : ItemTypes)
+        kinds.append({itemTypeName(type), QString(), QString()});
+    for (const SettingForm form : {SettingForm::Set, SettingForm::BareQuoted, SettingForm::Bare}) {
+        ConfigItem setting{itemTypeName(ItemType::QuakeSetting), QString(), QString(), form};
+        kinds.append(setting);
+    }
+    int plainCount = 0;
+    int cases = 0;
+    for (const QuakeVersion game : QuakeVersions) {
+        const GameLine lines(game);
+        for (const ConfigItem &kind : kinds) {
+            for (const qsizetype size : {1, 2, 5, 7, 8, 9, 15, 16, 17, 23, 31, 40}) {
+                for (int place = 0; place < 2; ++place) {
+                    for (const qsizetype at : {qsizetype(0), size / 2, size - 1}) {
+                        for (const char16_t c : odd) {
+                            ConfigItem item = kind;
+                            item.item = filler(place == 0 ? size : 6);
+                            item.configuration = filler(place == 1 ? size : 6);
+                            QString &text = place == 0 ? item.item : item.configuration;
+                            text[at] = QChar(c);
+                            // A high surrogate also stands in a pair, where the text has room.
+                            if (c == 0xD83D && at + 1 < size)
+                                text[at + 1] = QChar(0xDE00);
+                            ++cases;
+                            const std::optional<GameLine::PlainLine> plain = lines.plainLine(item);
+                            QByteArray bytes(
+                                item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+                            const auto encoded = lines.encodePlainLine(item, bytes.data());
+                            const QString what = QStringLiteral("%1 %2 \"%3\" \"%4\"")
+                                                     .arg(int(game))
+                                                     .arg(item.typeName, item.item, item.configuration);
+                            QVERIFY2(encoded.has_value() == plain.has_value(), qPrintable(what));
+                            if (!plain)
+                                continue;
+                            ++plainCount;
+                            const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
+                            const QString line = plain->lead.toString() + plain->item.toString() + u' ' +
+                                                 quote + plain->value.toString() + quote;
+                            QVERIFY2(line == lines.line(item), qPrintable(what));
+                            QVERIFY2(bytes.first(encoded->bytes) == Cp1252::encode(line), qPrintable(what));
+                            QVERIFY2(encoded->length == line.size(), qPrintable(what));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Both ways were taken, many times.
+    QVERIFY(plainCount > 1000);
+    QVERIFY(cases - plainCount > 1000);
 }
 
 void TestGameLine::noLineRunsMoreThanItsItem_data()
@@ -312,7 +392,8 @@ void TestGameLine::fault_data()
     // "bind"T would bind T.
     QTest::newRow("setting named with a quote, Quake 3")
         << imported(makeItem("Quake setting", "bind\"T", "x")) << 2 << QString() << other;
-    QTest::newRow("key with a quote, Quake 3") << makeItem("Key binding", "a\"b", "x") << 2 << QString() << other;
+    QTest::newRow("key with a quote, Quake 3")
+        << makeItem("Key binding", "a\"b", "x") << 2 << QString() << other;
 }
 
 void TestGameLine::fault()
