@@ -9,6 +9,7 @@
 #include "formats/LineSource.h"
 #include "formats/Quoting.h"
 #include "formats/StepRunner.h"
+#include "formats/TextCopy.h"
 
 #include <vector>
 
@@ -262,7 +263,7 @@ private:
             l = l.sliced(1);
         if (l.startsWith(u'/')) {
             entry.typeName = itemTypeName(ItemType::Comment);
-            entry.configuration = (l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l).toString();
+            entry.configuration = TextCopy::of(l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l);
             return true;
         }
         // A ";" that only gaps (or a note) follow ends the command there: it is no part of the value.

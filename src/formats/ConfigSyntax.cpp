@@ -3,6 +3,7 @@
 #include "app/ItemType.h"
 #include "formats/CharSearch.h"
 #include "formats/GameCommands.h"
+#include "formats/TextCopy.h"
 
 qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
 {
@@ -208,7 +209,7 @@ QString ConfigSyntax::unquoted(QStringView text)
         s = s.sliced(1);
     while (!s.isEmpty() && s.back() == u'"')
         s.chop(1);
-    return trimGaps(s).toString();
+    return TextCopy::of(trimGaps(s));
 }
 
 QString ConfigSyntax::configurationOf(QStringView rest)
@@ -222,13 +223,13 @@ QString ConfigSyntax::configurationOf(QStringView rest)
     const QStringView value = trimGaps(rest.first(valueEnd));
     const QStringView note = rest.sliced(valueEnd);
     if (unquoted(value).isEmpty())
-        return QStringLiteral("\"\"") + note.toString();
+        return TextCopy::joined({u"\"\"", note});
     // The writer opens the value with a quote unless it begins with one.
     if (value.startsWith(u'"') && !value.sliced(1).startsWith(u'"'))
-        return value.sliced(1).toString() + note.toString();
+        return TextCopy::joined({value.sliced(1), note});
     if (value.startsWith(u'"'))
-        return value.toString() + note.toString();
-    return value.toString() + u'"' + note.toString();
+        return TextCopy::joined({value, note});
+    return TextCopy::joined({value, u"\"", note});
 }
 
 QString ConfigSyntax::configurationOfSet(QStringView rest)
@@ -244,5 +245,5 @@ QString ConfigSyntax::configurationOfSet(QStringView rest)
     if (flag != u"u" && flag != u"s")
         return configurationOf(rest);
     const qsizetype valueEnd = (value.data() - rest.data()) + gap;
-    return value.first(gap).toString() + u'"' + rest.sliced(valueEnd).toString();
+    return TextCopy::joined({value.first(gap), u"\"", rest.sliced(valueEnd)});
 }

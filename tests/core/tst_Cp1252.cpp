@@ -1,12 +1,14 @@
 #include "formats/CharSearch.h"
 #include "formats/Cp1252.h"
+#include "formats/TextCopy.h"
 
 #include <QTest>
 
 #include <algorithm>
 
-// The code page does plain ASCII many characters at a time and the rest one by one: whatever the length
-// of a text and wherever its other characters stand, both ways give the same bytes and characters.
+// The code page, the searches and the copies do plain text many characters at a time and the rest one by
+// one: whatever the length of a text and wherever its other characters stand, both ways give the same
+// bytes and characters.
 class TestCp1252 : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void everyByteRoundTrips();
     void asciiStopsWhereItMust();
     void searchFindsTheFirst();
+    void copiesEveryLengthAndPlace();
 };
 
 namespace {
@@ -156,6 +159,33 @@ void TestCp1252::searchFindsTheFirst()
             }
         }
     }
+}
+
+void TestCp1252::copiesEveryLengthAndPlace()
+{
+    // Characters of every kind, none twice in a row, so that a character copied from the wrong place or
+    // a block copied twice shows.
+    QString source;
+    for (int i = 0; i < 3 * LongestText; ++i)
+        source.append(QChar(char16_t(i % 3 == 0 ? 0x20AC + i : u'a' + i % 26)));
+    for (qsizetype size = 0; size <= LongestText; ++size) {
+        for (qsizetype at = 0; at <= 9; ++at) {
+            const QStringView text = QStringView(source).sliced(at, size);
+            const QString copy = TextCopy::of(text);
+            QCOMPARE(copy, text.toString());
+            // The copy is a string of its own, not a view into the source.
+            QVERIFY(copy.isEmpty() || copy.constData() != text.data());
+            for (qsizetype cut = 0; cut <= size; cut += 3) {
+                const QStringView tail = QStringView(source).sliced(2 * LongestText, size % 5);
+                QCOMPARE(TextCopy::joined({text.first(cut), u"\"", text.sliced(cut), tail}),
+                         text.first(cut).toString() + u'"' + text.sliced(cut).toString() + tail.toString());
+            }
+        }
+    }
+    // An empty text stays what it was: null or empty.
+    QVERIFY(TextCopy::of(QStringView()).isNull());
+    QVERIFY(!TextCopy::of(QStringView(u"")).isNull());
+    QVERIFY(!TextCopy::joined({QStringView(), QStringView()}).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestCp1252)
