@@ -158,14 +158,8 @@ bool beginsNoCase(QStringView text, const char *word)
 
 } // namespace
 
-std::optional<ItemType> ConfigSyntax::keywordType(QStringView line)
+std::optional<ItemType> ConfigSyntax::keywordTypeOfWord(QStringView line)
 {
-    // Most lines begin with none of the three: told by their first letter.
-    if (line.isEmpty())
-        return std::nullopt;
-    const char16_t first = line.front().unicode() | 0x20;
-    if (first != u'b' && first != u's' && first != u'a')
-        return std::nullopt;
     qsizetype end = 0;
     while (end < line.size() && !isGap(line[end]))
         ++end;

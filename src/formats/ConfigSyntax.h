@@ -35,7 +35,17 @@ public:
     // The item type of a keyword line: a line whose first word begins with "bind" is a key binding,
     // with "set" a Quake setting, with "alias" a command alias, in any letter case; unless that word
     // is a console command of a game that merely begins so (bindlist, setinfo). None for other lines.
-    static std::optional<ItemType> keywordType(QStringView line);
+    static std::optional<ItemType> keywordType(QStringView line)
+    {
+        // Most lines begin with none of the three: told by their first letter, inline, so that no call
+        // returns an optional through memory.
+        if (line.isEmpty())
+            return std::nullopt;
+        const char16_t first = line.front().unicode() | 0x20;
+        if (first != u'b' && first != u's' && first != u'a')
+            return std::nullopt;
+        return keywordTypeOfWord(line);
+    }
     // The line without the ";" that end its command: each outside quotes with only gaps after it, before
     // the end of the line or a trailing comment, which stays. Nothing when there is none.
     static std::optional<QString> withoutEndingSemicolons(QStringView line);
@@ -60,4 +70,8 @@ public:
     // after the value ("set hostname Arena s"): an unquoted value of one word and the flag "u" or "s"
     // keeps the flag after the value's closing quote, so that it is written back as a word of its own.
     static QString configurationOfSet(QStringView rest);
+
+private:
+    // keywordType() of a line whose first letter is a b, an s or an a.
+    static std::optional<ItemType> keywordTypeOfWord(QStringView line);
 };

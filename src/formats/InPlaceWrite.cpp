@@ -32,7 +32,7 @@ bool InPlaceWrite::confirm(UserInteraction &interaction, const QString &path)
 
 InPlaceWrite::InPlaceWrite(const QString &path) : m_path(path), m_file(path) {}
 
-std::optional<FailureKind> InPlaceWrite::open()
+StepFailure InPlaceWrite::open()
 {
     if (m_file.isOpen())
         return std::nullopt;
@@ -48,12 +48,12 @@ std::optional<FailureKind> InPlaceWrite::open()
     return std::nullopt;
 }
 
-std::optional<FailureKind> InPlaceWrite::write(const QByteArray &bytes)
+StepFailure InPlaceWrite::write(const QByteArray &bytes)
 {
     m_note.clear();
     if (!m_file.isOpen())
         return FailureKind::FileNotOpen;
-    const std::optional<FailureKind> failure = put(bytes);
+    const StepFailure failure = put(bytes);
     if (!failure) {
         m_file.close();
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<FailureKind> InPlaceWrite::write(const QByteArray &bytes)
     return failure;
 }
 
-std::optional<FailureKind> InPlaceWrite::put(const QByteArray &bytes)
+StepFailure InPlaceWrite::put(const QByteArray &bytes)
 {
     if (!m_file.seek(0))
         return FailureKind::DeviceIO;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/FailureKind.h"
+#include "formats/StepFailure.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -29,16 +30,16 @@ public:
     explicit InPlaceWrite(const QString &path);
 
     // Opens the file and keeps its contents. The failure kind, or nothing.
-    std::optional<FailureKind> open();
+    StepFailure open();
     // Writes bytes over the file, which then holds them alone, and closes it. When that fails the old
     // contents are written back, note() says whether that worked, and the file stays open for another try.
-    std::optional<FailureKind> write(const QByteArray &bytes);
+    StepFailure write(const QByteArray &bytes);
     // After a failed write: what became of the file, as a sentence for the error box.
     QString note() const { return m_note; }
 
 private:
     // Puts bytes at the start of the file and cuts it after them. The failure kind, or nothing.
-    std::optional<FailureKind> put(const QByteArray &bytes);
+    StepFailure put(const QByteArray &bytes);
 
     QString m_path;
     QFile m_file;

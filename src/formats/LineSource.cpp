@@ -8,16 +8,17 @@
 
 LineSource::LineSource(const QString &path) : m_path(path), m_file(path) {}
 
-std::optional<FailureKind> LineSource::open()
+StepFailure LineSource::open()
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return openFailureKind(m_path, FileUse::Reading);
+    m_open = true;
     return std::nullopt;
 }
 
-std::optional<FailureKind> LineSource::fill()
+StepFailure LineSource::fillBlock()
 {
-    if (!m_file.isOpen())
+    if (!m_open)
         return FailureKind::FileNotOpen;
     while (m_position >= m_block.size() && !m_endOfFile) {
         m_block.resize(BlockSize);
@@ -74,15 +75,7 @@ void LineSource::consumeLineEnd(qsizetype end)
     }
 }
 
-std::optional<FailureKind> LineSource::testEnd(bool &atEndOfFile)
-{
-    if (const auto failure = fill())
-        return failure;
-    atEndOfFile = atEnd() && m_partial.isEmpty() && !m_tooLong;
-    return std::nullopt;
-}
-
-std::optional<FailureKind> LineSource::readLine(QStringView &line)
+StepFailure LineSource::readLineAnyWay(QStringView &line)
 {
     if (const auto failure = fill())
         return failure;
@@ -155,5 +148,6 @@ void LineSource::skipLine()
 
 void LineSource::close()
 {
+    m_open = false;
     m_file.close();
 }

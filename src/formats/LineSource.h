@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/FailureKind.h"
+#include "formats/StepFailure.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,12 +25,34 @@ public:
 
     explicit LineSource(const QString &path);
 
-    std::optional<FailureKind> open();
+    StepFailure open();
+
+    // testEnd() and readLine() are called for every line: their common case, a whole line in the block
+    // at hand, is inline, so that no call returns its outcome through memory, which cost more than
+    // finding the line.
+
     // Sets atEnd to whether no further line is left.
-    std::optional<FailureKind> testEnd(bool &atEnd);
+    StepFailure testEnd(bool &atEndOfFile)
+    {
+        if (const auto failure = fill())
+            return failure;
+        atEndOfFile = atEnd() && m_partial.isEmpty() && !m_tooLong;
+        return std::nullopt;
+    }
     // Reads the next line. A line that is too long is not handed out, and its read fails again until
     // skipLine() steps over it.
-    std::optional<FailureKind> readLine(QStringView &line);
+    StepFailure readLine(QStringView &line)
+    {
+        if (m_open && !m_tooLong && m_partial.isEmpty() && m_position < m_block.size()) {
+            const qsizetype end = findLineEnd();
+            if (end >= 0 && end - m_position <= LongestLine) {
+                line = keep(m_block.constData() + m_position, end - m_position);
+                consumeLineEnd(end);
+                return std::nullopt;
+            }
+        }
+        return readLineAnyWay(line);
+    }
     // Steps over the next line after its read was skipped, where there is one to step over.
     void skipLine();
     void close();
@@ -38,7 +61,15 @@ private:
     static constexpr qsizetype BlockSize = 256 * 1024;
 
     // Makes sure an unread byte is at hand unless the file is at its end.
-    std::optional<FailureKind> fill();
+    StepFailure fill()
+    {
+        if (m_open && m_position < m_block.size())
+            return std::nullopt;
+        return fillBlock();
+    }
+    StepFailure fillBlock();
+    // readLine() for any line: one that runs on into the next block, the last one, one too long.
+    StepFailure readLineAnyWay(QStringView &line);
     // The position of the first CR or LF at or after m_position in the block, or -1.
     qsizetype findLineEnd();
     // Steps over the line end at position end of the block (a LF of a CR LF may be in the next block).
@@ -47,6 +78,8 @@ private:
 
     QString m_path;
     QFile m_file;
+    // The file is open: opened, and not closed since.
+    bool m_open = false;
     QByteArray m_block;
     qsizetype m_position = 0;
     bool m_endOfFile = false;

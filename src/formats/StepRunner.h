@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/FailureKind.h"
+#include "formats/StepFailure.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,7 +19,7 @@ class StepRunner
 public:
     enum class Direction { Reading, Writing };
     enum class Outcome { Done, Skipped, Aborted };
-    using Failure = std::optional<FailureKind>;
+    using Failure = StepFailure;
 
     StepRunner(UserInteraction &interaction, Direction direction, const QString &path);
 

@@ -122,15 +122,15 @@ void TestLineSource::tooLongLineAcrossBlocks()
     QVERIFY(!source.readLine(line));
     QCOMPARE(line, u"first");
     // Asked again, the long line fails again; once stepped over, the next line follows.
-    QCOMPARE(source.readLine(line), std::optional<FailureKind>(FailureKind::LineTooLong));
-    QCOMPARE(source.readLine(line), std::optional<FailureKind>(FailureKind::LineTooLong));
+    QCOMPARE(source.readLine(line), StepFailure(FailureKind::LineTooLong));
+    QCOMPARE(source.readLine(line), StepFailure(FailureKind::LineTooLong));
     source.skipLine();
     QVERIFY(!source.readLine(line));
     QCOMPARE(line, u"next");
     bool atEnd = false;
     QVERIFY(!source.testEnd(atEnd));
     QVERIFY(atEnd);
-    QCOMPARE(source.readLine(line), std::optional<FailureKind>(FailureKind::DeviceIO));
+    QCOMPARE(source.readLine(line), StepFailure(FailureKind::DeviceIO));
 }
 
 QTEST_GUILESS_MAIN(TestLineSource)
