@@ -305,8 +305,8 @@ private:
 
         // A first word that begins like bind, set or alias makes a keyword line, unless it is a
         // console command that merely begins so.
-        if (const std::optional<ItemType> type = ConfigSyntax::keywordType(l))
-            return keyword(*type);
+        if (ItemType type; ConfigSyntax::isKeywordLine(l, type))
+            return keyword(type);
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
         entry.typeName = itemTypeName(ItemType::QuakeSetting);

@@ -158,42 +158,44 @@ bool beginsNoCase(QStringView text, const char *word)
 
 } // namespace
 
-std::optional<ItemType> ConfigSyntax::keywordTypeOfWord(QStringView line)
+bool ConfigSyntax::isKeywordWord(QStringView line, ItemType &type)
 {
     qsizetype end = 0;
     while (end < line.size() && !isGap(line[end]))
         ++end;
     const QStringView word = line.first(end);
-    const std::optional<ItemType> type = beginsNoCase(word, "bind")    ? ItemType::KeyBinding
-                                         : beginsNoCase(word, "set")   ? ItemType::QuakeSetting
-                                         : beginsNoCase(word, "alias") ? std::optional(ItemType::CommandAlias)
-                                                                       : std::nullopt;
-    if (!type)
-        return std::nullopt;
+    if (beginsNoCase(word, "bind"))
+        type = ItemType::KeyBinding;
+    else if (beginsNoCase(word, "set"))
+        type = ItemType::QuakeSetting;
+    else if (beginsNoCase(word, "alias"))
+        type = ItemType::CommandAlias;
+    else
+        return false;
     // The keywords themselves: bind, set, seta, sets, setu and alias.
     switch (word.size()) {
     case 3:
-        return type; // set
+        return true; // set
     case 4:
         if (type != ItemType::QuakeSetting)
-            return type; // bind
+            return true; // bind
         switch (word[3].unicode() | 0x20) {
         case u'a':
         case u's':
         case u'u':
-            return type;
+            return true;
         default:
             break;
         }
         break;
     case 5:
         if (type == ItemType::CommandAlias)
-            return type;
+            return true;
         break;
     default:
         break;
     }
-    return GameCommands::isCommandOfAnyGame(word) ? std::nullopt : type;
+    return !GameCommands::isCommandOfAnyGame(word);
 }
 
 QString ConfigSyntax::unquoted(QStringView text)

@@ -32,19 +32,24 @@ public:
     // the start of text, which stands inside an opening quote when insideQuote is set. A comment starts
     // where a word may start: at the start of text, after a gap, or right after a closing quote.
     static qsizetype trailingComment(QStringView text, bool insideQuote = false);
-    // The item type of a keyword line: a line whose first word begins with "bind" is a key binding,
-    // with "set" a Quake setting, with "alias" a command alias, in any letter case; unless that word
-    // is a console command of a game that merely begins so (bindlist, setinfo). None for other lines.
-    static std::optional<ItemType> keywordType(QStringView line)
+    // Whether a line is a keyword line, and type the item type it makes: a line whose first word begins
+    // with "bind" is a key binding, with "set" a Quake setting, with "alias" a command alias, in any
+    // letter case; unless that word is a console command of a game that merely begins so (bindlist,
+    // setinfo). Inline, as most lines are told by their first letter; and no optional, which GCC builds
+    // in memory by parts and reads back whole, a stall on every line.
+    static bool isKeywordLine(QStringView line, ItemType &type)
     {
-        // Most lines begin with none of the three: told by their first letter, inline, so that no call
-        // returns an optional through memory.
         if (line.isEmpty())
-            return std::nullopt;
+            return false;
         const char16_t first = line.front().unicode() | 0x20;
         if (first != u'b' && first != u's' && first != u'a')
-            return std::nullopt;
-        return keywordTypeOfWord(line);
+            return false;
+        return isKeywordWord(line, type);
+    }
+    static bool isKeywordLine(QStringView line)
+    {
+        ItemType type;
+        return isKeywordLine(line, type);
     }
     // The line without the ";" that end its command: each outside quotes with only gaps after it, before
     // the end of the line or a trailing comment, which stays. Nothing when there is none.
@@ -72,6 +77,6 @@ public:
     static QString configurationOfSet(QStringView rest);
 
 private:
-    // keywordType() of a line whose first letter is a b, an s or an a.
-    static std::optional<ItemType> keywordTypeOfWord(QStringView line);
+    // isKeywordLine() of a line whose first letter is a b, an s or an a.
+    static bool isKeywordWord(QStringView line, ItemType &type);
 };

@@ -55,11 +55,11 @@ QString word(const QString &item, QuakeVersion game)
     if (item.contains(Quote)) {
         // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
         // or a comment, and the reader takes it off again.
-        const bool misread = item.startsWith(u'/') || ConfigSyntax::keywordType(item);
+        const bool misread = item.startsWith(u'/') || ConfigSyntax::isKeywordLine(item);
         return misread && !item.startsWith(Quote) ? Quote + item : item;
     }
     if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
-        ConfigSyntax::keywordType(item) || splitsWord(item, game))
+        ConfigSyntax::isKeywordLine(item) || splitsWord(item, game))
         return Quote + item + Quote;
     return item;
 }
@@ -145,7 +145,7 @@ bool GameLine::readsBackBare(QStringView configuration)
     }
     // A ";" at its end would end the command there and be lost; a word that begins like a keyword is
     // read as that keyword's line, unless it is a command.
-    return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::keywordType(configuration);
+    return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::isKeywordLine(configuration);
 }
 
 bool GameLine::hasTypedSpecials(QStringView text) const
@@ -250,7 +250,7 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         return PlainLine{u"//", item.item, item.configuration, false};
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
-    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::keywordType(item.item) ||
+    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::isKeywordLine(item.item) ||
         splitsWord(item.item, m_quakeVersion))
         return std::nullopt;
     return PlainLine{lead, item.item, item.configuration};
