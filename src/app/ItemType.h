@@ -42,21 +42,37 @@ inline constexpr std::array<const char16_t *, ItemTypeCount> Shared = {KeyBindin
 QString itemTypeName(ItemType type);
 // The type of a type name that is not one of the shared ones (exact, case-sensitive), or none.
 std::optional<ItemType> itemTypeFromText(const QString &typeName);
-// The type of a type name (exact, case-sensitive), or none.
-inline std::optional<ItemType> itemTypeFromName(const QString &typeName)
+// Whether a type name (exact, case-sensitive) is one of the four, and type set to its type. The
+// reader and the writer ask this of every item: it gives a flag and sets the type, as GCC builds an
+// optional of a type in memory by parts and reads it back whole, a stall on every item.
+inline bool findItemType(const QString &typeName, ItemType &type)
 {
     // The readers and the list hand over the shared names: most are found by their text's address.
     const auto *text = reinterpret_cast<const char16_t *>(typeName.constData());
     for (std::size_t i = 0; i < ItemTypeCount; ++i) {
-        if (text == ItemTypeText::Shared[i])
-            return ItemTypes[i];
+        if (text == ItemTypeText::Shared[i]) {
+            type = ItemTypes[i];
+            return true;
+        }
     }
-    return itemTypeFromText(typeName);
+    if (const std::optional<ItemType> found = itemTypeFromText(typeName)) {
+        type = *found;
+        return true;
+    }
+    return false;
+}
+// The type of a type name (exact, case-sensitive), or none.
+inline std::optional<ItemType> itemTypeFromName(const QString &typeName)
+{
+    if (ItemType type; findItemType(typeName, type))
+        return type;
+    return std::nullopt;
 }
 // Whether the type name is exactly that of the type.
 inline bool hasItemType(const QString &typeName, ItemType type)
 {
-    return itemTypeFromName(typeName) == type;
+    ItemType found;
+    return findItemType(typeName, found) && found == type;
 }
 // The type name as the user reads it, in the user's language. The type name itself is what files and
 // lists hold; a text that is none of the four comes back as it is.

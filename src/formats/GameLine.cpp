@@ -217,11 +217,11 @@ QString GameLine::line(const ConfigItem &item) const
 
 std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
 {
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (!type)
+    ItemType type;
+    if (!findItemType(item.typeName, type))
         return std::nullopt;
     QStringView lead;
-    switch (*type) {
+    switch (type) {
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
