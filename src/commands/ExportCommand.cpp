@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ConfigItemList.h"
-#include "app/GameName.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
 #include "commands/ExportHeader.h"
@@ -13,6 +12,7 @@
 #include "commands/TypedFileName.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupCheck.h"
+#include "games/GameProfile.h"
 
 #include <QFileInfo>
 
@@ -69,7 +69,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 
     // Written for the setup's game, after the player has seen what the game will do otherwise than the
     // list reads.
-    const QuakeVersion game = context.state.quakeVersion;
+    const Game game = context.state.game;
     const QString fileName = QFileInfo(*path).fileName();
     const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
     QList<CheckFinding> findings;
@@ -80,7 +80,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     if (!findings.isEmpty() && !context.interaction->confirmFindings(
                                    tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
-                                       .arg(fileName, GameName::of(game)),
+                                       .arg(fileName, GameProfile::of(game).displayName()),
                                    findings))
         return;
     if (const std::optional<QString> kept =

@@ -58,12 +58,11 @@ bool keepInPlace(UserInteraction &interaction, QFile &original, const QString &b
 
 } // namespace
 
-GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName,
-                                          QuakeVersion quakeVersion)
+GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, Game game)
 {
     Plan plan;
     plan.fileName = fileName;
-    const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion, ConfigFileWriter::Target::GameFile);
+    const QStringList lines = ConfigFileWriter::lines(buffer, game, ConfigFileWriter::Target::GameFile);
     QList<qsizetype> bytes;
     bytes.reserve(lines.size());
     // One byte a character in the file's code page, and CR LF.
@@ -75,7 +74,7 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
         bytes.append(size);
         plan.bytes += size;
     }
-    const qsizetype limit = ConfigFileParts::partLimit(quakeVersion);
+    const qsizetype limit = ConfigFileParts::partLimit(game);
     plan.tooLarge = plan.bytes > limit;
     plan.canSplit = ConfigFileParts::canChain(fileName);
     if (plan.tooLarge && plan.canSplit)
@@ -85,20 +84,20 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     return plan;
 }
 
-std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersion quakeVersion)
+std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, Game game)
 {
     if (!plan.tooLarge)
         return std::nullopt;
     if (!plan.canSplit || plan.partCount() < 2)
-        return SetupCheck::tooLargeFinding(plan.bytes, plan.fileName, quakeVersion);
+        return SetupCheck::tooLargeFinding(plan.bytes, plan.fileName, game);
     QStringList others;
     for (int part = 2; part <= plan.partCount(); ++part)
         others.append(ConfigFileParts::partName(plan.fileName, part));
-    return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, quakeVersion);
+    return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, game);
 }
 
 std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                             const QString &path, const Plan &plan, QuakeVersion quakeVersion)
+                                             const QString &path, const Plan &plan, Game game)
 {
     int first = 1;
     for (int part = 1; part <= plan.partCount(); ++part) {
@@ -112,7 +111,7 @@ std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const
                 ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1))
                 : ConfigItem();
         // Whatever the writer answers, the next part is written too: its box has told the player.
-        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion,
+        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), game,
                                     ConfigFileWriter::Target::GameFile);
         first = last + 1;
     }

@@ -4,9 +4,10 @@
 #include "formats/CharSearch.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/Cp1252.h"
-#include "formats/GameCommands.h"
-#include "formats/GameConsole.h"
-#include "formats/GameVariables.h"
+#include "games/GameCommands.h"
+#include "games/GameConsole.h"
+#include "games/GameProfile.h"
+#include "games/GameVariables.h"
 
 #include <utility>
 
@@ -24,7 +25,7 @@ bool hasGap(QStringView text)
 }
 
 // Quake's plain words end at these characters, which stand as words of their own: "quit:now" runs quit.
-bool hasQuake1Single(QStringView text)
+bool hasPunctuationWord(QStringView text)
 {
     for (const QChar c : text) {
         switch (c.unicode()) {
@@ -43,14 +44,14 @@ bool hasQuake1Single(QStringView text)
 }
 
 // Whether the game would take the text apart where the other games see one word.
-bool splitsWord(QStringView text, QuakeVersion game)
+bool splitsWord(QStringView text, Game game)
 {
-    return game == QuakeVersion::Quake1 && hasQuake1Single(text);
+    return GameProfile::of(game).console.punctuationWords && hasPunctuationWord(text);
 }
 
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
 // read as a keyword at the start of a line.
-QString word(const QString &item, QuakeVersion game)
+QString word(const QString &item, Game game)
 {
     if (item.contains(Quote)) {
         // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
@@ -117,13 +118,10 @@ std::pair<QStringView, QStringView> bareParts(QStringView configuration)
 
 } // namespace
 
-GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
-    : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
-{
-}
+GameLine::GameLine(Game game, QSet<QString> aliasNames) : m_game(game), m_aliasNames(std::move(aliasNames)) {}
 
-GameLine::GameLine(QuakeVersion quakeVersion, std::function<QSet<QString>()> findAliasNames)
-    : m_quakeVersion(quakeVersion), m_findAliasNames(std::move(findAliasNames))
+GameLine::GameLine(Game game, std::function<QSet<QString>()> findAliasNames)
+    : m_game(game), m_findAliasNames(std::move(findAliasNames))
 {
 }
 
@@ -150,23 +148,24 @@ bool GameLine::readsBackBare(QStringView configuration)
 
 bool GameLine::hasTypedSpecials(QStringView text) const
 {
-    return text.contains(u';') || (m_quakeVersion == QuakeVersion::Quake2 && text.contains(u'$'));
+    return text.contains(u';') ||
+           (GameProfile::of(m_game).console.dollarExpandsVariable && text.contains(u'$'));
 }
 
 QStringView GameLine::setLead(const QString &name) const
 {
-    if (GameCommands::hasSetCommand(m_quakeVersion))
+    if (GameProfile::of(m_game).console.hasSet)
         return u"set ";
     // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
     // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
-    return GameVariables::isVariable(name, m_quakeVersion) ? QStringView() : QStringView(u"set ");
+    return GameVariables::isVariable(name, m_game) ? QStringView() : QStringView(u"set ");
 }
 
 bool GameLine::isCommand(const QString &name) const
 {
-    if (GameCommands::isCommand(name, m_quakeVersion))
+    if (GameCommands::isCommand(name, m_game))
         return true;
-    if (!GameCommands::hasAliasCommand(m_quakeVersion))
+    if (!GameProfile::of(m_game).console.hasAlias)
         return false;
     const QSet<QString> &aliases = aliasNames();
     return !aliases.isEmpty() && aliases.contains(name.toLower());
@@ -202,9 +201,9 @@ QString GameLine::commandLine(const ConfigItem &item) const
                            (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.item, m_quakeVersion) + u' ' + written + tail.toString();
+        return word(item.item, m_game) + u' ' + written + tail.toString();
     }
-    return word(item.item, m_quakeVersion) + u' ' + opened(configuration);
+    return word(item.item, m_game) + u' ' + opened(configuration);
 }
 
 QString GameLine::line(const ConfigItem &item) const
@@ -251,7 +250,7 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
     if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::isKeywordLine(item.item) ||
-        splitsWord(item.item, m_quakeVersion))
+        splitsWord(item.item, m_game))
         return std::nullopt;
     return PlainLine{lead, item.item, item.configuration};
 }
@@ -319,7 +318,7 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
     const std::optional<ItemType> type = itemTypeFromName(item.typeName);
     if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
         return std::nullopt;
-    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_quakeVersion);
+    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_game);
     if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
     if (commands.isEmpty() || !type)
@@ -367,39 +366,38 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
     if (type == ItemType::Comment)
         return QStringLiteral("//") + item.item + u' ' + item.configuration;
     if (!type)
-        return word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+        return word(item.item, m_game) + u' ' + opened(item.configuration);
     QString line;
     switch (*type) {
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+        line = QStringLiteral("bind ") + word(item.item, m_game) + u' ' + opened(item.configuration);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+        line = QStringLiteral("alias ") + word(item.item, m_game) + u' ' + opened(item.configuration);
         break;
     case ItemType::QuakeSetting: {
-        const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
+        const QString set = GameProfile::of(m_game).console.hasSet ? QStringLiteral("set ") : QString();
         if (item.item.isEmpty()) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
             const bool typed = item.form == SettingForm::Game;
-            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_quakeVersion) &&
+            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_game) &&
                 !(typed && hasTypedSpecials(item.configuration)))
                 return std::nullopt;
-            line = set + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line = set + word(item.item, m_game) + u' ' + opened(item.configuration);
             break;
         }
         switch (item.form) {
         case SettingForm::Set:
-            line =
-                QStringLiteral("set ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line = QStringLiteral("set ") + word(item.item, m_game) + u' ' + opened(item.configuration);
             break;
         case SettingForm::BareQuoted:
-            line = word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line = word(item.item, m_game) + u' ' + opened(item.configuration);
             break;
         case SettingForm::Bare: {
-            line = word(item.item, m_quakeVersion) + u' ';
+            line = word(item.item, m_game) + u' ';
             const qsizetype nameEnd = line.size();
             const auto [words, note] = bareParts(item.configuration);
             line.append(words).append(note);
@@ -416,7 +414,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             if (isCommand(item.item))
                 line = commandLine(item);
             else
-                line = setLead(item.item).toString() + word(item.item, m_quakeVersion) + u' ' +
+                line = setLead(item.item).toString() + word(item.item, m_game) + u' ' +
                        opened(item.configuration);
             break;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ConfigItem.h"
+#include "app/Game.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 #include "ui/ChangeRecorder.h"
 
 #include <QDialog>
@@ -108,7 +108,7 @@ private:
     QCompleter *m_keyCompleter = nullptr;
     QLabel *m_keyHint = nullptr;
     QStringList m_settingEntries;
-    std::optional<QuakeVersion> m_listGame;
+    std::optional<Game> m_listGame;
     QCompleter *m_settingCompleter = nullptr;
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;

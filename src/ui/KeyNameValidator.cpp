@@ -1,7 +1,8 @@
 #include "ui/KeyNameValidator.h"
 
 #include "app/ProgramState.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 
 #include <QLineEdit>
 
@@ -11,17 +12,17 @@ KeyNameValidator::KeyNameValidator(QLineEdit *field, const ProgramState &state)
     connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
 }
 
-bool KeyNameValidator::beginsKeyName(const QString &text, QuakeVersion quakeVersion)
+bool KeyNameValidator::beginsKeyName(const QString &text, Game game)
 {
-    const QStringList names = GameKeyNames::names(quakeVersion);
+    const QStringList names = GameKeyNames::names(game);
     for (const QString &name : names) {
         if (name.startsWith(text, Qt::CaseInsensitive))
             return true;
     }
     // Quake 3 takes any key as "0x" and two hex digits.
-    if (quakeVersion == QuakeVersion::Quake3 && text.size() < 4) {
+    if (GameProfile::of(game).hexKeyNames && text.size() < 4) {
         const QString hex = QStringLiteral("0x00");
-        if (GameKeyNames::knows(QString(text + hex.mid(text.size())), quakeVersion))
+        if (GameKeyNames::knows(QString(text + hex.mid(text.size())), game))
             return true;
     }
     return false;
@@ -29,7 +30,7 @@ bool KeyNameValidator::beginsKeyName(const QString &text, QuakeVersion quakeVers
 
 QValidator::State KeyNameValidator::validate(QString &input, int &pos) const
 {
-    const QuakeVersion game = m_state.quakeVersion;
+    const Game game = m_state.game;
     if (input.isEmpty())
         return Intermediate;
     const QString spelled = GameKeyNames::spelling(input, game);

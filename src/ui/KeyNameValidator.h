@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include <QValidator>
 
 class QLineEdit;
@@ -19,7 +19,7 @@ public:
 
     State validate(QString &input, int &pos) const override;
     // Whether some key name of the game begins with the text, letter case aside.
-    static bool beginsKeyName(const QString &text, QuakeVersion quakeVersion);
+    static bool beginsKeyName(const QString &text, Game game);
 
 private:
     const ProgramState &m_state;

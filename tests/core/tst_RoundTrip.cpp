@@ -1,9 +1,9 @@
+#include "app/Game.h"
 #include "app/ItemBuffer.h"
-#include "app/QuakeVersion.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QTest>
@@ -46,31 +46,31 @@ private Q_SLOTS:
 void TestRoundTrip::gameRunsTheSame_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
 
-    QTest::newRow("Quake 3, tab-aligned") << "q3_tabs.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, vstr scripts") << "q3_scripts.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 2, trailing comments") << "q2_comments.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 1, bare settings") << "q1_bare.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, alias scripts") << "q1_scripts.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 3, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake3;
+    QTest::newRow("Quake 3, tab-aligned") << "q3_tabs.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, vstr scripts") << "q3_scripts.cfg" << Game::Quake3;
+    QTest::newRow("Quake 2, trailing comments") << "q2_comments.cfg" << Game::Quake2;
+    QTest::newRow("Quake 1, bare settings") << "q1_bare.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, alias scripts") << "q1_scripts.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, ; and inner quotes") << "values.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, ; and inner quotes") << "values.cfg" << Game::Quake2;
+    QTest::newRow("Quake 3, ; and inner quotes") << "values.cfg" << Game::Quake3;
     // Indented lines and comments, a ";" that ends a line, notes after commands without arguments, set
     // and bare settings, values of several words, mod commands.
-    QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << QuakeVersion::Quake2;
+    QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << Game::Quake3;
+    QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << Game::Quake2;
     // Lines of several commands.
-    QTest::newRow("Quake 1, several commands") << "several-commands.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, several commands") << "several-commands.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 3, several commands") << "several-commands.cfg" << QuakeVersion::Quake3;
+    QTest::newRow("Quake 1, several commands") << "several-commands.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, several commands") << "several-commands.cfg" << Game::Quake2;
+    QTest::newRow("Quake 3, several commands") << "several-commands.cfg" << Game::Quake3;
 }
 
 void TestRoundTrip::gameRunsTheSame()
 {
     QFETCH(QString, fixture);
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
 
     const QString original = QStringLiteral(KELVANTRIX_TEST_DATA "/") + fixture;
     const QList<ConfigItem> items = readItems(original);

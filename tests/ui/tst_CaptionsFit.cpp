@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
+#include "app/Game.h"
 #include "app/ItemBuffer.h"
-#include "app/QuakeVersion.h"
 #include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/AboutDialog.h"
@@ -234,9 +234,9 @@ void TestCaptionsFit::windows()
     }
 
     // The key chooser names the keys of each game.
-    for (const QuakeVersion version : QuakeVersions) {
+    for (const Game game : Games) {
         QString chosenKey;
-        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), version);
+        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), game);
         problems += check(&keyChooser);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -8,21 +8,14 @@
 // The console commands of each game, so that a Quake setting whose name is a command is written as the
 // command it is and not as a variable of that name. The names are those the games register as console
 // commands (engine, client, server and the commands the game code adds), without the variables. Letter
-// case does not count, as in the games.
-//
-// Games: Quake 1 (id's Quake and QuakeWorld), Quake 2, Quake 3 Arena.
+// case does not count, as in the games. The names are in each game's profile.
 class GameCommands
 {
 public:
     // Whether name is a console command of the game; false for a game this program does not know.
-    static bool isCommand(QStringView name, QuakeVersion quakeVersion);
+    static bool isCommand(QStringView name, Game game);
     // Whether name is a console command of any of the three games.
     static bool isCommandOfAnyGame(QStringView name);
-    // Whether the game sets a variable through a set command. Quake 1 has none: there a variable is
-    // set by its bare name and value.
-    static bool hasSetCommand(QuakeVersion quakeVersion);
-    // Whether the game has the alias command (Quake 3 has not; its players use set and vstr).
-    static bool hasAliasCommand(QuakeVersion quakeVersion);
     // Every command name of the game, in lower case and sorted.
-    static QStringList names(QuakeVersion quakeVersion);
+    static QStringList names(Game game);
 };
