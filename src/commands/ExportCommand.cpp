@@ -12,6 +12,7 @@
 #include "commands/TypedFileName.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupCheck.h"
+#include "games/GameEngine.h"
 #include "games/GameProfile.h"
 
 #include <QFileInfo>
@@ -69,7 +70,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 
     // Written for the setup's game, after the player has seen what the game will do otherwise than the
     // list reads.
-    const Game game = context.state.game;
+    const GameEngine game = GameEngine::of(context.state);
     const QString fileName = QFileInfo(*path).fileName();
     const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
     QList<CheckFinding> findings;
@@ -80,7 +81,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     if (!findings.isEmpty() && !context.interaction->confirmFindings(
                                    tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
-                                       .arg(fileName, GameProfile::of(game).displayName()),
+                                       .arg(fileName, game.profile().displayName()),
                                    findings))
         return;
     if (const std::optional<QString> kept =

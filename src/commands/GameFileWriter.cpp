@@ -58,7 +58,7 @@ bool keepInPlace(UserInteraction &interaction, QFile &original, const QString &b
 
 } // namespace
 
-GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, Game game)
+GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName, GameEngine game)
 {
     Plan plan;
     plan.fileName = fileName;
@@ -84,7 +84,7 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     return plan;
 }
 
-std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, Game game)
+std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, GameEngine game)
 {
     if (!plan.tooLarge)
         return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, Game game)
 }
 
 std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                             const QString &path, const Plan &plan, Game game)
+                                             const QString &path, const Plan &plan, GameEngine game)
 {
     int first = 1;
     for (int part = 1; part <= plan.partCount(); ++part) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CheckFinding.h"
-#include "app/Game.h"
+#include "games/GameEngine.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -31,9 +31,9 @@ public:
 
         int partCount() const { return int(partLines.size()); }
     };
-    static Plan plan(const ItemBuffer &buffer, const QString &fileName, Game game);
+    static Plan plan(const ItemBuffer &buffer, const QString &fileName, GameEngine game);
     // What the check says about the plan: nothing when the lines fit one file.
-    static std::optional<CheckFinding> finding(const Plan &plan, Game game);
+    static std::optional<CheckFinding> finding(const Plan &plan, GameEngine game);
 
     // Writes the file at path, whose name is the plan's, and its parts beside it, each under a header
     // line of the moment it is written. A file or part that Kelvantrix did not write is first kept as
@@ -41,7 +41,7 @@ public:
     // report failed writes. Returns the file that could not be kept as ".bak", which is left as it was,
     // with the parts after it not written.
     static std::optional<QString> write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                        const QString &path, const Plan &plan, Game game);
+                                        const QString &path, const Plan &plan, GameEngine game);
 
     // The name a copy of a file that Kelvantrix did not write gets: the file's name and this.
     static QString backupSuffix() { return QStringLiteral(".bak"); }

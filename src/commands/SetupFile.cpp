@@ -14,6 +14,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+#include "games/GameEngine.h"
 #include "games/OptionsStore.h"
 
 #include <QFileInfo>
@@ -55,7 +56,8 @@ bool writeSetup(AppContext &context, const QString &path)
         return false;
     }
     const QString header = SetupHeader::build(context.state, *context.configFolders);
-    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header, context.state.game)) {
+    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header,
+                                 GameEngine::of(context.state))) {
         context.interaction->message(saveErrorTitle(),
                                      SetupFile::tr("An error occured while saving the file!"),
                                      MessageIcon::Error, MessageButtons::Ok);

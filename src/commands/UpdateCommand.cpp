@@ -12,6 +12,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 #include "formats/SetupCheck.h"
+#include "games/GameEngine.h"
 #include "games/GameProfile.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void UpdateCommand::run(AppContext &context)
         ItemLimit::refuse(interaction);
         return;
     }
-    const Game game = context.state.game;
+    const GameEngine game = GameEngine::of(context.state);
 
     // What the game will do otherwise than the list reads: the player decides before anything is written.
     const GameFileWriter::Plan plan = GameFileWriter::plan(context.buffer, FileName, game);
@@ -70,7 +71,7 @@ void UpdateCommand::run(AppContext &context)
     if (!findings.isEmpty() && !interaction.confirmFindings(
                                    tr("Update configuration"),
                                    tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
-                                       .arg(GameProfile::of(game).displayName()),
+                                       .arg(game.profile().displayName()),
                                    findings))
         return;
 

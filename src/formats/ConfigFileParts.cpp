@@ -3,7 +3,7 @@
 #include "app/ItemType.h"
 #include "games/GameConsole.h"
 
-qsizetype ConfigFileParts::partLimit(Game game)
+qsizetype ConfigFileParts::partLimit(GameEngine game)
 {
     return GameConsole::commandBufferSize(game) - 1 - RoomForWaitingText;
 }

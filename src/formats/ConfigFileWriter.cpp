@@ -94,10 +94,10 @@ QString lowerCase(const QString &name)
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
-QSet<QString> aliasNames(const ItemBuffer &buffer, int count, Game game)
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, GameEngine game)
 {
     QSet<QString> names;
-    if (!GameProfile::of(game).console.hasAlias)
+    if (!game.console().hasAlias)
         return names;
     std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
@@ -124,7 +124,7 @@ public:
     // last, each in the game's own form, then the line of the item after when it is not empty. The
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                    const QString &header, Game game, ConfigFileWriter::Target target);
+                    const QString &header, GameEngine game, ConfigFileWriter::Target target);
     // A line longer than the reader takes would make a file that cannot be opened again: such a line is
     // refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseOverlongLines();
@@ -163,7 +163,7 @@ private:
 };
 
 void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                           const QString &header, Game game, ConfigFileWriter::Target target)
+                           const QString &header, GameEngine game, ConfigFileWriter::Target target)
 {
     const bool gameFile = target == ConfigFileWriter::Target::GameFile;
     const int count = ItemTransfer::lastWritePosition(buffer);
@@ -349,12 +349,12 @@ bool FileWrite::commit()
 
 } // namespace
 
-QString ConfigFileWriter::line(const ConfigItem &entry, Game game)
+QString ConfigFileWriter::line(const ConfigItem &entry, GameEngine game)
 {
     return GameLine(game).line(entry);
 }
 
-QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, Game game, Target target)
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, GameEngine game, Target target)
 {
     const int count = ItemTransfer::lastWritePosition(buffer);
     const GameLine writer(game, [&] { return aliasNames(buffer, count, game); });
@@ -368,7 +368,7 @@ QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, Game game, Target 
 }
 
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                             const QString &header, Game game)
+                             const QString &header, GameEngine game)
 {
     return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
                      header, game);
@@ -376,7 +376,7 @@ bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buf
 
 bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                                  const ConfigItem &after, const QString &path, const QString &header,
-                                 Game game, Target target)
+                                 GameEngine game, Target target)
 {
     FileWrite file(interaction, path);
     file.buildLines(buffer, first, last, after, header, game, target);

@@ -44,14 +44,14 @@ bool hasPunctuationWord(QStringView text)
 }
 
 // Whether the game would take the text apart where the other games see one word.
-bool splitsWord(QStringView text, Game game)
+bool splitsWord(QStringView text, GameEngine game)
 {
-    return GameProfile::of(game).console.punctuationWords && hasPunctuationWord(text);
+    return game.console().punctuationWords && hasPunctuationWord(text);
 }
 
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
 // read as a keyword at the start of a line.
-QString word(const QString &item, Game game)
+QString word(const QString &item, GameEngine game)
 {
     if (item.contains(Quote)) {
         // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
@@ -118,9 +118,9 @@ std::pair<QStringView, QStringView> bareParts(QStringView configuration)
 
 } // namespace
 
-GameLine::GameLine(Game game, QSet<QString> aliasNames) : m_game(game), m_aliasNames(std::move(aliasNames)) {}
+GameLine::GameLine(GameEngine game, QSet<QString> aliasNames) : m_game(game), m_aliasNames(std::move(aliasNames)) {}
 
-GameLine::GameLine(Game game, std::function<QSet<QString>()> findAliasNames)
+GameLine::GameLine(GameEngine game, std::function<QSet<QString>()> findAliasNames)
     : m_game(game), m_findAliasNames(std::move(findAliasNames))
 {
 }
@@ -149,23 +149,23 @@ bool GameLine::readsBackBare(QStringView configuration)
 bool GameLine::hasTypedSpecials(QStringView text) const
 {
     return text.contains(u';') ||
-           (GameProfile::of(m_game).console.dollarExpandsVariable && text.contains(u'$'));
+           (m_game.console().dollarExpandsVariable && text.contains(u'$'));
 }
 
 QStringView GameLine::setLead(const QString &name) const
 {
-    if (GameProfile::of(m_game).console.hasSet)
+    if (m_game.console().hasSet)
         return u"set ";
     // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
     // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
-    return GameVariables::isVariable(name, m_game) ? QStringView() : QStringView(u"set ");
+    return GameVariables::isVariable(name, m_game.game()) ? QStringView() : QStringView(u"set ");
 }
 
 bool GameLine::isCommand(const QString &name) const
 {
     if (GameCommands::isCommand(name, m_game))
         return true;
-    if (!GameProfile::of(m_game).console.hasAlias)
+    if (!m_game.console().hasAlias)
         return false;
     const QSet<QString> &aliases = aliasNames();
     return !aliases.isEmpty() && aliases.contains(name.toLower());
@@ -376,7 +376,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
         line = QStringLiteral("alias ") + word(item.item, m_game) + u' ' + opened(item.configuration);
         break;
     case ItemType::QuakeSetting: {
-        const QString set = GameProfile::of(m_game).console.hasSet ? QStringLiteral("set ") : QString();
+        const QString set = m_game.console().hasSet ? QStringLiteral("set ") : QString();
         if (item.item.isEmpty()) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
-#include "app/Game.h"
+#include "games/GameEngine.h"
 
 #include <QSet>
 #include <QString>
@@ -21,10 +21,10 @@
 class GameLine
 {
 public:
-    explicit GameLine(Game game, QSet<QString> aliasNames = {});
+    explicit GameLine(GameEngine game, QSet<QString> aliasNames = {});
     // The alias names (lower case) are found by findAliasNames, and only when a line first needs them:
     // most lines do not.
-    GameLine(Game game, std::function<QSet<QString>()> findAliasNames);
+    GameLine(GameEngine game, std::function<QSet<QString>()> findAliasNames);
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
@@ -84,7 +84,7 @@ private:
 
     const QSet<QString> &aliasNames() const;
 
-    Game m_game;
+    GameEngine m_game;
     mutable QSet<QString> m_aliasNames; // lower case
     mutable std::function<QSet<QString>()> m_findAliasNames;
 };

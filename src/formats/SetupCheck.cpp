@@ -51,10 +51,29 @@ qsizetype wordCut(const QString &line, qsizetype longestWord)
 }
 
 // The first command a line runs, as its words; empty for a line that runs none.
-QStringList firstCommand(const QString &line, Game game)
+QStringList firstCommand(const QString &line, GameEngine game)
 {
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', game);
     return commands.isEmpty() ? QStringList() : commands.front();
+}
+
+// Whether a backslash inside quotes stands before a quote or another backslash, which an engine that
+// escapes inside quotes reads otherwise than the line reads.
+bool hasEscapeInQuotes(const QString &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted && c == u'\\' && i + 1 < line.size() &&
+                   (line.at(i + 1) == u'"' || line.at(i + 1) == u'\\')) {
+            return true;
+        } else if (!quoted && c == u'/' && i + 1 < line.size() && line.at(i + 1) == u'/') {
+            break; // a note to the end of the line
+        }
+    }
+    return false;
 }
 
 bool isSetCommand(const QString &word)
@@ -75,9 +94,9 @@ struct Effect
     QString value;
 };
 
-Effect effectOf(const ConfigItem &item, const QString &line, Game game, const QSet<QString> &aliases)
+Effect effectOf(const ConfigItem &item, const QString &line, GameEngine game, const QSet<QString> &aliases)
 {
-    const ConsoleTraits &console = GameProfile::of(game).console;
+    const ConsoleTraits &console = game.console();
     Effect effect;
     if (hasItemType(item.typeName, ItemType::Comment))
         return effect;
@@ -130,16 +149,18 @@ QString number(qsizetype n)
 
 } // namespace
 
-QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game, const QList<int> &rows)
+QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine game, const QList<int> &rows)
 {
     QList<CheckFinding> findings;
-    const GameProfile &profile = GameProfile::of(game);
+    const GameProfile &profile = game.profile();
+    const ConsoleTraits &console = game.console();
     const QString gameName = profile.displayName();
+    const QString engineName = game.family().displayName();
     const auto rowOf = [&](qsizetype i) { return i < rows.size() ? rows.at(i) : int(i) + 1; };
 
     // The aliases of the setup, which a setting of that name calls, in the games that have them.
     QSet<QString> aliases;
-    if (profile.console.hasAlias) {
+    if (console.hasAlias) {
         for (const ConfigItem &item : items) {
             if (hasItemType(item.typeName, ItemType::CommandAlias))
                 aliases.insert(item.item.toLower());
@@ -164,19 +185,38 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
             findings.append({row, effect, remedy});
         };
 
-        if (type == ItemType::CommandAlias && !profile.console.hasAlias) {
+        if (type == ItemType::CommandAlias && !console.hasAlias) {
             find(tr("%1 has no alias command: it answers \"Unknown command\", and a binding that calls %2 "
                     "does nothing.")
                      .arg(gameName, item.item),
                  tr("Make it the Quake setting %1 with the same text, and call it with \"vstr %1\".")
                      .arg(item.item));
         }
+        if (type == ItemType::QuakeSetting) {
+            // A set command the engines the game is played in do not have.
+            const QStringList words = firstCommand(line, game);
+            const QString command = words.value(0).toLower();
+            if ((command == QLatin1String("set") && !console.hasSet) ||
+                (command == QLatin1String("seta") && !console.hasSeta)) {
+                find(tr("%1 has no %2 command: it answers \"Unknown command\" and leaves %3 as it was.")
+                         .arg(engineName, command, words.value(1)),
+                     tr("If you play in another engine, choose it under Options; otherwise change the setting "
+                        "so that it is written without %1.")
+                         .arg(command));
+            }
+        }
+        if (type != ItemType::Comment && console.escapesInQuotes && hasEscapeInQuotes(line)) {
+            find(tr("%1 reads a backslash before a quote or another backslash inside quotes as an escape: "
+                    "the line would not run as it reads.")
+                     .arg(engineName),
+                 tr("Take the backslash out, or double it where the game should keep one."));
+        }
         if (type == ItemType::KeyBinding) {
             const QString key = item.item.trimmed();
             if (key.isEmpty()) {
                 find(tr("The binding has no key name: %1 ignores it.").arg(gameName),
                      tr("Choose the key with Choose key in the item editor."));
-            } else if (!GameKeyNames::knows(key, game)) {
+            } else if (!GameKeyNames::knows(key, game.game())) {
                 find(tr("%1 knows no key named \"%2\": it ignores this binding.").arg(gameName, key),
                      tr("Choose the key again with Choose key in the item editor."));
             }
@@ -184,7 +224,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
         // A line the game would not run as this item alone is left out of the game file.
         const std::optional<GameLine::Fault> fault = writer.fault(item, line);
         if (fault == GameLine::Fault::TooLong) {
-            if (profile.console.runsOverlongCommandInParts) {
+            if (console.runsOverlongCommandInParts) {
                 find(tr("The line is %1 characters long: %2 would run its first %3 characters and then the "
                         "rest as a command of its own, so it is left out of the file.")
                          .arg(number(line.size()), gameName, number(LongestCommand)),
@@ -200,11 +240,11 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
                      .arg(gameName),
                  tr("Change the item so that it holds one command."));
         } else if (type != ItemType::Comment) {
-            if (profile.console.longestWord > 0) {
-                if (const qsizetype word = wordCut(line, profile.console.longestWord); word > 0) {
+            if (console.longestWord > 0) {
+                if (const qsizetype word = wordCut(line, console.longestWord); word > 0) {
                     find(tr("A word of the line is %1 characters long: %2 keeps at most %3 characters of a "
                             "word.")
-                             .arg(number(word), gameName, number(profile.console.longestWord)),
+                             .arg(number(word), gameName, number(console.longestWord)),
                          tr("Shorten it, or spread it over several aliases."));
                 }
             }
@@ -281,24 +321,24 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
 }
 
 CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileName,
-                                      const QStringList &partNames, Game game)
+                                      const QStringList &partNames, GameEngine game)
 {
     return {0,
             tr("The lines take %1 bytes, more than %2 runs from one file (%3 bytes).")
-                .arg(number(fileBytes), GameProfile::of(game).displayName(),
+                .arg(number(fileBytes), game.profile().displayName(),
                      number(GameConsole::commandBufferSize(game))),
             tr("They are written as %1 and %n more file(s) that it runs in turn: %2.", nullptr,
                int(partNames.size()))
                 .arg(fileName, partNames.join(QStringLiteral(", ")))};
 }
 
-CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game)
+CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, GameEngine game)
 {
     return {
         0,
         tr("The lines take %1 bytes, more than %2 runs from one file (%3 bytes): the game refuses the whole "
            "file.")
-            .arg(number(fileBytes), GameProfile::of(game).displayName(),
+            .arg(number(fileBytes), game.profile().displayName(),
                  number(GameConsole::commandBufferSize(game))),
         tr("Export fewer items, or choose a file name without quotes or semicolons, so that %1 can be "
            "written in parts that run each other.")

@@ -2,7 +2,7 @@
 
 #include "app/CheckFinding.h"
 #include "app/ConfigItem.h"
-#include "app/Game.h"
+#include "games/GameEngine.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -22,13 +22,13 @@ class SetupCheck
 public:
     // items are written in this order for the game game; rows gives the list row of each item
     // (counting from 1), or is empty when item i stands on row i + 1.
-    static QList<CheckFinding> check(const QList<ConfigItem> &items, Game game, const QList<int> &rows = {});
+    static QList<CheckFinding> check(const QList<ConfigItem> &items, GameEngine game, const QList<int> &rows = {});
 
     // What the check says when the lines are written as parts chained by exec: fileBytes bytes in all,
     // the first part under fileName and the others named in partNames.
     static CheckFinding splitFinding(qsizetype fileBytes, const QString &fileName,
-                                     const QStringList &partNames, Game game);
+                                     const QStringList &partNames, GameEngine game);
     // What the check says when the lines are more than the game runs from one file and cannot be split,
     // since the game could not exec a part of that name.
-    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game);
+    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, GameEngine game);
 };

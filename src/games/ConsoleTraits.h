@@ -20,14 +20,19 @@ struct ConsoleTraits
         InsertsInFront,
     };
 
-    // Whether a variable is set with "set name value" (id's Quake sets one by its bare name alone).
+    // Whether a variable is set with "set name value" (id's Quake sets one by its bare name alone), and
+    // whether "seta" sets one that the game saves in its own config.
     bool hasSet = false;
+    bool hasSeta = false;
     // Whether the game has the alias command (Quake III has not; its players use set and vstr).
     bool hasAlias = false;
     // The size of the command buffer in bytes, as the engine was released.
     int commandBufferSize = 0;
     // Whether a carriage return ends a command as a line feed does.
     bool carriageReturnEndsCommand = false;
+    // Whether a "\" inside quotes takes the quote or "\" after it as a character of the word, so that
+    // the quote does not close the word (DarkPlaces).
+    bool escapesInQuotes = false;
     // Whether a command longer than the line buffer runs as its first 1023 characters and then the rest
     // after the 1024th as a command of its own; otherwise it overflows the buffer and does not run.
     bool runsOverlongCommandInParts = false;

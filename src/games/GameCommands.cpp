@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -31,10 +32,12 @@ bool lowered(QStringView name, char (&buffer)[LongestName], qsizetype &length)
 
 using Table = std::vector<std::string>;
 
-Table build(NameList commands, NameList held)
+Table build(NameList commands, NameList familyCommands, NameList held)
 {
     Table table;
-    for (const char *name : commands) {
+    std::vector<const char *> names(commands.begin(), commands.end());
+    names.insert(names.end(), familyCommands.begin(), familyCommands.end());
+    for (const char *name : names) {
         std::string lower(name);
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
@@ -49,31 +52,43 @@ Table build(NameList commands, NameList held)
     return table;
 }
 
-const PerGame<Table> &tables()
+// The table of each game in each of its families of engines, made once.
+const std::map<const EngineFamily *, Table> &tables()
 {
-    static const PerGame<Table> all = [] {
-        PerGame<Table> result;
-        for (const GameProfile *profile : GameProfile::all())
-            result[profile->game] = build(profile->commands, profile->heldCommands);
+    static const std::map<const EngineFamily *, Table> all = [] {
+        std::map<const EngineFamily *, Table> result;
+        for (const GameProfile *profile : GameProfile::all()) {
+            for (const EngineFamily *family : profile->families)
+                result[family] = build(profile->commands, family->commands, profile->heldCommands);
+        }
         return result;
     }();
     return all;
 }
 
+const Table *tableOf(GameEngine game)
+{
+    if (!isKnownGame(game.game()))
+        return nullptr;
+    const auto found = tables().find(&game.family());
+    return found == tables().end() ? nullptr : &found->second;
+}
+
 } // namespace
 
-bool GameCommands::isCommand(QStringView name, Game game)
+bool GameCommands::isCommand(QStringView name, GameEngine game)
 {
     char buffer[LongestName];
     qsizetype length = 0;
-    if (!isKnownGame(game) || !lowered(name, buffer, length))
+    const Table *table = tableOf(game);
+    if (!table || !lowered(name, buffer, length))
         return false;
-    const Table &table = tables()[game];
-    return std::binary_search(table.begin(), table.end(), std::string_view(buffer, std::size_t(length)));
+    return std::binary_search(table->begin(), table->end(), std::string_view(buffer, std::size_t(length)));
 }
 
 bool GameCommands::isCommandOfAnyGame(QStringView name)
 {
+    // The games in their own engines: what the reader takes for a command does not hang on an option.
     for (const Game game : Games) {
         if (isCommand(name, game))
             return true;
@@ -81,12 +96,12 @@ bool GameCommands::isCommandOfAnyGame(QStringView name)
     return false;
 }
 
-QStringList GameCommands::names(Game game)
+QStringList GameCommands::names(GameEngine game)
 {
     QStringList result;
-    if (!isKnownGame(game))
-        return result;
-    for (const std::string &name : tables()[game])
-        result.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (const Table *table = tableOf(game)) {
+        for (const std::string &name : *table)
+            result.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "games/GameEngine.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -12,10 +12,11 @@
 class GameCommands
 {
 public:
-    // Whether name is a console command of the game; false for a game this program does not know.
-    static bool isCommand(QStringView name, Game game);
-    // Whether name is a console command of any of the three games.
+    // Whether name is a console command of the game in that family of engines; false for a game this
+    // program does not know.
+    static bool isCommand(QStringView name, GameEngine game);
+    // Whether name is a console command of any of the three games in any of their engines.
     static bool isCommandOfAnyGame(QStringView name);
-    // Every command name of the game, in lower case and sorted.
-    static QStringList names(Game game);
+    // Every command name of the game in that family of engines, in lower case and sorted.
+    static QStringList names(GameEngine game);
 };

@@ -6,15 +6,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
 constexpr int LineBuffer = 1024;
 
-const ConsoleTraits &traitsOf(Game game)
-{
-    return GameProfile::of(game).console;
-}
 
 bool isIn(NameList names, QStringView name)
 {
@@ -32,13 +29,19 @@ bool isGap(QChar c)
 
 // Where the command that begins at start ends: at a line feed, or at a ";" after an even number of
 // quotes, and in some games at a carriage return too. end when the text ends first.
-qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, Game game)
+qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, GameEngine game)
 {
-    const bool carriageReturnEnds = traitsOf(game).carriageReturnEndsCommand;
+    const bool carriageReturnEnds = game.console().carriageReturnEndsCommand;
+    const bool escapes = game.console().escapesInQuotes;
     int quotes = 0;
     qsizetype i = start;
     for (; i < end; ++i) {
         const QChar c = text.at(i);
+        if (escapes && (quotes & 1) && c == u'\\' && i + 1 < end &&
+            (text.at(i + 1) == u'"' || text.at(i + 1) == u'\\')) {
+            ++i; // an escaped quote or backslash inside quotes
+            continue;
+        }
         if (c == u'"')
             ++quotes;
         if ((quotes & 1) == 0 && c == u';')
@@ -50,7 +53,7 @@ qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, Game g
 }
 
 // The commands of the buffer before they are split into words.
-QStringList commandTexts(const QString &text, Game game)
+QStringList commandTexts(const QString &text, GameEngine game)
 {
     QStringList result;
     const qsizetype end = [&] {
@@ -63,7 +66,7 @@ QStringList commandTexts(const QString &text, Game game)
         qsizetype length = i - start;
         qsizetype next = i + 1;
         if (length >= LineBuffer - 1) {
-            if (traitsOf(game).runsOverlongCommandInParts) {
+            if (game.console().runsOverlongCommandInParts) {
                 // The first 1023 characters run; the 1024th is dropped and the rest runs on its own.
                 length = LineBuffer - 1;
                 next = start + LineBuffer;
@@ -84,9 +87,9 @@ bool isPunctuationWord(QChar c)
     return c == u'{' || c == u'}' || c == u'(' || c == u')' || c == u'\'' || c == u':';
 }
 
-QStringList words(const QString &command, Game game)
+QStringList words(const QString &command, GameEngine game)
 {
-    const ConsoleTraits &traits = traitsOf(game);
+    const ConsoleTraits &traits = game.console();
     QStringList result;
     const qsizetype n = command.size();
     qsizetype i = 0;
@@ -108,8 +111,12 @@ QStringList words(const QString &command, Game game)
         QString word;
         if (c == u'"') {
             ++i;
-            while (i < n && command.at(i) != u'"')
+            while (i < n && command.at(i) != u'"') {
+                if (traits.escapesInQuotes && command.at(i) == u'\\' && i + 1 < n &&
+                    (command.at(i + 1) == u'"' || command.at(i + 1) == u'\\'))
+                    ++i;
                 word.append(command.at(i++));
+            }
             if (i < n)
                 ++i; // the closing quote
             if (traits.longestWord > 0 && word.size() > traits.longestWord)
@@ -146,18 +153,22 @@ bool quotesPair(const QString &command)
     return command.count(u'"') % 2 == 0;
 }
 
-const QSet<QString> &known(Game game)
+const QSet<QString> &known(GameEngine game)
 {
-    static const PerGame<QSet<QString>> all = [] {
-        PerGame<QSet<QString>> result;
+    // Every family's commands, made once.
+    static const std::map<const EngineFamily *, QSet<QString>> all = [] {
+        std::map<const EngineFamily *, QSet<QString>> result;
         for (const GameProfile *profile : GameProfile::all()) {
-            for (const char *name : profile->console.modelCommands)
-                result[profile->game].insert(QString::fromLatin1(name));
+            for (const EngineFamily *family : profile->families) {
+                for (const char *name : family->console.modelCommands)
+                    result[family].insert(QString::fromLatin1(name));
+            }
         }
         return result;
     }();
     static const QSet<QString> none;
-    return isKnownGame(game) ? all[game] : none;
+    const auto found = all.find(&game.family());
+    return found == all.end() ? none : found->second;
 }
 
 QString joined(const QStringList &words, qsizetype from)
@@ -167,7 +178,7 @@ QString joined(const QStringList &words, qsizetype from)
 
 } // namespace
 
-QList<QStringList> GameConsole::commands(const QString &text, Game game)
+QList<QStringList> GameConsole::commands(const QString &text, GameEngine game)
 {
     QList<QStringList> result;
     for (const QString &command : commandTexts(text, game)) {
@@ -175,7 +186,7 @@ QList<QStringList> GameConsole::commands(const QString &text, Game game)
             result.append(QStringList{QStringLiteral("<overflow>")});
             continue;
         }
-        if (traitsOf(game).dropsUnpairedQuotes && !quotesPair(command))
+        if (game.console().dropsUnpairedQuotes && !quotesPair(command))
             continue; // "Line has unmatched quote, discarded."
         const QStringList w = words(command, game);
         if (!w.isEmpty())
@@ -184,7 +195,7 @@ QList<QStringList> GameConsole::commands(const QString &text, Game game)
     return result;
 }
 
-bool GameConsole::knowsCommand(const QString &name, Game game)
+bool GameConsole::knowsCommand(const QString &name, GameEngine game)
 {
     const QString lower = name.toLower();
     if (lower.size() > 1 && (lower.startsWith(u'+') || lower.startsWith(u'-')))
@@ -192,16 +203,16 @@ bool GameConsole::knowsCommand(const QString &name, Game game)
     return known(game).contains(lower);
 }
 
-QStringList GameConsole::knownCommands(Game game)
+QStringList GameConsole::knownCommands(GameEngine game)
 {
     QStringList result(known(game).cbegin(), known(game).cend());
     result.sort();
     return result;
 }
 
-QList<QStringList> GameConsole::effects(const QString &text, Game game)
+QList<QStringList> GameConsole::effects(const QString &text, GameEngine game)
 {
-    const ConsoleTraits &traits = traitsOf(game);
+    const ConsoleTraits &traits = game.console();
     QList<QStringList> result;
     QSet<QString> aliases;
     // Quake III folds the letter case of variable names; Quake and Quake II do not.
@@ -217,7 +228,7 @@ QList<QStringList> GameConsole::effects(const QString &text, Game game)
             // Two words only show the binding. Quake and QuakeWorld differ on more than three words;
             // the model joins them as QuakeWorld, Quake II and Quake III do.
             // A key the game does not know only gets its complaint.
-            if (argc >= 3 && GameKeyNames::knows(w.at(1), game))
+            if (argc >= 3 && GameKeyNames::knows(w.at(1), game.game()))
                 result.append({name, w.at(1).toLower(), joined(w, 2)});
         } else if (name == QLatin1String("alias") && traits.hasAlias) {
             if (argc >= 2) {
@@ -244,14 +255,14 @@ QList<QStringList> GameConsole::effects(const QString &text, Game game)
     return result;
 }
 
-int GameConsole::commandBufferSize(Game game)
+int GameConsole::commandBufferSize(GameEngine game)
 {
-    return traitsOf(game).commandBufferSize;
+    return game.console().commandBufferSize;
 }
 
-bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, Game game)
+bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, GameEngine game)
 {
-    const ConsoleTraits &traits = traitsOf(game);
+    const ConsoleTraits &traits = game.console();
     const qsizetype size = traits.commandBufferSize;
     if (traits.exec == ConsoleTraits::Exec::InsertsInFront) {
         // The file goes in front of the waiting text, with a line feed added.
@@ -262,10 +273,10 @@ bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, Game gam
     return fileBytes < size && fileBytes + pendingBytes <= size;
 }
 
-QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, Game game,
+QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, GameEngine game,
                                         const QString &pending)
 {
-    const ConsoleTraits &traits = traitsOf(game);
+    const ConsoleTraits &traits = game.console();
     const bool insertsInFront = traits.exec == ConsoleTraits::Exec::InsertsInFront;
     QList<QStringList> result;
     QString buffer = QStringLiteral("exec ") + fileName + u'\n' + pending;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "games/GameEngine.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,9 @@
 #include <optional>
 
 // A small model of how each game turns the text of a config file into the commands it runs, written from
-// the games' behaviour (id's Quake and QuakeWorld, Quake II, Quake III Arena 1.32):
+// the games' behaviour (id's Quake and QuakeWorld, Quake II, Quake III Arena 1.32) and asked of the
+// traits of the engine family it is played in (ConsoleTraits); the engines of a family differ from its
+// first in what those traits say (DarkPlaces: a "\" inside quotes escapes a quote):
 //
 // - The command buffer ends a command at a line feed, and at a ";" that stands after an even number of
 //   double quotes since the command began; Quake III also ends one at a carriage return. None of them
@@ -37,7 +39,7 @@ class GameConsole
 public:
     // The commands the game runs from the text, in order, each as its words. A command that overflows
     // the game's line buffer is the single word "<overflow>".
-    static QList<QStringList> commands(const QString &text, Game game);
+    static QList<QStringList> commands(const QString &text, GameEngine game);
 
     // What each command of the text does, in a form two texts can be compared by: a variable set from
     // a bare name or with set (Quake III's seta, sets and setu count as set) is "set", the name and the
@@ -46,21 +48,21 @@ public:
     // is "alias", its name and its text; any other command is its name in lower case and its arguments
     // joined by single spaces. Commands that change nothing (a bare variable name, a usage message) are
     // left out.
-    static QList<QStringList> effects(const QString &text, Game game);
+    static QList<QStringList> effects(const QString &text, GameEngine game);
 
     // Whether the model takes name for a command of the game. It knows the commands the tests use and
     // every "+name" and "-name"; anything else is taken for a variable.
-    static bool knowsCommand(const QString &name, Game game);
-    static QStringList knownCommands(Game game);
+    static bool knowsCommand(const QString &name, GameEngine game);
+    static QStringList knownCommands(GameEngine game);
 
     // The longest command every game runs whole: their line buffers hold 1024 characters with the NUL.
     static constexpr qsizetype LongestCommand = 1023;
 
     // The size of the game's command buffer in bytes, as id released the game; 0 for no game.
-    static int commandBufferSize(Game game);
+    static int commandBufferSize(GameEngine game);
     // Whether "exec" runs a file of fileBytes bytes while pendingBytes of text wait in the command buffer
     // behind the exec line, and the waiting text stays whole.
-    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, Game game);
+    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, GameEngine game);
 
     // Runs the file the way "exec fileName" does, with the text pending waiting behind it, and every
     // file it execs in turn; files gives the text of a file by name, or nothing when there is no such
@@ -68,6 +70,6 @@ public:
     // take is the command "<buffer overflow>" and the file's name; a game that ends on a full buffer
     // ends the list with "<game ended>". Files that exec each other without end stop after 64 execs.
     using FileSource = std::function<std::optional<QString>(const QString &fileName)>;
-    static QList<QStringList> execute(const QString &fileName, const FileSource &files, Game game,
+    static QList<QStringList> execute(const QString &fileName, const FileSource &files, GameEngine game,
                                       const QString &pending = QString());
 };

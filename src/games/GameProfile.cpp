@@ -23,12 +23,15 @@ const std::array<const GameProfile *, GameCount> &profiles()
 // A game of a number this program does not know: no name, no folder, no commands, no key names.
 const GameProfile &unknownProfile()
 {
+    static const EngineFamily Unknown = {.key = "", .name = "", .caption = "", .console = {}, .commands = {}};
+    static const EngineFamily *const Families[] = {&Unknown};
     static const GameProfile profile = {
         .game = gameFromStoredNumber(-1),
         .name = "",
         .newSetupCaption = "",
         .optionsCaption = "",
         .folderCaption = "",
+        .engineCaption = "",
         .picture = "",
         .settingsKey = "",
         .defaultFolder = "",
@@ -36,7 +39,7 @@ const GameProfile &unknownProfile()
         .keyNames = KeyNameTable::Quake1,
         .hexKeyNames = false,
         .consoleKeyReserved = false,
-        .console = {},
+        .families = Families,
         .commands = {},
         .heldCommands = {},
         .variables = {},
@@ -58,6 +61,15 @@ const GameProfile &GameProfile::of(Game game)
 std::span<const GameProfile *const> GameProfile::all()
 {
     return profiles();
+}
+
+const EngineFamily &GameProfile::family(const QString &key) const
+{
+    for (const EngineFamily *family : families) {
+        if (key == QLatin1String(family->key))
+            return *family;
+    }
+    return *families.front();
 }
 
 QString GameProfile::displayName() const

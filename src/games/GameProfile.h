@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/KeyLabel.h"
 #include "games/ConsoleTraits.h"
+#include "games/EngineFamily.h"
 
 #include <QString>
 
@@ -19,6 +20,7 @@ struct GameProfile
     const char *newSetupCaption; // "NewSetupDialog": its button, "Quake&3"
     const char *optionsCaption;  // "OptionsDialog": its entry in the list of games, "Quake 3: Arena"
     const char *folderCaption;   // "OptionsDialog": its game folder, "Quake&3 folder:"
+    const char *engineCaption;   // "OptionsDialog": its engine, where it has more than one family
     const char *picture;         // the picture on its button, ":/pictures/version-quake3.png"
     // The value name of its game folder in the settings store ("Quake3") and the folder's default name
     // below the user's games folder ("Quake3").
@@ -31,8 +33,9 @@ struct GameProfile
     KeyNameTable keyNames;
     bool hexKeyNames;
     bool consoleKeyReserved;
-    // How its console reads a config.
-    ConsoleTraits console;
+    // The families of engines it is played in, its own engine first: each says how its console reads
+    // a config.
+    std::span<const EngineFamily *const> families;
     // Its console commands as the game registers them (engine, client, server and game code), and the
     // commands held while a key is down, each registered as +name and -name. Letter case does not count.
     NameList commands;
@@ -45,6 +48,8 @@ struct GameProfile
     // The default game folder: below "Games" in the home folder, or C:\Games on Windows.
     QString defaultGameFolder() const;
     bool isKnown() const { return isKnownGame(game); }
+    // The family of that key; the game's own engine for an empty or unknown key.
+    const EngineFamily &family(const QString &key) const;
 
     // The profile of the game; a game of a number this program does not know has an empty one: no name,
     // no folder, no set or alias command, no console commands.

@@ -22,6 +22,17 @@ int readNumber(const QString &name, int defaultValue, int lowest, int highest)
     return value;
 }
 
+// The value name of a game's engine: "Quake1Engine".
+QString engineName(const GameProfile &profile)
+{
+    return QLatin1String(profile.settingsKey) + QStringLiteral("Engine");
+}
+
+bool hasEngineChoice(const GameProfile &profile)
+{
+    return profile.families.size() > 1;
+}
+
 } // namespace
 
 void OptionsStore::read(ProgramState &state)
@@ -31,6 +42,10 @@ void OptionsStore::read(ProgramState &state)
     for (const GameProfile *profile : GameProfile::all()) {
         state.gameFolders[profile->game] =
             SettingsStore::read(Section, QLatin1String(profile->settingsKey), profile->defaultGameFolder());
+        // A family this program does not know (a store changed by hand) gives the game's own engine.
+        const QString engine = hasEngineChoice(*profile) ? SettingsStore::read(Section, engineName(*profile), {})
+                                                         : QString();
+        state.engines[profile->game] = QLatin1String(profile->family(engine).key);
     }
     state.defaultItemType = *itemTypeFromStoredNumber(readNumber(
         QStringLiteral("SettingType"), storedNumber(ItemType::KeyBinding), 0, int(ItemTypeCount) - 1));
@@ -39,8 +54,13 @@ void OptionsStore::read(ProgramState &state)
 void OptionsStore::write(const ProgramState &state)
 {
     SettingsStore::write(Section, QStringLiteral("QuakeVersion"), QString::number(storedNumber(state.game)));
-    for (const GameProfile *profile : GameProfile::all())
+    for (const GameProfile *profile : GameProfile::all()) {
         SettingsStore::write(Section, QLatin1String(profile->settingsKey), state.gameFolders[profile->game]);
+        if (hasEngineChoice(*profile)) {
+            SettingsStore::write(Section, engineName(*profile),
+                                 QLatin1String(profile->family(state.engines[profile->game]).key));
+        }
+    }
     SettingsStore::write(Section, QStringLiteral("SettingType"),
                          QString::number(storedNumber(state.defaultItemType)));
 }

@@ -3,7 +3,9 @@
 struct ProgramState;
 
 // The options the program keeps in the section "Setup" of the settings store: the game, each game's
-// folder and the type of new items. The value names of the game folders are the games' profiles'.
+// folder, the engine a game is played in where it has more than one family of engines ("Quake1Engine":
+// "id", "quakeworld" or "darkplaces"), and the type of new items. The value names of the game folders
+// are the games' profiles'.
 class OptionsStore
 {
 public:

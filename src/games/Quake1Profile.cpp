@@ -6,14 +6,6 @@
 
 namespace {
 
-// The commands the model of the console knows (GameConsole).
-constexpr const char *ModelCommands[] = {
-    "bind",          "unbind",      "unbindall",    "alias",      "exec",       "echo",   "wait",
-    "say",           "say_team",    "kill",         "connect",    "disconnect", "record", "stop",
-    "quit",          "play",        "map",          "give",       "impulse",    "cmd",    "color",
-    "toggleconsole", "messagemode", "messagemode2", "centerview", "setinfo",    "skins",
-};
-
 // Commands held while a key is down: each is registered as +name and -name.
 constexpr const char *HeldCommands[] = {
     "moveup",   "movedown",  "left",  "right",  "forward", "back", "lookup", "lookdown", "strafe",
@@ -308,12 +300,16 @@ constexpr const char *SetsTags[] = {"Q1", "QW"};
 
 const GameProfile &GameProfiles::quake1()
 {
+    // id's own engine first: the default.
+    static const EngineFamily *const Families[] = {&EngineFamilies::idQuake(), &EngineFamilies::quakeWorld(),
+                                                   &EngineFamilies::darkPlaces()};
     static const GameProfile profile = {
         .game = Game::Quake1,
         .name = QT_TRANSLATE_NOOP("GameName", "Quake 1"),
         .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&1"),
         .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 1"),
         .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&1 folder:"),
+        .engineCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 1 &engine:"),
         .picture = ":/pictures/version-quake1.png",
         .settingsKey = "Quake1",
         .defaultFolder = "Quake",
@@ -321,25 +317,7 @@ const GameProfile &GameProfiles::quake1()
         .keyNames = KeyNameTable::Quake1,
         .hexKeyNames = false,
         .consoleKeyReserved = false,
-        .console =
-            {
-                .hasSet = false,
-                .hasAlias = true,
-                .commandBufferSize = 8192,
-                .carriageReturnEndsCommand = false,
-                .runsOverlongCommandInParts = false,
-                .dropsUnpairedQuotes = false,
-                .punctuationWords = true,
-                .longestWord = 0,
-                .commentsInsideWords = false,
-                .foldsVariableCase = false,
-                .dollarExpandsVariable = false,
-                .setTakesOneValue = false,
-                .exec = ConsoleTraits::Exec::SetsWaitingTextAside,
-                .execAddsExtension = false,
-                .setCommands = {},
-                .modelCommands = ModelCommands,
-            },
+        .families = Families,
         .commands = Commands,
         .heldCommands = HeldCommands,
         .variables = Variables,

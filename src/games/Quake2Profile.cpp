@@ -339,45 +339,57 @@ constexpr const char *Variables[] = {"_windowed_mouse",
 
 constexpr const char *SetsTags[] = {"Q2"};
 
+// id's own engine, and those that read a config as it does.
+const EngineFamily IdEngine = {
+    .key = "id",
+    .name = QT_TRANSLATE_NOOP("EngineFamily", "Quake 2"),
+    .caption = "",
+    .console =
+        {
+            .hasSet = true,
+            .hasAlias = true,
+            .commandBufferSize = 8192,
+            .carriageReturnEndsCommand = false,
+            .runsOverlongCommandInParts = false,
+            .dropsUnpairedQuotes = true,
+            .punctuationWords = false,
+            .longestWord = 128,
+            .commentsInsideWords = false,
+            .foldsVariableCase = false,
+            .dollarExpandsVariable = true,
+            .setTakesOneValue = true,
+            .exec = ConsoleTraits::Exec::SetsWaitingTextAside,
+            .execAddsExtension = false,
+            .setCommands = SetCommands,
+            .modelCommands = ModelCommands,
+        },
+    .commands = {},
+};
+
+const EngineFamily *const Families[] = {&IdEngine};
+
 } // namespace
 
 const GameProfile &GameProfiles::quake2()
 {
     static const GameProfile profile = {
-        .game = Game::Quake2,
-        .name = QT_TRANSLATE_NOOP("GameName", "Quake 2"),
-        .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&2"),
-        .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 2: Strogg invasion"),
-        .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&2 folder:"),
-        .picture = ":/pictures/version-quake2.png",
-        .settingsKey = "Quake2",
-        .defaultFolder = "Quake2",
-        .setsTags = SetsTags,
-        .keyNames = KeyNameTable::Quake2,
-        .hexKeyNames = false,
-        .consoleKeyReserved = true,
-        .console =
-            {
-                .hasSet = true,
-                .hasAlias = true,
-                .commandBufferSize = 8192,
-                .carriageReturnEndsCommand = false,
-                .runsOverlongCommandInParts = false,
-                .dropsUnpairedQuotes = true,
-                .punctuationWords = false,
-                .longestWord = 128,
-                .commentsInsideWords = false,
-                .foldsVariableCase = false,
-                .dollarExpandsVariable = true,
-                .setTakesOneValue = true,
-                .exec = ConsoleTraits::Exec::SetsWaitingTextAside,
-                .execAddsExtension = false,
-                .setCommands = SetCommands,
-                .modelCommands = ModelCommands,
-            },
-        .commands = Commands,
-        .heldCommands = HeldCommands,
-        .variables = Variables,
+            .game = Game::Quake2,
+            .name = QT_TRANSLATE_NOOP("GameName", "Quake 2"),
+            .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&2"),
+            .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 2: Strogg invasion"),
+            .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&2 folder:"),
+            .engineCaption = "",
+            .picture = ":/pictures/version-quake2.png",
+            .settingsKey = "Quake2",
+            .defaultFolder = "Quake2",
+            .setsTags = SetsTags,
+            .keyNames = KeyNameTable::Quake2,
+            .hexKeyNames = false,
+            .consoleKeyReserved = true,
+            .families = Families,
+            .commands = Commands,
+            .heldCommands = HeldCommands,
+            .variables = Variables,
     };
     return profile;
 }

@@ -543,45 +543,58 @@ constexpr const char *Variables[] = {"activeaction",
 
 constexpr const char *SetsTags[] = {"Q3"};
 
+// id's own engine, and those that read a config as it does.
+const EngineFamily IdEngine = {
+    .key = "id",
+    .name = QT_TRANSLATE_NOOP("EngineFamily", "Quake 3"),
+    .caption = "",
+    .console =
+        {
+            .hasSet = true,
+            .hasSeta = true,
+            .hasAlias = false,
+            .commandBufferSize = 16384,
+            .carriageReturnEndsCommand = true,
+            .runsOverlongCommandInParts = true,
+            .dropsUnpairedQuotes = false,
+            .punctuationWords = false,
+            .longestWord = 0,
+            .commentsInsideWords = true,
+            .foldsVariableCase = true,
+            .dollarExpandsVariable = false,
+            .setTakesOneValue = false,
+            .exec = ConsoleTraits::Exec::InsertsInFront,
+            .execAddsExtension = true,
+            .setCommands = SetCommands,
+            .modelCommands = ModelCommands,
+        },
+    .commands = {},
+};
+
+const EngineFamily *const Families[] = {&IdEngine};
+
 } // namespace
 
 const GameProfile &GameProfiles::quake3()
 {
     static const GameProfile profile = {
-        .game = Game::Quake3,
-        .name = QT_TRANSLATE_NOOP("GameName", "Quake 3"),
-        .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&3"),
-        .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 3: Arena"),
-        .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&3 folder:"),
-        .picture = ":/pictures/version-quake3.png",
-        .settingsKey = "Quake3",
-        .defaultFolder = "Quake3",
-        .setsTags = SetsTags,
-        .keyNames = KeyNameTable::Quake3,
-        .hexKeyNames = true,
-        .consoleKeyReserved = true,
-        .console =
-            {
-                .hasSet = true,
-                .hasAlias = false,
-                .commandBufferSize = 16384,
-                .carriageReturnEndsCommand = true,
-                .runsOverlongCommandInParts = true,
-                .dropsUnpairedQuotes = false,
-                .punctuationWords = false,
-                .longestWord = 0,
-                .commentsInsideWords = true,
-                .foldsVariableCase = true,
-                .dollarExpandsVariable = false,
-                .setTakesOneValue = false,
-                .exec = ConsoleTraits::Exec::InsertsInFront,
-                .execAddsExtension = true,
-                .setCommands = SetCommands,
-                .modelCommands = ModelCommands,
-            },
-        .commands = Commands,
-        .heldCommands = HeldCommands,
-        .variables = Variables,
+            .game = Game::Quake3,
+            .name = QT_TRANSLATE_NOOP("GameName", "Quake 3"),
+            .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&3"),
+            .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 3: Arena"),
+            .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&3 folder:"),
+            .engineCaption = "",
+            .picture = ":/pictures/version-quake3.png",
+            .settingsKey = "Quake3",
+            .defaultFolder = "Quake3",
+            .setsTags = SetsTags,
+            .keyNames = KeyNameTable::Quake3,
+            .hexKeyNames = true,
+            .consoleKeyReserved = true,
+            .families = Families,
+            .commands = Commands,
+            .heldCommands = HeldCommands,
+            .variables = Variables,
     };
     return profile;
 }

@@ -505,14 +505,14 @@ ConfigItem ItemEditor::currentItem() const
 std::optional<QString> ItemEditor::lineTooLong() const
 {
     const ConfigItem item = currentItem();
-    const Game game = m_state.game;
+    const GameEngine game = GameEngine::of(m_state);
     const QString line = GameLine(game, m_aliasNames).line(item);
     if (line.size() <= GameConsole::LongestCommand)
         return std::nullopt;
     const QLocale locale;
     return tr("The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten "
               "it, or spread it over several items.")
-        .arg(locale.toString(line.size()), GameProfile::of(game).displayName(),
+        .arg(locale.toString(line.size()), game.profile().displayName(),
              locale.toString(GameConsole::LongestCommand));
 }
 

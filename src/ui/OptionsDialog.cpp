@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -65,6 +67,28 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
         grid->addWidget(browseButton, i + 1, 2);
     }
 
+    // The engine each game is played in, where it has more than one family of engines.
+    int row = int(GameCount) + 1;
+    for (const GameProfile *profile : GameProfile::all()) {
+        if (profile->families.size() < 2)
+            continue;
+        const Game game = profile->game;
+        const int i = storedNumber(game);
+        auto *label = new QLabel(tr(profile->engineCaption), this);
+        label->setObjectName(QStringLiteral("lblEngine") + QString::number(i));
+        auto *engines = new QComboBox(this);
+        engines->setObjectName(QStringLiteral("cmbEngine") + QString::number(i));
+        label->setBuddy(engines);
+        for (const EngineFamily *family : profile->families)
+            engines->addItem(family->displayCaption(), QString::fromLatin1(family->key));
+        engines->setCurrentIndex(std::max(0, engines->findData(QString::fromLatin1(
+                                                 profile->family(state.engines[game]).key))));
+        m_engines[game] = engines;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(engines, row, 1, 1, 2);
+        ++row;
+    }
+
     auto *typeLabel = new QLabel(tr("Default type:"), this);
     typeLabel->setObjectName(QStringLiteral("lblCap3"));
     const std::array<const char *, ItemTypeCount> typeCaptions = {
@@ -81,8 +105,8 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     // A type out of range (only from a store changed by hand) leaves every button clear; OK keeps it.
     if (QAbstractButton *chosen = m_type->button(storedNumber(state.defaultItemType)))
         chosen->setChecked(true);
-    grid->addWidget(typeLabel, 4, 0);
-    grid->addLayout(types, 4, 1, 1, 2);
+    grid->addWidget(typeLabel, row, 0);
+    grid->addLayout(types, row, 1, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -106,11 +130,14 @@ void OptionsDialog::accept()
     if (m_version->currentIndex() >= 0)
         m_state.game = gameFromStoredNumber(m_version->currentIndex());
     // The folders as typed: not trimmed, not checked, a trailing separator neither added nor taken off.
-    for (const Game game : Games)
+    for (const Game game : Games) {
         m_state.gameFolders[game] = m_folders[game]->text();
+        if (m_engines[game])
+            m_state.engines[game] = m_engines[game]->currentData().toString();
+    }
     if (const std::optional<ItemType> type = itemTypeFromStoredNumber(m_type->checkedId()))
         m_state.defaultItemType = *type;
-    // All five, changed or not, so the next start begins with what the user saw here.
+    // All of them, changed or not, so the next start begins with what the user saw here.
     OptionsStore::write(m_state);
     QDialog::accept();
 }

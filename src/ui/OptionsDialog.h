@@ -12,8 +12,9 @@ class QLineEdit;
 class UserInteraction;
 struct ProgramState;
 
-// "Options": the Quake version, the three game folders and the default type of new items. OK puts
-// them into the program state and writes all five to the settings store; Cancel changes nothing.
+// "Options": the Quake version, the three game folders, the engine Quake is played in and the default
+// type of new items. OK puts them into the program state and writes them all to the settings store;
+// Cancel changes nothing.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -30,5 +31,6 @@ private:
     UserInteraction &m_interaction;
     QComboBox *m_version;
     PerGame<QLineEdit *> m_folders{};
+    PerGame<QComboBox *> m_engines{}; // null for a game played in its own engine alone
     QButtonGroup *m_type;
 };

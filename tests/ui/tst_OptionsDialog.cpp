@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
+#include "games/GameEngine.h"
 #include "games/GameProfile.h"
 #include "games/OptionsStore.h"
 #include "support/TestContext.h"
@@ -62,6 +63,10 @@ private:
     {
         return dialog->findChild<QLineEdit *>(QStringLiteral("Text1") + QString::number(i));
     }
+    static QComboBox *engines(QDialog *dialog, int i)
+    {
+        return dialog->findChild<QComboBox *>(QStringLiteral("cmbEngine") + QString::number(i));
+    }
     static QRadioButton *type(QDialog *dialog, int i)
     {
         return dialog->findChild<QRadioButton *>(QStringLiteral("optType") + QString::number(i));
@@ -101,6 +106,8 @@ private Q_SLOTS:
     void choicesShowAgain();
     void foldersAsTyped();
     void browseReplacesOneFolder();
+    void engineOfQuake();
+    void unknownEngineIsIdsOwn();
 };
 
 void TestOptionsDialog::layout()
@@ -188,8 +195,9 @@ void TestOptionsDialog::enterOnFirstRunWritesDefaults()
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
     QStringList keys = m_settings->storedKeys();
     keys.sort();
-    QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake2", "Setup/Quake3", "Setup/QuakeVersion",
-                                "Setup/SettingType"}));
+    QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake1Engine", "Setup/Quake2", "Setup/Quake3",
+                                "Setup/QuakeVersion", "Setup/SettingType"}));
+    QCOMPARE(stored("Quake1Engine"), QStringLiteral("id"));
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("1"));
     QCOMPARE(stored("Quake1"), GameProfile::of(Game::Quake1).defaultGameFolder());
     QCOMPARE(stored("Quake2"), GameProfile::of(Game::Quake2).defaultGameFolder());
@@ -259,6 +267,61 @@ void TestOptionsDialog::browseReplacesOneFolder()
     m_interaction.answerFolder(QString());
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
     QCOMPARE(m_settings->storedKeys(), QStringList());
+}
+
+void TestOptionsDialog::engineOfQuake()
+{
+    // Quake alone is played in engines that read a config otherwise; id's own is chosen at first.
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+        QVERIFY(!engines(dialog, 1));
+        QVERIFY(!engines(dialog, 2));
+        QComboBox *list = engines(dialog, 0);
+        QVERIFY(list);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("id's Quake and engines like it"));
+        QCOMPARE(list->itemText(1), QStringLiteral("QuakeWorld engines (ezQuake, MVDSV)"));
+        QCOMPARE(list->itemText(2), QStringLiteral("DarkPlaces and engines like it"));
+        QCOMPARE(list->currentIndex(), 0);
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblEngine0"));
+        QCOMPARE(label->text(), QStringLiteral("Quake 1 &engine:"));
+        QCOMPARE(label->buddy(), list);
+        // Chosen by its access key and the arrow keys, as a player does.
+        QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), 1);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+    QCOMPARE(m_context.state.engines[Game::Quake1], QStringLiteral("quakeworld"));
+    QCOMPARE(stored("Quake1Engine"), QStringLiteral("quakeworld"));
+    QCOMPARE(QLatin1String(GameEngine::of(Game::Quake1, m_context.state.engines[Game::Quake1]).family().key),
+             QLatin1String("quakeworld"));
+
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+        QCOMPARE(engines(dialog, 0)->currentIndex(), 1);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+
+    ProgramState restarted;
+    OptionsStore::read(restarted);
+    QCOMPARE(restarted.engines[Game::Quake1], QStringLiteral("quakeworld"));
+}
+
+void TestOptionsDialog::unknownEngineIsIdsOwn()
+{
+    // A store changed by hand, or by a later version with more engines: id's own engine, written back so.
+    SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("Quake1Engine"), QStringLiteral("tyrquake"));
+    OptionsStore::read(m_context.state);
+    QCOMPARE(m_context.state.engines[Game::Quake1], QStringLiteral("id"));
+    m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+        QCOMPARE(engines(dialog, 0)->currentIndex(), 0);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+    QCOMPARE(stored("Quake1Engine"), QStringLiteral("id"));
 }
 
 QTEST_MAIN(TestOptionsDialog)
