@@ -60,6 +60,14 @@ void SettingsStore::write(const QString &section, const QString &name, const QSt
     settings.sync();
 }
 
+void SettingsStore::write(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    QSettings settings = store();
+    for (const auto &[name, text] : values)
+        settings.setValue(key(section, name), text);
+    settings.sync();
+}
+
 void SettingsStore::readOptions(ProgramState &state)
 {
     state.quakeVersion = fromStoredNumber(readNumber(

@@ -2,7 +2,10 @@
 
 #include "app/QuakeVersion.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 struct ProgramState;
 
@@ -13,6 +16,8 @@ class SettingsStore
 public:
     static QString read(const QString &section, const QString &name, const QString &defaultValue);
     static void write(const QString &section, const QString &name, const QString &text);
+    // Writes several values (name, text) of the section, saving the store once.
+    static void write(const QString &section, const QList<std::pair<QString, QString>> &values);
 
     // Reads the five options of the section "Setup" into the state, with their defaults.
     static void readOptions(ProgramState &state);

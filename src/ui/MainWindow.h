@@ -122,7 +122,7 @@ private:
     void recordChange(const char *undoText, bool replacesSetup, const std::function<void()> &change);
     // Undo and Redo name the step they take back or do again.
     void updateUndoTexts();
-    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
+    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before, quint64 rowChanges);
     // Undo and Redo, with the steps they would take, at a point of the screen.
     void showUndoMenu(const QPoint &where);
     void applyShape();
