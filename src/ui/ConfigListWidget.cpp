@@ -135,7 +135,8 @@ void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
     row->setText(1, item.item);
     row->setText(2, item.configuration);
     row->setData(0, TypeNameRole, item.typeName);
-    row->setData(0, SettingFormRole, item.form != SettingForm::Game ? QVariant(int(item.form)) : QVariant());
+    row->setData(0, SettingFormRole,
+                 item.form != SettingForm::Game ? QVariant(item.form.stored()) : QVariant());
 }
 
 void ConfigListWidget::setRowItem(int r, const ConfigItem &item)
@@ -172,6 +173,15 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
     return true;
 }
 
+bool ConfigListWidget::setSettingForm(const QPersistentModelIndex &row, SettingForm form)
+{
+    QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
+    if (!item)
+        return false;
+    item->setData(0, SettingFormRole, form != SettingForm::Game ? QVariant(form.stored()) : QVariant());
+    return true;
+}
+
 int ConfigListWidget::rowCount() const
 {
     return topLevelItemCount();
@@ -187,7 +197,7 @@ ConfigItem ConfigListWidget::row(int r) const
 ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 {
     return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2),
-            SettingForm(row->data(0, SettingFormRole).toInt())};
+            SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)
