@@ -260,7 +260,7 @@ void TestConfigWriter::gameDoesTheSame_data()
     row("3. set, tab after the name", "set\tfov\t\t\t100", 1, "set fov 100\r\n");
     // 4. A ";" right after bind ends the command: bind alone binds no key.
     row("4. bind ;", "bind ; \t\t\"\"", 0, "bind \"\" \"\"\r\n\"\" \r\n");
-    row("4. bind ; and a quoted command", "bind ;\t\t\"say semi\"", 2, "bind \"\" \"\"\r\n\"say semi\" \r\n");
+    row("4. bind ; and a quoted command", "bind ;\t\t\"+attack\"", 2, "bind \"\" \"\"\r\n+attack \r\n");
     row("4. bind ; then a command", "bind ; echo bound", 2, "bind \"\" \"\"\r\necho bound\r\n");
     // 5. Quake II expands $name outside quotes: an imported line keeps it there.
     row("5. $ in a set line", "set admincode $Password1", 1, "set admincode $Password1\r\n");
