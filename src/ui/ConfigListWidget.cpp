@@ -1,6 +1,7 @@
 #include "ui/ConfigListWidget.h"
 
 #include "app/ItemType.h"
+#include "formats/ValueNote.h"
 #include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 #include "ui/RecentSetupsHint.h"
@@ -133,7 +134,7 @@ void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
     // The row shows the type in the user's language and keeps the type name itself beside it.
     row->setText(0, itemTypeDisplayName(item.typeName));
     row->setText(1, item.item);
-    row->setText(2, item.configuration);
+    setConfiguration(row, item.configuration);
     row->setData(0, TypeNameRole, item.typeName);
     row->setData(0, SettingFormRole,
                  item.form != SettingForm::Game ? QVariant(item.form.stored()) : QVariant());
@@ -167,6 +168,8 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
     if (column == 1) {
         item->setData(0, TypeNameRole, text);
         item->setText(0, itemTypeDisplayName(text));
+    } else if (column == 3) {
+        setConfiguration(item, text);
     } else {
         item->setText(column - 1, text);
     }
@@ -180,6 +183,15 @@ bool ConfigListWidget::setSettingForm(const QPersistentModelIndex &row, SettingF
         return false;
     item->setData(0, SettingFormRole, form != SettingForm::Game ? QVariant(form.stored()) : QVariant());
     return true;
+}
+
+void ConfigListWidget::setConfiguration(QTreeWidgetItem *row, const QString &configuration)
+{
+    // The value the player means, and the note beside it; the configuration itself is kept apart when
+    // it reads otherwise.
+    const QString shown = ValueNote::of(configuration).shown();
+    row->setText(2, shown);
+    row->setData(2, ConfigurationRole, shown == configuration ? QVariant() : QVariant(configuration));
 }
 
 int ConfigListWidget::rowCount() const
@@ -196,7 +208,9 @@ ConfigItem ConfigListWidget::row(int r) const
 
 ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 {
-    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2),
+    const QVariant kept = row->data(2, ConfigurationRole);
+    return {row->data(0, TypeNameRole).toString(), row->text(1),
+            kept.isValid() ? kept.toString() : row->text(2),
             SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }
 

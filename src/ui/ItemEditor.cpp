@@ -228,6 +228,19 @@ void ItemEditor::buildControls()
     cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
+    // A note after the value, as an imported line may have it, beside the value's field.
+    const std::pair<QLineEdit *, QWidget *> valueFields[] = {
+        {m_binding, binding}, {m_value, setting}, {m_aliasCommand, alias}};
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        auto *note = new QLineEdit(valueFields[i].second);
+        note->setObjectName(QStringLiteral("txtNote%1").arg(i));
+        note->setAccessibleName(tr("Note"));
+        note->setToolTip(tr("The note after the value: the game skips it. Empty it to drop the note."));
+        note->hide();
+        connect(note, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
+        m_noteFields[i] = note;
+    }
+
     QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey, m_keyName,
                                  m_binding,  m_command,  m_setting,  m_value,    m_alias,     m_aliasCommand,
                                  m_comment,  ok,         apply,      cancel};
@@ -418,8 +431,8 @@ void ItemEditor::setHint(QLabel *label, const QString &text)
     const QFontMetrics metrics = label->fontMetrics();
     const int lines = std::max(1, label->height() / metrics.lineSpacing());
     const auto fits = [&](const QString &candidate) {
-        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate).height() <=
-               lines * metrics.lineSpacing();
+        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate)
+                   .height() <= lines * metrics.lineSpacing();
     };
     if (!fits(shown)) {
         QString cut = text;
@@ -442,12 +455,15 @@ bool ItemEditor::loadSelectedRow()
         fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
+    // A value with a note after it shows as the value the player means, the note beside it.
+    m_loadedNote = ValueNote::of(row.configuration);
     m_keyName->setText(row.item);
-    m_binding->setText(row.configuration);
+    m_binding->setText(m_loadedNote.value);
     m_setting->setEditText(row.item);
-    m_value->setText(row.configuration);
+    m_value->setText(m_loadedNote.value);
     m_alias->setText(row.item);
-    m_aliasCommand->setText(row.configuration);
+    m_aliasCommand->setText(m_loadedNote.value);
+    showNote(m_loadedNote.note);
     m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     m_loadedForm = row.form;
@@ -547,11 +563,11 @@ ConfigItem ItemEditor::currentItem() const
     const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {itemTypeName(type), spelledKeyName(), m_binding->text()};
+        return {itemTypeName(type), spelledKeyName(), withNote(m_binding->text(), 0)};
     case ItemType::QuakeSetting:
-        return {itemTypeName(type), m_setting->currentText(), m_value->text(), settingForm()};
+        return {itemTypeName(type), m_setting->currentText(), withNote(m_value->text(), 1), settingForm()};
     case ItemType::CommandAlias:
-        return {itemTypeName(type), m_alias->text(), m_aliasCommand->text()};
+        return {itemTypeName(type), m_alias->text(), withNote(m_aliasCommand->text(), 2)};
     case ItemType::Comment:
         break;
     }
@@ -572,6 +588,42 @@ SettingForm ItemEditor::settingForm() const
     // A value read with its words apart keeps them apart under its new command.
     return SettingForm::of(*m_chosenCommand,
                            m_loadedForm.command != SettingCommand::Game && m_loadedForm.apart);
+}
+
+void ItemEditor::showNote(const QString &note)
+{
+    QLineEdit *const values[] = {m_binding, m_value, m_aliasCommand};
+    const QRect whole = Twips::rect(1380, 420 + HintRoom, 5475, 315);
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        QLineEdit *field = m_noteFields[i];
+        field->setText(note);
+        field->setVisible(!note.isEmpty());
+        if (note.isEmpty()) {
+            values[i]->setGeometry(whole);
+            continue;
+        }
+        // As wide as the note, up to two fifths of the row.
+        const int width = std::min(whole.width() * 2 / 5,
+                                   field->fontMetrics().horizontalAdvance(note) + field->sizeHint().height());
+        const int gap = Twips::toPixels(60);
+        values[i]->setGeometry(whole.adjusted(0, 0, -(width + gap), 0));
+        field->setGeometry(whole.right() - width + 1, whole.top(), width, whole.height());
+    }
+}
+
+QString ItemEditor::withNote(const QString &value, std::size_t field) const
+{
+    if (!m_noteFields[field])
+        return value; // the editor is still being built
+    ValueNote parts = m_loadedNote;
+    parts.value = value;
+    parts.note = m_noteFields[field]->text().trimmed();
+    // A note is a comment to the game: it begins with its slashes.
+    if (!parts.note.isEmpty() && !parts.note.startsWith(QLatin1String("//")))
+        parts.note.prepend(QStringLiteral("// "));
+    if (parts.gap.isEmpty())
+        parts.gap = QStringLiteral(" ");
+    return parts.configuration();
 }
 
 std::optional<QString> ItemEditor::lineTooLong() const

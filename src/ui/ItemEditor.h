@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/QuakeVersion.h"
+#include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
 #include <QDialog>
@@ -101,6 +102,10 @@ private:
     // What the editor says of an item whose line is longer than the game runs as one command.
     std::optional<QString> lineTooLong() const;
     void showLineWarning();
+    // Shows the note of the loaded row beside the value fields, or hides the note fields.
+    void showNote(const QString &note);
+    // The configuration of a value field with the note beside it.
+    QString withNote(const QString &value, std::size_t field) const;
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
@@ -133,4 +138,8 @@ private:
     QLineEdit *m_comment = nullptr;
     std::array<QAction *, 4> m_lineWarnings{};
     QSet<QString> m_aliasNames; // lower case
+    // The note after the loaded row's value, and the fields that show it beside the value of the key
+    // binding, the setting and the alias.
+    ValueNote m_loadedNote;
+    std::array<QLineEdit *, 3> m_noteFields{};
 };

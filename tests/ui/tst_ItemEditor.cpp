@@ -136,6 +136,8 @@ private Q_SLOTS:
     void focusSelectsText();
     void descriptionsWholeInTheLanguage_data();
     void descriptionsWholeInTheLanguage();
+    void noteBesideTheValue_data();
+    void noteBesideTheValue();
     void settingNameHeardByScreenReaders_data();
     void settingNameHeardByScreenReaders();
     void chooseKey();
@@ -786,6 +788,57 @@ void TestItemEditor::descriptionsWholeInTheLanguage()
     m_state.quakeVersion = QuakeVersion::Quake3;
     load(1);
     QCOMPARE(hint->accessibleName(), fovInQuake3);
+    Translations::install(QLocale::c());
+}
+
+void TestItemEditor::noteBesideTheValue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("noteName");
+    QTest::newRow("English") << "en" << "Note";
+    QTest::newRow("German") << "de" << "Notiz";
+}
+
+void TestItemEditor::noteBesideTheValue()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, noteName);
+    Translations::install(QLocale(language));
+    m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
+    // As the reader makes them of "seta g_gametype 4 // CTF" and "bind MOUSE2 +zoom // rail".
+    load({makeItem("Quake setting", "g_gametype", "4\"   // CTF"), makeItem("Key binding", "MOUSE2", "+zoom\" // rail"),
+          makeItem("Quake setting", "fov", "90")},
+         1);
+    // The list shows the value the player means, and the note beside it.
+    QCOMPARE(m_list->topLevelItem(0)->text(2), QStringLiteral("4  // CTF"));
+    QCOMPARE(m_list->topLevelItem(1)->text(2), QStringLiteral("+zoom  // rail"));
+    QCOMPARE(m_list->topLevelItem(2)->text(2), QStringLiteral("90"));
+    showEditor();
+    QCOMPARE(edit("txtConfig")->text(), QStringLiteral("4"));
+    QLineEdit *note = edit("txtNote1");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("// CTF"));
+    QCOMPARE(note->accessibleName(), noteName);
+    QVERIFY(note->geometry().left() > edit("txtConfig")->geometry().right());
+
+    // A new value keeps the note, and the line keeps its form.
+    edit("txtConfig")->setFocus(Qt::TabFocusReason);
+    typeAsPlayer(QStringLiteral("3"));
+    click("cmdApply");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "g_gametype", "3\"   // CTF"));
+    QCOMPARE(m_list->topLevelItem(0)->text(2), QStringLiteral("3  // CTF"));
+    // An emptied note is dropped.
+    note->clear();
+    click("cmdOK");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "g_gametype", "3"));
+
+    load(2);
+    QCOMPARE(edit("txtBind")->text(), QStringLiteral("+zoom"));
+    QCOMPARE(edit("txtNote0")->text(), QStringLiteral("// rail"));
+    // A row without a note shows no note field.
+    load(3);
+    QVERIFY(!edit("txtNote1")->isVisibleTo(m_editor.get()));
+    QCOMPARE(edit("txtConfig")->width(), 365);
     Translations::install(QLocale::c());
 }
 
