@@ -47,6 +47,8 @@ public:
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // Writes the form of the setting the row holds (Game for none), as setCell() writes a column.
+    bool setSettingForm(const QPersistentModelIndex &row, SettingForm form);
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.
     void keyboardSearch(const QString &search) override;
