@@ -276,6 +276,7 @@ int main(int argc, char *argv[])
     std::printf("(%lld rows in the list)\n", static_cast<long long>(rows.size()));
 
     // A click on a column header of the unsorted list, against sorting the same rows directly.
+    window.markSaved();
     window.openSetup(setup);
     const auto unsorted = [&] {
         list.setSortingOff();
@@ -292,6 +293,7 @@ int main(int argc, char *argv[])
 
     // Undo: a one-row edit as the item editor makes it, undone and done again, against writing the row;
     // and what 100 such steps hold.
+    window.markSaved();
     window.openSetup(setup);
     SetupHistory &history = *window.history();
     int edits = 0;
@@ -308,9 +310,13 @@ int main(int argc, char *argv[])
     });
     const double undo = best([&] { history.stack()->undo(); });
     const double redo = best([&] { history.stack()->redo(); });
-    report("Undo: an edit, 32767 items", edit, "write the row", bareEdit);
-    report("Undo: undo an edit, 32767 items", undo, "write the row", bareEdit);
-    report("Undo: redo an edit, 32767 items", redo, "write the row", bareEdit);
+    for (const auto &[what, measured] :
+         {std::pair{"Undo: an edit, 32767 items", edit}, std::pair{"Undo: undo an edit, 32767 items", undo},
+          std::pair{"Undo: redo an edit, 32767 items", redo}})
+        std::printf("%-34s %8.2f ms   %-36s %8.4f ms   (goal: under 2 ms)\n", what, measured, "write the row",
+                    bareEdit);
+    // Saved first, so that the open asks nothing.
+    window.markSaved();
     window.openSetup(setup);
     const double before = allocatedMegabytes();
     for (int i = 0; i < SetupHistory::UndoLimit; ++i)
