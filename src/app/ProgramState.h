@@ -15,6 +15,8 @@ struct ProgramState
     Game game = Game::Quake1;
     // The game folder of each game.
     PerGame<QString> gameFolders;
+    // The family of engines each game is played in, by the family's key; empty for the game's own engine.
+    PerGame<QString> engines;
     // Default item type for new items.
     ItemType defaultItemType = ItemType::KeyBinding;
 
