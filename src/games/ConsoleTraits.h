@@ -20,8 +20,10 @@ struct ConsoleTraits
         InsertsInFront,
     };
 
-    // Whether a variable is set with "set name value" (id's Quake sets one by its bare name alone).
+    // Whether a variable is set with "set name value" (id's Quake sets one by its bare name alone), and
+    // whether "seta" sets one that the game saves in its own config at quit.
     bool hasSet = false;
+    bool hasSeta = false;
     // Whether the game has the alias command (Quake III has not; its players use set and vstr).
     bool hasAlias = false;
     // The size of the command buffer in bytes, as the engine was released.

@@ -1,6 +1,7 @@
 #include "games/GameCommands.h"
 
 #include "games/GameProfile.h"
+#include "games/GameVariables.h"
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,18 @@ bool GameCommands::isCommandOfAnyGame(QStringView name)
             return true;
     }
     return false;
+}
+
+SettingCommand GameCommands::keptSettingCommand(QStringView name, Game game)
+{
+    const ConsoleTraits &console = GameProfile::of(game).console;
+    if (console.hasSeta)
+        return SettingCommand::Seta;
+    if (console.hasSet)
+        return SettingCommand::Set;
+    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
+    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+    return GameVariables::isVariable(name, game) ? SettingCommand::Bare : SettingCommand::Set;
 }
 
 QStringList GameCommands::names(Game game)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "app/SettingForm.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -16,6 +17,10 @@ public:
     static bool isCommand(QStringView name, Game game);
     // Whether name is a console command of any of the three games.
     static bool isCommandOfAnyGame(QStringView name);
+    // The command of the game's own form for a variable the player wants kept, as the game writes its
+    // config at quit: seta in Quake III (saved by the game), set in Quake II; in Quake the bare name for a
+    // variable id's Quake knows, and the set of the QuakeWorld engines for one the player makes up.
+    static SettingCommand keptSettingCommand(QStringView name, Game game);
     // Every command name of the game, in lower case and sorted.
     static QStringList names(Game game);
 };

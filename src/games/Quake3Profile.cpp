@@ -563,6 +563,7 @@ const GameProfile &GameProfiles::quake3()
         .console =
             {
                 .hasSet = true,
+            .hasSeta = true,
                 .hasAlias = false,
                 .commandBufferSize = 16384,
                 .carriageReturnEndsCommand = true,
