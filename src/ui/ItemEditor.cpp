@@ -422,8 +422,11 @@ bool ItemEditor::loadSelectedRow()
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
         setType(*type);
-    QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
+    // The first text field of the panel, its name selected: typed letters go where the player sees them.
+    QWidget *const firstField[] = {m_keyName, m_setting, m_alias, m_comment};
     firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
+    for (QLineEdit *name : {m_keyName, m_setting->lineEdit(), m_alias})
+        name->selectAll();
     return true;
 }
 
