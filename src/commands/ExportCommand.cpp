@@ -7,6 +7,7 @@
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
 #include "commands/ExportHeader.h"
+#include "commands/FindingsQuestion.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
@@ -77,11 +78,10 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
         findings.append(*size);
     const QList<ConfigItem> items = ItemTransfer::writtenItems(buffer);
     findings.append(SetupCheck::check(items, game, listRows(*context.items, items)));
-    if (!findings.isEmpty() && !context.interaction->confirmFindings(
-                                   tr("Export configuration to file..."),
+    if (!FindingsQuestion::confirm(context, tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
                                        .arg(fileName, GameName::of(game)),
-                                   findings))
+                                   findings, FindingsQuestion::Asked::Nothing))
         return;
     if (const std::optional<QString> kept =
             GameFileWriter::write(*context.interaction, buffer, *path, plan, game)) {

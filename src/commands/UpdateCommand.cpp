@@ -8,6 +8,7 @@
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
+#include "commands/FindingsQuestion.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "formats/ConfigFileWriter.h"
@@ -67,11 +68,12 @@ void UpdateCommand::run(AppContext &context)
     if (const std::optional<CheckFinding> size = GameFileWriter::finding(plan, game))
         findings.append(*size);
     findings.append(SetupCheck::check(ItemTransfer::writtenItems(context.buffer), game));
-    if (!findings.isEmpty() && !interaction.confirmFindings(
-                                   tr("Update configuration"),
-                                   tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
-                                       .arg(GameName::of(game)),
-                                   findings))
+    // The player has said yes to the update already: that the setup is written in parts is no reason to
+    // ask again.
+    if (!FindingsQuestion::confirm(
+            context, tr("Update configuration"),
+            tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:").arg(GameName::of(game)),
+            findings, FindingsQuestion::Asked::WriteAlready))
         return;
 
     const QString gameFolder = context.state.gameFolder(game);
