@@ -43,7 +43,9 @@ public:
 } // namespace
 
 ConfigListWidget::ConfigListWidget(QWidget *parent)
-    : QTreeWidget(parent), m_recent(new RecentSetupsHint(viewport()))
+    // The recent setups lie over the list as a sibling where the list has a window around it: inside the
+    // list, a screen reader would never see them, as it sees only the list's rows.
+    : QTreeWidget(parent), m_recent(new RecentSetupsHint(parent ? parent : viewport()))
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
@@ -272,8 +274,23 @@ void ConfigListWidget::stopDragging()
 void ConfigListWidget::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
-    m_recent->setGeometry(viewport()->rect().adjusted(14, 2, -14, -2));
+    placeRecentSetups();
     m_fitLater.start();
+}
+
+void ConfigListWidget::moveEvent(QMoveEvent *event)
+{
+    QTreeWidget::moveEvent(event);
+    placeRecentSetups();
+}
+
+void ConfigListWidget::placeRecentSetups()
+{
+    QRect area = viewport()->rect().adjusted(14, 2, -14, -2);
+    if (QWidget *over = m_recent->parentWidget(); over != viewport())
+        area.moveTopLeft(viewport()->mapTo(over, area.topLeft()));
+    m_recent->setGeometry(area);
+    m_recent->raise();
 }
 
 void ConfigListWidget::fitScrollBar()

@@ -96,6 +96,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -107,6 +108,8 @@ private:
     // The row above which rows dropped at this point of the viewport land.
     int dropRowAt(const QPoint &point) const;
     void stopDragging();
+    // Lays the recent setups over the list's rows.
+    void placeRecentSetups();
     void scrollWhileDragging();
     void rowsChanged();
     // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
