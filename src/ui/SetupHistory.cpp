@@ -143,8 +143,9 @@ QList<int> SetupHistory::movedOrder(const QList<ConfigItem> &rows, int first, in
     // Each wanted row of the stretch is the first row of the list's stretch that holds the same item and
     // is not taken yet; when one is missing, the stretch is no reordering of the rows there.
     const auto key = [](const ConfigItem &item) {
-        return QStringList{item.typeName, item.item, item.configuration, QString::number(int(item.form))}.join(
-            QChar(0x1f));
+        return QStringList{item.typeName, item.item, item.configuration,
+                           QString::number(int(item.form.command)), QString::number(int(item.form.apart))}
+            .join(QChar(0x1f));
     };
     QHash<QString, QList<int>> where;
     for (int j = count - 1; j >= 0; --j)
