@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/FolderList.h"
-#include "app/GameName.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
@@ -14,6 +13,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 #include "formats/SetupCheck.h"
+#include "games/GameProfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +63,7 @@ void UpdateCommand::run(AppContext &context)
         ItemLimit::refuse(interaction);
         return;
     }
-    const QuakeVersion game = context.state.quakeVersion;
+    const Game game = context.state.game;
 
     // What the game will do otherwise than the list reads: the player decides before anything is written.
     const GameFileWriter::Plan plan = GameFileWriter::plan(context.buffer, FileName, game);
@@ -73,10 +73,10 @@ void UpdateCommand::run(AppContext &context)
     findings.append(SetupCheck::check(ItemTransfer::writtenItems(context.buffer), game));
     // The player has said yes to the update already: that the setup is written in parts is no reason to
     // ask again.
-    if (!FindingsQuestion::confirm(
-            context, tr("Update configuration"),
-            tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:").arg(GameName::of(game)),
-            findings, FindingsQuestion::Asked::WriteAlready))
+    if (!FindingsQuestion::confirm(context, tr("Update configuration"),
+                                   tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
+                                       .arg(GameProfile::of(game).displayName()),
+                                   findings, FindingsQuestion::Asked::WriteAlready))
         return;
 
     const QString gameFolder = context.state.gameFolder(game);

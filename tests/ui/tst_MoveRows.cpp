@@ -116,7 +116,7 @@ private Q_SLOTS:
     {
         m_interaction.reset();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = QuakeVersion::Quake2;
+        m_context.state.game = Game::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_editor = new ItemEditor(list(), m_interaction, m_context.state, m_window.get());
         m_window->setItemEditor(m_editor);
