@@ -237,7 +237,7 @@ void TestUndo::undoAndRedoEachChange()
     change(kind);
     const Seen after = seen();
     QVERIFY(after.rows != before.rows || after.folders != before.folders ||
-            after.quakeVersion != before.quakeVersion);
+            after.game != before.game);
     QVERIFY(after.modified || kind == u"New setup");
     QVERIFY(CommandRunner::isAvailable(*m_window, "cmdUndo"));
     QCOMPARE(m_window->command("cmdUndo")->text(), QStringLiteral("Undo %1").arg(stepText));
