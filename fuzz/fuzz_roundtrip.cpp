@@ -124,7 +124,8 @@ bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &pat
                                ? QStringLiteral("//Kelvantrix;%1;;;;0;").arg(storedNumber(game))
                                : QString();
     const bool written = ConfigFileWriter::writePart(interaction, *buffer, 1, int(items.size()), ConfigItem(),
-                                                     path, header, game, target);
+                                                     path, header, game, target)
+                             .isWritten();
     for (int i = 0; i < items.size(); ++i)
         (*buffer)[i + 1].clear();
     if (!written || interaction.boxes > 0)

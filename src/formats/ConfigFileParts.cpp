@@ -8,12 +8,14 @@ qsizetype ConfigFileParts::partLimit(QuakeVersion quakeVersion)
     return GameConsole::commandBufferSize(quakeVersion) - 1 - RoomForWaitingText;
 }
 
-QString ConfigFileParts::partName(const QString &fileName, int n)
+QString ConfigFileParts::partName(const QString &fileName, int n, NameSet set)
 {
     if (n <= 1)
         return fileName;
     const qsizetype dot = fileName.lastIndexOf(u'.');
-    const QString number = u'-' + QString::number(n);
+    QString number = u'-' + QString::number(n);
+    if (set == NameSet::Second)
+        number += u'b';
     if (dot <= 0)
         return fileName + number;
     return fileName.left(dot) + number + fileName.mid(dot);
@@ -48,8 +50,9 @@ QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype h
     QList<int> parts;
     qsizetype i = 0;
     while (i < lineBytes.size()) {
-        // Room for the exec of the next part: `exec "name-N.cfg"` and its line end.
-        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2).size() + 2;
+        // Room for the exec of the next part: `exec "name-Nb.cfg"` and its line end, the longer of the two
+        // names, so that the parts fit under either.
+        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2, NameSet::Second).size() + 2;
         qsizetype size = headerBytes;
         int lines = 0;
         while (i + lines < lineBytes.size()) {

@@ -11,6 +11,7 @@
 #include "formats/StepRunner.h"
 #include "formats/TextCopy.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -163,7 +164,9 @@ private:
     bool readLines()
     {
         LineSource &file = m_file;
-        if (m_steps.run([&] { return file.open(); }) == Outcome::Aborted)
+        // A file that could not be opened has nothing to read: the read ends once the player has
+        // answered, whatever the answer, rather than failing again for every line it cannot read.
+        if (m_steps.run([&] { return file.open(); }) != Outcome::Done)
             return false;
         for (;;) {
             bool atEnd = false;
@@ -240,6 +243,20 @@ private:
                 },
                 [&] { count = value; }))
             return false;
+        // The count must match the folders the line holds, each closed by ";": one box for a count that
+        // does not, rather than one for every folder it promises. Ignore reads the folders that are there.
+        int present = 0;
+        for (qsizetype k = std::max(q, 0); k < l.size(); ++k)
+            present += l[k] == u';' ? 1 : 0;
+        if (!assign(
+                [&]() -> Failure {
+                    if (count < 0 || count > present)
+                        return FailureKind::FolderCountWrong;
+                    return std::nullopt;
+                },
+                [] {}))
+            return false;
+        count = std::clamp(count, 0, present);
 
         for (int j = 1; j <= count; ++j) {
             s = q + 1;

@@ -1,5 +1,6 @@
 #include "formats/ConfigFileWriter.h"
 
+#include "app/FileSync.h"
 #include "app/ItemBuffer.h"
 #include "app/ItemTransfer.h"
 #include "app/ItemType.h"
@@ -12,6 +13,8 @@
 #include "formats/LineSource.h"
 #include "formats/StepRunner.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -125,6 +128,10 @@ public:
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                     const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target);
+    // Every step in turn, with what became of the write.
+    ConfigFileWriter::Result run();
+
+private:
     // A line longer than the reader takes would make a file that cannot be opened again: such a line is
     // refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseOverlongLines();
@@ -135,10 +142,9 @@ public:
     // line that fails gets its box. False after Abort, which leaves the old file as it was. Written over
     // the target itself, a failed block is undone by writing the old contents back.
     bool writeLines();
-    // Replaces the old file, only now that every line is written. False after Abort.
-    bool commit();
+    // Replaces the old file, only now that every line is written and on the disk.
+    StepRunner::Outcome commit();
 
-private:
     std::unique_ptr<QSaveFile> newFile() const;
     // The open as a step of its own, with its box. False after Abort.
     bool openStep();
@@ -159,8 +165,48 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<InPlaceWrite> m_inPlace;
     StepRunner::Outcome m_opened = StepRunner::Outcome::Skipped;
+    // Written over itself: whether that write was done (a skipped one put the old contents back).
+    StepRunner::Outcome m_wroteInPlace = StepRunner::Outcome::Skipped;
     std::vector<std::pair<qsizetype, qsizetype>> m_skipped;
+    // A line was left out after its box: the file holds less than it should.
+    bool m_short = false;
 };
+
+ConfigFileWriter::Result FileWrite::run()
+{
+    ConfigFileWriter::Result result;
+    const auto ended = [&](ConfigFileWriter::Result::Outcome outcome, bool aborted) {
+        result.outcome = outcome;
+        result.aborted = aborted;
+        result.failure = m_steps.lastFailure();
+        result.failureLine = m_steps.lastFailureLine();
+        return result;
+    };
+    using Outcome = ConfigFileWriter::Result::Outcome;
+    if (!refuseOverlongLines())
+        return ended(Outcome::NotWritten, true);
+    if (!open())
+        return ended(Outcome::NotWritten, m_opened == StepRunner::Outcome::Aborted);
+    // Nothing was opened to write into: the write ends here, rather than failing once for every line.
+    if (m_opened != StepRunner::Outcome::Done)
+        return ended(Outcome::NotWritten, false);
+    if (!writeLines())
+        return ended(Outcome::NotWritten, true);
+    if (m_inPlace) {
+        if (m_wroteInPlace != StepRunner::Outcome::Done)
+            return ended(Outcome::NotWritten, false);
+        return ended(m_short ? Outcome::WrittenShort : Outcome::Written, false);
+    }
+    switch (commit()) {
+    case StepRunner::Outcome::Aborted:
+        return ended(Outcome::NotWritten, true);
+    case StepRunner::Outcome::Skipped:
+        return ended(Outcome::NotWritten, false);
+    case StepRunner::Outcome::Done:
+        break;
+    }
+    return ended(m_short || !m_skipped.empty() ? Outcome::WrittenShort : Outcome::Written, false);
+}
 
 void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                            const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target)
@@ -206,6 +252,7 @@ bool FileWrite::refuseOverlongLines()
         if (fits == StepRunner::Outcome::Aborted)
             return false;
         m_leftOut.push_back(k);
+        m_short = true;
     }
     m_steps.setLine(-1);
     m_bytes = m_leftOut.empty() ? m_lines.bytes : m_lines.without(m_leftOut);
@@ -233,6 +280,7 @@ bool FileWrite::open()
 
 bool FileWrite::openStep()
 {
+    m_steps.setLine(-1);
     m_opened = m_steps.run([&]() -> StepRunner::Failure {
         if (m_inPlace)
             return m_inPlace->open();
@@ -252,6 +300,7 @@ bool FileWrite::writeInPlace()
         return failure;
     });
     m_steps.setNote(QString());
+    m_wroteInPlace = wrote;
     return wrote != StepRunner::Outcome::Aborted;
 }
 
@@ -268,7 +317,9 @@ bool FileWrite::writeLines()
         m_file = newFile();
         if (!openStep())
             return false;
-        m_opened = StepRunner::Outcome::Done;
+        // The new file could not be opened and the player let it be: nothing can be written.
+        if (m_opened != StepRunner::Outcome::Done)
+            return true;
     }
     return writeLineByLine();
 }
@@ -287,6 +338,7 @@ bool FileWrite::writeLineByLine()
     for (std::size_t k = 0; k < kept.ends.size(); ++k) {
         const char *line = m_bytes.constData() + kept.start(k);
         const qsizetype size = kept.ends[k] - kept.start(k);
+        m_steps.setLine(int(k));
         const StepRunner::Outcome wrote = m_steps.run([&]() -> StepRunner::Failure {
             if (!m_file || !m_file->isOpen())
                 return FailureKind::FileNotOpen;
@@ -300,6 +352,7 @@ bool FileWrite::writeLineByLine()
         if (wrote == StepRunner::Outcome::Skipped)
             m_skipped.emplace_back(line - m_bytes.constData(), size);
     }
+    m_steps.setLine(-1);
     return true;
 }
 
@@ -319,12 +372,10 @@ FailureKind FileWrite::commitFailureKind() const
     return FailureKind::ReplaceFailed;
 }
 
-bool FileWrite::commit()
+StepRunner::Outcome FileWrite::commit()
 {
-    // Written over itself, the file is complete once its write is done.
-    if (m_inPlace && m_opened == StepRunner::Outcome::Done)
-        return true;
-    return m_steps.run([&]() -> StepRunner::Failure {
+    m_steps.setLine(-1);
+    const StepRunner::Outcome replaced = m_steps.run([&]() -> StepRunner::Failure {
         if (!m_file || !m_file->isOpen()) {
             if (m_opened != StepRunner::Outcome::Done)
                 return FailureKind::FileNotOpen;
@@ -341,13 +392,45 @@ bool FileWrite::commit()
                 return kind;
             }
         }
+        // The data on the disk before the new file takes the old one's place: a crash right after the
+        // swap must not leave an empty file where the old one was.
+        if (!FileSync::data(*m_file)) {
+            const FailureKind kind = writeFailureKind(*m_file, m_path, 0);
+            m_file->cancelWriting();
+            m_file.reset();
+            return kind;
+        }
         if (!m_file->commit())
             return commitFailureKind();
         return std::nullopt;
-    }) != StepRunner::Outcome::Aborted;
+    });
+    if (replaced != StepRunner::Outcome::Done)
+        return replaced;
+    // The swap itself on the disk. A folder the system cannot flush leaves the save as safe as it can be.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    return m_steps.run([&]() -> StepRunner::Failure {
+        if (!FileSync::folder(folder))
+            return FailureKind::DeviceIO;
+        return std::nullopt;
+    }) == StepRunner::Outcome::Aborted
+               ? StepRunner::Outcome::Aborted
+               : StepRunner::Outcome::Done;
 }
 
 } // namespace
+
+QString ConfigFileWriter::Result::reason() const
+{
+    if (!failure)
+        return {};
+    const FailureInfo info = failureInfo(*failure);
+    if (failureLine < 0)
+        return QCoreApplication::translate("ConfigFileWriter", "error %1: %2").arg(info.number).arg(info.description);
+    return QCoreApplication::translate("ConfigFileWriter", "error %1: %2, line %3")
+        .arg(info.number)
+        .arg(info.description)
+        .arg(failureLine + 1);
+}
 
 QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersion)
 {
@@ -367,18 +450,20 @@ QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quake
     return result;
 }
 
-bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
+ConfigFileWriter::Result ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
+                                                 const QString &path,
                              const QString &header, QuakeVersion quakeVersion)
 {
     return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
                      header, quakeVersion);
 }
 
-bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
-                                 const ConfigItem &after, const QString &path, const QString &header,
-                                 QuakeVersion quakeVersion, Target target)
+ConfigFileWriter::Result ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer,
+                                                     int first, int last, const ConfigItem &after,
+                                                     const QString &path, const QString &header,
+                                                     QuakeVersion quakeVersion, Target target)
 {
     FileWrite file(interaction, path);
     file.buildLines(buffer, first, last, after, header, quakeVersion, target);
-    return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
+    return file.run();
 }

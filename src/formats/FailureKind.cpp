@@ -38,6 +38,9 @@ FailureInfo failureInfo(FailureKind kind)
     case FailureKind::LineTooLongToWrite:
         return {1005, QCoreApplication::translate("FailureKind",
                                                   "A line to write is longer than 32767 characters")};
+    case FailureKind::FolderCountWrong:
+        return {1006, QCoreApplication::translate(
+                          "FailureKind", "The number of configuration folders does not match the folders listed")};
     }
     Q_UNREACHABLE();
 }

@@ -11,6 +11,7 @@ using Mode = ConfigFileReader::Mode;
 using Result = ConfigFileReader::Result;
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(SettingForm)
+Q_DECLARE_METATYPE(MessageAnswer)
 
 class TestConfigReader : public QObject
 {
@@ -49,11 +50,14 @@ private Q_SLOTS:
     void emptyFile();
     void missingFile_data();
     void missingFile();
-    void ignoredOpenMakesEveryReadFail();
     void itemWithoutSecondWord_data();
     void itemWithoutSecondWord();
     void setupHeader_data();
     void setupHeader();
+    void folderCountWrong_data();
+    void folderCountWrong();
+    void fileThatCannotBeOpened_data();
+    void fileThatCannotBeOpened();
     void versionNotANumber_data();
     void versionNotANumber();
     void notASetupFile_data();
@@ -547,25 +551,6 @@ void TestConfigReader::missingFile()
     }
 }
 
-void TestConfigReader::ignoredOpenMakesEveryReadFail()
-{
-    TestContext t;
-    // Skip the open, skip the end test (it counts as a found line), skip the line read (an empty
-    // line that still counts), then end at the next end test.
-    for (MessageAnswer a :
-         {MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort})
-        t.interaction.answer(a);
-    const Result result = read(t, path(QStringLiteral("missing.cfg")), Mode::QuakeConfig);
-    QVERIFY(result.aborted);
-    QCOMPARE(result.itemsByLine.size(), 0);
-    QCOMPARE(t.interaction.unexpected(), 0);
-    const auto messages = t.interaction.messages();
-    QCOMPARE(messages.size(), 4);
-    QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 53: File not found")));
-    for (int i = 1; i < 4; ++i)
-        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
-}
-
 void TestConfigReader::itemWithoutSecondWord_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -631,8 +616,6 @@ void TestConfigReader::setupHeader_data()
         << QByteArray("//Kelvantrix;1;;;;0;") << 1 << QStringList{"", "", ""} << QStringList{};
     QTest::newRow("full path folder") << QByteArray("//Kelvantrix;0;a;b;c;1;/home/me/quake/id1;") << 0
                                       << QStringList{"a", "b", "c"} << QStringList{"/home/me/quake/id1"};
-    QTest::newRow("negative count") << QByteArray("//Kelvantrix;0;a;b;c;-3;x;") << 0
-                                    << QStringList{"a", "b", "c"} << QStringList{};
     QTest::newRow("spaces around numbers")
         << QByteArray("//Kelvantrix; 2 ;a;b;c; 1 ;x;") << 2 << QStringList{"a", "b", "c"} << QStringList{"x"};
 }
@@ -677,6 +660,76 @@ void TestConfigReader::setupHeader()
                           state.gameFolders[QuakeVersion::Quake3]}),
              gameFolders);
     QCOMPARE(configFolders.entries(), folders);
+}
+
+void TestConfigReader::folderCountWrong_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QStringList>("folders");
+
+    // Said once, whatever the count promises; Ignore keeps the folders the line holds.
+    QTest::newRow("negative") << QByteArray("//Kelvantrix;1;a;b;c;-3;x;") << MessageAnswer::Ignore << QStringList{};
+    QTest::newRow("the largest") << QByteArray("//Kelvantrix;1;a;b;c;32767;baseq2;ctf;") << MessageAnswer::Ignore
+                                 << QStringList{"baseq2", "ctf"};
+    QTest::newRow("one more than listed") << QByteArray("//Kelvantrix;1;a;b;c;3;baseq2;ctf;")
+                                          << MessageAnswer::Ignore << QStringList{"baseq2", "ctf"};
+    QTest::newRow("Abort") << QByteArray("//Kelvantrix;1;a;b;c;32767;baseq2;ctf;") << MessageAnswer::Abort
+                           << QStringList{};
+}
+
+void TestConfigReader::folderCountWrong()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QStringList, folders);
+
+    const QString file = path(QStringLiteral("count.kx"));
+    writeBytes(file, header + "\r\nbind ESCAPE \"say HI\"\r\n");
+    TestContext t;
+    t.interaction.answer(answer);
+    const Result result = read(t, file, Mode::SetupFile);
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QVERIFY(t.interaction.messages()[0].text.endsWith(
+        QStringLiteral("Kelvantrix caused error number 1006: The number of configuration folders does not match "
+                       "the folders listed")));
+    QCOMPARE(result.aborted, answer == MessageAnswer::Abort);
+    QVERIFY(result.header);
+    QCOMPARE(result.header->configFolders, folders);
+    if (answer == MessageAnswer::Ignore) {
+        QCOMPARE(result.itemsByLine.size(), 2);
+        QCOMPARE(result.itemsByLine[1].configuration, QStringLiteral("say HI"));
+    }
+}
+
+void TestConfigReader::fileThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<Mode>("mode");
+
+    QTest::newRow("no such file, Ignore") << "missing.kx" << MessageAnswer::Ignore << Mode::SetupFile;
+    QTest::newRow("no such file, Abort") << "missing.kx" << MessageAnswer::Abort << Mode::SetupFile;
+    QTest::newRow("a folder, Ignore") << "x.kx" << MessageAnswer::Ignore << Mode::SetupFile;
+    QTest::newRow("a folder, imported") << "x.kx" << MessageAnswer::Ignore << Mode::QuakeConfig;
+}
+
+void TestConfigReader::fileThatCannotBeOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(Mode, mode);
+
+    QVERIFY(QDir().mkpath(path(QStringLiteral("x.kx"))));
+    TestContext t;
+    t.interaction.answer(answer);
+    // One box, and the read ends once it is answered, whatever the answer.
+    const Result result = read(t, path(name), mode);
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QCOMPARE(t.interaction.messages()[0].buttons, MessageButtons::AbortRetryIgnore);
+    QVERIFY(result.aborted);
+    QVERIFY(result.itemsByLine.isEmpty());
+    QVERIFY(!result.header);
 }
 
 void TestConfigReader::versionNotANumber_data()

@@ -56,7 +56,7 @@ private Q_SLOTS:
     void everyByteSurvives();
     void unwritableTarget_data();
     void unwritableTarget();
-    void ignoredOpenMakesEveryWriteFail();
+    void ignoredOpenEndsTheWrite();
     void ignoredReplaceKeepsOldFile();
     void missingFolder();
     void tooLongLineLeftOut();
@@ -275,27 +275,27 @@ void TestConfigWriter::unwritableTarget()
     }
 }
 
-void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
+void TestConfigWriter::ignoredOpenEndsTheWrite()
 {
     const QString file = path(QStringLiteral("no such folder/setup.kx"));
 
     TestContext t;
-    // The open, the header line, two item lines and the final replace each get their own box.
-    for (int i = 0; i < 5; ++i)
-        t.interaction.answer(MessageAnswer::Ignore);
+    // The open gets its box; with nothing open there is nothing to write, and no box follows.
+    t.interaction.answer(MessageAnswer::Ignore);
     t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
     t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
     t.context.buffer.setItemCount(2);
-    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                    QuakeVersion::Quake2));
+    const ConfigFileWriter::Result result =
+        ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"), QuakeVersion::Quake2);
+    QVERIFY(!result.aborted);
+    QCOMPARE(result.outcome, ConfigFileWriter::Result::Outcome::NotWritten);
+    QCOMPARE(result.reason(), QStringLiteral("error 76: Path not found"));
 
     QCOMPARE(t.interaction.unexpected(), 0);
     QCOMPARE(t.interaction.pendingAnswers(), 0);
     const auto messages = t.interaction.messages();
-    QCOMPARE(messages.size(), 5);
+    QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
-    for (int i = 1; i < 5; ++i)
-        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
     QVERIFY(!QFileInfo::exists(file));
 }
 
