@@ -5,6 +5,7 @@
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
+#include "commands/SetupFile.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserInteraction.h"
@@ -67,7 +68,7 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
     const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
     QPointer<MainWindow> window = &mainWindow;
     const auto run = [window, path, import] {
-        if (!window)
+        if (!window || !SetupFile::givenFileExists(*AppContext::instance().interaction, path))
             return;
         if (import)
             window->importSettings(path);
