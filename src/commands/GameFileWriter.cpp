@@ -1,6 +1,7 @@
 #include "commands/GameFileWriter.h"
 
 #include "app/FileSync.h"
+#include "app/GameName.h"
 #include "app/ItemBuffer.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
@@ -135,10 +136,11 @@ bool takesNewFile(const QString &folder)
 } // namespace
 
 GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName,
-                                          QuakeVersion quakeVersion)
+                                          QuakeVersion quakeVersion, const std::optional<QString> &execFolder)
 {
     Plan plan;
     plan.fileName = fileName;
+    plan.execFolder = execFolder;
     const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion, ConfigFileWriter::Target::GameFile);
     QList<qsizetype> bytes;
     bytes.reserve(lines.size());
@@ -155,7 +157,8 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     plan.tooLarge = plan.bytes > limit;
     plan.canSplit = ConfigFileParts::canChain(fileName);
     if (plan.tooLarge && plan.canSplit)
-        plan.partLines = ConfigFileParts::split(bytes, headerBytes, fileName, limit);
+        plan.partLines =
+            ConfigFileParts::split(bytes, headerBytes, fileName, limit, plan.execFolder.value_or(QString()));
     else
         plan.partLines = {int(lines.size())};
     return plan;
@@ -171,6 +174,25 @@ std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersi
     for (int part = 2; part <= plan.partCount(); ++part)
         others.append(ConfigFileParts::partName(plan.fileName, part, set));
     return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, quakeVersion);
+}
+
+std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+                                                             const QString &gameFolder)
+{
+    if (plan.execFolder || !plan.tooLarge || !plan.canSplit || plan.partCount() < 2)
+        return std::nullopt;
+    return CheckFinding{
+        0,
+        tr("%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by "
+           "which the game finds the parts that %1 runs in turn: it names them by their file names alone, "
+           "and the game finds them only when %1 lies in a mod folder itself.")
+            .arg(plan.fileName, GameName::of(quakeVersion)),
+        gameFolder.isEmpty()
+            ? tr("Write anyway when the file goes straight into a mod folder; otherwise set the game folder "
+                 "in the options and export into a mod folder below it.")
+            : tr("Write anyway when the file goes straight into a mod folder; otherwise export into a mod "
+                 "folder below %1.")
+                  .arg(QDir::toNativeSeparators(gameFolder))};
 }
 
 NameSet GameFileWriter::newPartSet(const QString &path)
@@ -250,7 +272,8 @@ GameFileWriter::Result GameFileWriter::write(UserInteraction &interaction, const
         if (!kept.copy.isEmpty())
             result.backups.append(kept.copy);
         const ConfigItem next =
-            part < count ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1, set))
+            part < count ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1, set),
+                                                     plan.execFolder.value_or(QString()))
                          : ConfigItem();
         const int first = firstItem.at(part - 1);
         const ConfigFileWriter::Result wrote =

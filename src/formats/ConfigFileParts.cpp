@@ -32,14 +32,14 @@ bool ConfigFileParts::canChain(const QString &fileName)
     return true;
 }
 
-ConfigItem ConfigFileParts::execItem(const QString &partName)
+ConfigItem ConfigFileParts::execItem(const QString &partName, const QString &execFolder)
 {
-    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
+    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), execFolder + partName,
             SettingForm::BareQuoted};
 }
 
 QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype headerBytes,
-                                  const QString &fileName, qsizetype limit)
+                                  const QString &fileName, qsizetype limit, const QString &execFolder)
 {
     qsizetype total = headerBytes;
     for (const qsizetype bytes : lineBytes)
@@ -50,9 +50,10 @@ QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype h
     QList<int> parts;
     qsizetype i = 0;
     while (i < lineBytes.size()) {
-        // Room for the exec of the next part: `exec "name-Nb.cfg"` and its line end, the longer of the two
-        // names, so that the parts fit under either.
-        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2, NameSet::Second).size() + 2;
+        // Room for the exec of the next part: `exec "folder/name-Nb.cfg"` and its line end, the longer of the
+        // two names, so that the parts fit under either.
+        const qsizetype execBytes =
+            10 + execFolder.size() + partName(fileName, int(parts.size()) + 2, NameSet::Second).size() + 2;
         qsizetype size = headerBytes;
         int lines = 0;
         while (i + lines < lineBytes.size()) {

@@ -54,7 +54,7 @@ public:
     ItemType itemType() const;
     // The item the fields of the chosen type make, as Apply writes it.
     ConfigItem currentItem() const;
-    // The key name shown for a key binding.
+    // The key name shown for a key binding, as it stands in the field.
     QString keyName() const;
     // The key name chosen last in the key chooser; it lasts as long as the editor, across openings.
     const QString &chosenKey() const { return m_chosenKey; }
@@ -77,6 +77,9 @@ private:
     void setType(ItemType type);
     void showPanelOf(ItemType type);
     void chooseKey();
+    // The key name as written: the game's spelling of a name it knows, otherwise what was typed.
+    QString spelledKeyName() const;
+    void spellKeyName();
     void pickSettingName(int index);
     // The setting-name list for the setup's game: its settings first, the other games' marked after.
     void fillSettingList();

@@ -691,7 +691,7 @@ void TestConfigReader::folderCountWrong()
     const Result result = read(t, file, Mode::SetupFile);
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(
-        QStringLiteral("Kelvantrix caused error number 1006: The number of configuration folders does not match "
+        QStringLiteral("Kelvantrix caused error number 1007: The number of configuration folders does not match "
                        "the folders listed")));
     QCOMPARE(result.aborted, answer == MessageAnswer::Abort);
     QVERIFY(result.header);
