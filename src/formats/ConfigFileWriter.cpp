@@ -141,20 +141,14 @@ public:
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                     const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target);
-<<<<<<< HEAD
     // Every step in turn, with what became of the write.
     ConfigFileWriter::Result run();
 
 private:
-    // A line longer than the reader takes would make a file that cannot be opened again: such a line is
-    // refused before the file is touched (Ignore leaves it out). False after Abort.
-    bool refuseOverlongLines();
-=======
     // A line longer than the reader takes would make a file that cannot be opened again, and in a setup
     // file an item whose name the reader would take for another name would change on its way back: such
     // a line is refused before the file is touched (Ignore leaves it out). False after Abort.
     bool refuseUnreadableLines();
->>>>>>> main
     // Opens the new file beside the target. Where the folder takes no new file but the target may be
     // written, asks whether to write over the target itself instead. False after Abort and after No.
     bool open();
@@ -205,7 +199,7 @@ ConfigFileWriter::Result FileWrite::run()
         return result;
     };
     using Outcome = ConfigFileWriter::Result::Outcome;
-    if (!refuseOverlongLines())
+    if (!refuseUnreadableLines())
         return ended(Outcome::NotWritten, true);
     if (!open())
         return ended(Outcome::NotWritten, m_opened == StepRunner::Outcome::Aborted);
@@ -499,9 +493,5 @@ ConfigFileWriter::Result ConfigFileWriter::writePart(UserInteraction &interactio
 {
     FileWrite file(interaction, path);
     file.buildLines(buffer, first, last, after, header, quakeVersion, target);
-<<<<<<< HEAD
     return file.run();
-=======
-    return file.refuseUnreadableLines() && file.open() && file.writeLines() && file.commit();
->>>>>>> main
 }
