@@ -5,7 +5,6 @@
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
-#include "commands/SetupFile.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserInteraction.h"
@@ -68,7 +67,7 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
     const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
     QPointer<MainWindow> window = &mainWindow;
     const auto run = [window, path, import] {
-        if (!window || !SetupFile::givenFileExists(*AppContext::instance().interaction, path))
+        if (!window || !window->givenFileExists(path))
             return;
         if (import)
             window->importSettings(path);

@@ -179,6 +179,11 @@ bool MainWindow::maySetupBeReplaced()
     }
 }
 
+bool MainWindow::givenFileExists(const QString &path)
+{
+    return SetupFile::givenFileExists(*m_context.interaction, path);
+}
+
 bool MainWindow::openSetup(const QString &path)
 {
     if (!maySetupBeReplaced())

@@ -265,7 +265,9 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
             .arg(file)};
     if (!saved)
         expected << QStringLiteral("Error saving file")
-                 << QStringLiteral("An error occured while saving the file!");
+                 << QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written; the file "
+                                   "there is as it was. The setup is not saved.")
+                        .arg(file);
     QCOMPARE(run.seen, expected);
     if (saved)
         QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
@@ -320,7 +322,11 @@ void TestSetupRoundTrip::unreadableSaveRefused()
                     .arg(line)),
             qPrintable(boxes[i].text.right(120)));
     }
-    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!"));
+    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written (error "
+                                           "1005: A line to write is longer than 32767 characters, line %2); the "
+                                           "file there is as it was. The setup is not saved.")
+                                .arg(file)
+                                .arg(line));
     QCOMPARE(readBytes(file), old);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
