@@ -536,6 +536,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten it, or spread it over several items.</source>
         <translation>Die Zeile wäre %1 Zeichen lang: %2 führt höchstens %3 Zeichen als einen Befehl aus. Kürzen Sie sie, oder verteilen Sie sie auf mehrere Einträge.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The note after the value: the game skips it. Empty it to drop the note.</source>
+        <translation>Die Notiz nach dem Wert: Das Spiel übergeht sie. Leeren Sie das Feld, um die Notiz zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>ItemLimit</name>
@@ -1772,6 +1780,45 @@ Fehler %1: %2</translation>
     <message>
         <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
         <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCommandBox</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>saved by the game</source>
+        <translation>vom Spiel gespeichert</translation>
+    </message>
+    <message>
+        <source>only sets the value</source>
+        <translation>setzt nur den Wert</translation>
+    </message>
+    <message>
+        <source>shown in the server browser</source>
+        <translation>im Serverbrowser gezeigt</translation>
+    </message>
+    <message>
+        <source>sent with your player info</source>
+        <translation>mit Ihren Spielerdaten gesendet</translation>
+    </message>
+    <message>
+        <source>the name alone: a variable of the game, or a command</source>
+        <translation>nur der Name: eine Variable des Spiels oder ein Befehl</translation>
     </message>
 </context>
 <context>

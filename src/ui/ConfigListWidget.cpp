@@ -1,6 +1,7 @@
 #include "ui/ConfigListWidget.h"
 
 #include "app/ItemType.h"
+#include "formats/ValueNote.h"
 #include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 #include "ui/RecentSetupsHint.h"
@@ -133,9 +134,10 @@ void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
     // The row shows the type in the user's language and keeps the type name itself beside it.
     row->setText(0, itemTypeDisplayName(item.typeName));
     row->setText(1, item.item);
-    row->setText(2, item.configuration);
+    setConfiguration(row, item.configuration);
     row->setData(0, TypeNameRole, item.typeName);
-    row->setData(0, SettingFormRole, item.form != SettingForm::Game ? QVariant(int(item.form)) : QVariant());
+    row->setData(0, SettingFormRole,
+                 item.form != SettingForm::Game ? QVariant(item.form.stored()) : QVariant());
 }
 
 void ConfigListWidget::setRowItem(int r, const ConfigItem &item)
@@ -166,10 +168,30 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
     if (column == 1) {
         item->setData(0, TypeNameRole, text);
         item->setText(0, itemTypeDisplayName(text));
+    } else if (column == 3) {
+        setConfiguration(item, text);
     } else {
         item->setText(column - 1, text);
     }
     return true;
+}
+
+bool ConfigListWidget::setSettingForm(const QPersistentModelIndex &row, SettingForm form)
+{
+    QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
+    if (!item)
+        return false;
+    item->setData(0, SettingFormRole, form != SettingForm::Game ? QVariant(form.stored()) : QVariant());
+    return true;
+}
+
+void ConfigListWidget::setConfiguration(QTreeWidgetItem *row, const QString &configuration)
+{
+    // The value the player means, and the note beside it; the configuration itself is kept apart when
+    // it reads otherwise.
+    const QString shown = ValueNote::of(configuration).shown();
+    row->setText(2, shown);
+    row->setData(2, ConfigurationRole, shown == configuration ? QVariant() : QVariant(configuration));
 }
 
 int ConfigListWidget::rowCount() const
@@ -186,8 +208,10 @@ ConfigItem ConfigListWidget::row(int r) const
 
 ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 {
-    return {row->data(0, TypeNameRole).toString(), row->text(1), row->text(2),
-            SettingForm(row->data(0, SettingFormRole).toInt())};
+    const QVariant kept = row->data(2, ConfigurationRole);
+    return {row->data(0, TypeNameRole).toString(), row->text(1),
+            kept.isValid() ? kept.toString() : row->text(2),
+            SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)

@@ -34,14 +34,21 @@ public:
     static constexpr int TypeNameRole = Qt::UserRole;
     // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
     static constexpr int SettingFormRole = Qt::UserRole + 1;
+    // Where a row keeps its configuration when column 3 shows it otherwise: a value with a note after
+    // it shows as the value and the note, without the quote between them that the file needs.
+    static constexpr int ConfigurationRole = Qt::UserRole + 2;
 
     // A row as the list shows it, and the item a row holds.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
     static ConfigItem itemOf(const QTreeWidgetItem *row);
     static void fillRow(QTreeWidgetItem *row, const ConfigItem &item);
+    // Puts the configuration into column 3 of the row, shown as the value and its note.
+    static void setConfiguration(QTreeWidgetItem *row, const QString &configuration);
     // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
     // false when that row is gone. While the list is sorted the row may move; the index follows it.
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // Writes the form of the setting the row holds (Game for none), as setCell() writes a column.
+    bool setSettingForm(const QPersistentModelIndex &row, SettingForm form);
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.
     void keyboardSearch(const QString &search) override;

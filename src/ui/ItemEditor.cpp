@@ -13,6 +13,7 @@
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/KeyChooser.h"
+#include "ui/SettingCommandBox.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/skin/FontFitting.h"
@@ -166,9 +167,21 @@ void ItemEditor::buildControls()
     m_settingCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     m_settingCompleter->setModelSorting(QCompleter::UnsortedModel);
     m_setting->lineEdit()->setCompleter(m_settingCompleter);
-    m_setting->setGeometry(Twips::rect(1380, 0, 5475, 315));
+    // The command the setting's line begins with stands before its name, as in the line itself.
+    m_command = new SettingCommandBox(setting);
+    m_command->setGeometry(Twips::rect(1380, 0, 1140, 315));
+    connect(m_command, &QComboBox::activated, this, [this] {
+        m_chosenCommand = m_command->command();
+        showLineWarning();
+    });
+    m_setting->setGeometry(Twips::rect(2580, 0, 4275, 315));
     connect(m_setting, &QComboBox::activated, this, &ItemEditor::pickSettingName);
     connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showSettingHint);
+    // A setting made in the program takes the form its name calls for: a command stays a command.
+    connect(m_setting, &QComboBox::editTextChanged, this, [this] {
+        if (!m_chosenCommand)
+            m_command->showCommand(shownSettingCommand());
+    });
     const QLabel *settingCaption = caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
     // The caption names the combo box; a screen reader is in the text field inside it.
     m_setting->lineEdit()->setAccessibleName(QString(settingCaption->text()).remove(u'&'));
@@ -215,9 +228,22 @@ void ItemEditor::buildControls()
     cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
-    QWidget *const tabOrder[] = {m_types[0],     m_types[1], m_types[2], m_types[3], m_chooseKey,
-                                 m_keyName,      m_binding,  m_setting,  m_value,    m_alias,
-                                 m_aliasCommand, m_comment,  ok,         apply,      cancel};
+    // A note after the value, as an imported line may have it, beside the value's field.
+    const std::pair<QLineEdit *, QWidget *> valueFields[] = {
+        {m_binding, binding}, {m_value, setting}, {m_aliasCommand, alias}};
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        auto *note = new QLineEdit(valueFields[i].second);
+        note->setObjectName(QStringLiteral("txtNote%1").arg(i));
+        note->setAccessibleName(tr("Note"));
+        note->setToolTip(tr("The note after the value: the game skips it. Empty it to drop the note."));
+        note->hide();
+        connect(note, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
+        m_noteFields[i] = note;
+    }
+
+    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey, m_keyName,
+                                 m_binding,  m_command,  m_setting,  m_value,    m_alias,     m_aliasCommand,
+                                 m_comment,  ok,         apply,      cancel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -405,8 +431,8 @@ void ItemEditor::setHint(QLabel *label, const QString &text)
     const QFontMetrics metrics = label->fontMetrics();
     const int lines = std::max(1, label->height() / metrics.lineSpacing());
     const auto fits = [&](const QString &candidate) {
-        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate).height() <=
-               lines * metrics.lineSpacing();
+        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate)
+                   .height() <= lines * metrics.lineSpacing();
     };
     if (!fits(shown)) {
         QString cut = text;
@@ -429,14 +455,19 @@ bool ItemEditor::loadSelectedRow()
         fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
+    // A value with a note after it shows as the value the player means, the note beside it.
+    m_loadedNote = ValueNote::of(row.configuration);
     m_keyName->setText(row.item);
-    m_binding->setText(row.configuration);
+    m_binding->setText(m_loadedNote.value);
     m_setting->setEditText(row.item);
-    m_value->setText(row.configuration);
+    m_value->setText(m_loadedNote.value);
     m_alias->setText(row.item);
-    m_aliasCommand->setText(row.configuration);
+    m_aliasCommand->setText(m_loadedNote.value);
+    showNote(m_loadedNote.note);
     m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
+    m_loadedForm = row.form;
+    m_chosenCommand.reset();
     // The aliases of the setup: in the games that have aliases, a setting of that name is written as a
     // command.
     m_aliasNames.clear();
@@ -445,6 +476,7 @@ bool ItemEditor::loadSelectedRow()
         if (hasItemType(other.typeName, ItemType::CommandAlias))
             m_aliasNames.insert(other.item.toLower());
     }
+    m_command->offer(m_state.quakeVersion, shownSettingCommand());
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
@@ -473,6 +505,7 @@ void ItemEditor::showEvent(QShowEvent *event)
         list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
         m_settingListFitted = true;
     }
+    m_command->fitList();
     // Where the player left it in an earlier run (centred the first time, or when that place is off every
     // screen now); afterwards it stays where the player puts it.
     if (!m_placed) {
@@ -530,15 +563,67 @@ ConfigItem ItemEditor::currentItem() const
     const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {itemTypeName(type), spelledKeyName(), m_binding->text()};
+        return {itemTypeName(type), spelledKeyName(), withNote(m_binding->text(), 0)};
     case ItemType::QuakeSetting:
-        return {itemTypeName(type), m_setting->currentText(), m_value->text()};
+        return {itemTypeName(type), m_setting->currentText(), withNote(m_value->text(), 1), settingForm()};
     case ItemType::CommandAlias:
-        return {itemTypeName(type), m_alias->text(), m_aliasCommand->text()};
+        return {itemTypeName(type), m_alias->text(), withNote(m_aliasCommand->text(), 2)};
     case ItemType::Comment:
         break;
     }
     return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
+}
+
+SettingCommand ItemEditor::loadedSettingCommand() const
+{
+    if (m_loadedForm.command != SettingCommand::Game)
+        return m_loadedForm.command;
+    return GameLine(m_state.quakeVersion, m_aliasNames).keptSettingCommand(m_setting->currentText());
+}
+
+SettingForm ItemEditor::settingForm() const
+{
+    if (!m_chosenCommand || *m_chosenCommand == loadedSettingCommand())
+        return m_loadedForm;
+    // A value read with its words apart keeps them apart under its new command.
+    return SettingForm::of(*m_chosenCommand,
+                           m_loadedForm.command != SettingCommand::Game && m_loadedForm.apart);
+}
+
+void ItemEditor::showNote(const QString &note)
+{
+    QLineEdit *const values[] = {m_binding, m_value, m_aliasCommand};
+    const QRect whole = Twips::rect(1380, 420 + HintRoom, 5475, 315);
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        QLineEdit *field = m_noteFields[i];
+        field->setText(note);
+        field->setVisible(!note.isEmpty());
+        if (note.isEmpty()) {
+            values[i]->setGeometry(whole);
+            continue;
+        }
+        // As wide as the note, up to two fifths of the row.
+        const int width = std::min(whole.width() * 2 / 5,
+                                   field->fontMetrics().horizontalAdvance(note) + field->sizeHint().height());
+        const int gap = Twips::toPixels(60);
+        values[i]->setGeometry(whole.adjusted(0, 0, -(width + gap), 0));
+        field->setGeometry(whole.right() - width + 1, whole.top(), width, whole.height());
+    }
+}
+
+QString ItemEditor::withNote(const QString &value, std::size_t field) const
+{
+    if (!m_noteFields[field])
+        return value; // the editor is still being built
+    ValueNote parts = m_loadedNote;
+    parts.value = value;
+    parts.note = m_noteFields[field]->text().trimmed();
+    // A note is a comment to the game: it begins with its slashes.
+    if (!parts.note.isEmpty() && !parts.note.startsWith(QLatin1String("//")))
+        parts.note.prepend(QStringLiteral("// "));
+    if (parts.gap.isEmpty())
+        parts.gap = QStringLiteral(" ");
+    return parts.configuration();
 }
 
 std::optional<QString> ItemEditor::lineTooLong() const
@@ -578,8 +663,9 @@ bool ItemEditor::apply()
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
-        if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
-            m_list->setCell(m_row, 3, item.configuration);
+        if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item) &&
+            m_list->setCell(m_row, 3, item.configuration))
+            m_list->setSettingForm(m_row, item.form);
     };
     if (m_recordChange)
         m_recordChange(tr("Edit item"), write);

@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/QuakeVersion.h"
+#include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
 #include <QDialog>
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SettingCommandBox;
 class UserInteraction;
 
 // The item editor: the type and the two texts of one row of the item list, with a panel per item type.
@@ -87,12 +89,23 @@ private:
     QString settingEntry(const QString &name, bool *forGame) const;
     // What the setting chosen does, or that the game lacks it.
     void showSettingHint();
+    // The command a line of the loaded row's setting begins with; for a setting made in the program, the
+    // game's own form for the name typed.
+    SettingCommand loadedSettingCommand() const;
+    // The command shown: the player's choice, or the loaded row's.
+    SettingCommand shownSettingCommand() const { return m_chosenCommand.value_or(loadedSettingCommand()); }
+    // The form of the setting the fields make: the loaded row's, unless the player chose another command.
+    SettingForm settingForm() const;
     // Whether the game knows the key, keeps it for itself, or has it bound in other rows too.
     void showKeyHint();
     static void setHint(QLabel *label, const QString &text);
     // What the editor says of an item whose line is longer than the game runs as one command.
     std::optional<QString> lineTooLong() const;
     void showLineWarning();
+    // Shows the note of the loaded row beside the value fields, or hides the note fields.
+    void showNote(const QString &note);
+    // The configuration of a value field with the note beside it.
+    QString withNote(const QString &value, std::size_t field) const;
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
@@ -116,10 +129,17 @@ private:
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;
     QComboBox *m_setting = nullptr;
+    SettingCommandBox *m_command = nullptr;
+    SettingForm m_loadedForm;
+    std::optional<SettingCommand> m_chosenCommand;
     QLineEdit *m_value = nullptr;
     QLineEdit *m_alias = nullptr;
     QLineEdit *m_aliasCommand = nullptr;
     QLineEdit *m_comment = nullptr;
     std::array<QAction *, 4> m_lineWarnings{};
     QSet<QString> m_aliasNames; // lower case
+    // The note after the loaded row's value, and the fields that show it beside the value of the key
+    // binding, the setting and the alias.
+    ValueNote m_loadedNote;
+    std::array<QLineEdit *, 3> m_noteFields{};
 };
