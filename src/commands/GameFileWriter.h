@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CheckFinding.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "formats/ConfigFileParts.h"
 #include "formats/ConfigFileWriter.h"
 
@@ -43,16 +43,16 @@ public:
         int partCount() const { return int(partLines.size()); }
     };
     // execFolder: as in the plan; ExecName finds it for a path.
-    static Plan plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion,
+    static Plan plan(const ItemBuffer &buffer, const QString &fileName, Game game,
                      const std::optional<QString> &execFolder = QString());
     // What the check says about the plan: nothing when the lines fit one file. The parts are named from
     // the set given.
-    static std::optional<CheckFinding> finding(const Plan &plan, QuakeVersion quakeVersion,
+    static std::optional<CheckFinding> finding(const Plan &plan, Game game,
                                                ConfigFileParts::NameSet set = ConfigFileParts::NameSet::First);
     // What the check says when the file is written in parts but the program cannot tell the mod folder
     // from which the game finds them: the parts are then exec'd by their bare names. gameFolder is the
     // setup's game's folder.
-    static std::optional<CheckFinding> execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+    static std::optional<CheckFinding> execFolderFinding(const Plan &plan, Game game,
                                                          const QString &gameFolder);
 
     // The set of names the parts of a new chain take at path: the one the chain there now does not use.
@@ -86,7 +86,7 @@ public:
     // failed steps; Abort, or any part not written, leaves the old chain as it was and takes away the new
     // parts written so far.
     static Result write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                        const Plan &plan, QuakeVersion quakeVersion);
+                        const Plan &plan, Game game);
 
     // For tests of a program stopped half way: called with each file of a chain right after it is in
     // place, before the next one is written. Empty for none.

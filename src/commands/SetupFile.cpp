@@ -16,6 +16,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+#include "games/OptionsStore.h"
 
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ bool writeSetup(AppContext &context, const QString &path)
     }
     const QString header = SetupHeader::build(context.state, *context.configFolders);
     const ConfigFileWriter::Result written =
-        ConfigFileWriter::write(*context.interaction, context.buffer, path, header, context.state.quakeVersion);
+        ConfigFileWriter::write(*context.interaction, context.buffer, path, header, context.state.game);
     // Whatever the player answered to the write's boxes, a write with a failed step is no save: the
     // setup stays unsaved, and the box says what is on the disk.
     if (!written.isWritten()) {
@@ -153,12 +154,12 @@ void SetupFile::openFile(AppContext &context, const QString &path)
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);
         // Kept as it is, so that a save writes the number back; but nothing is written for that game.
-        if (!isKnownGame(context.state.quakeVersion)) {
+        if (!isKnownGame(context.state.game)) {
             context.interaction->message(
                 tr("Open Kelvantrix file..."),
                 tr("This setup is for game number %1, which this version of Kelvantrix does not know. The setup "
                    "keeps it, but Update and Export write no game files for it.")
-                    .arg(storedNumber(context.state.quakeVersion)),
+                    .arg(storedNumber(context.state.game)),
                 MessageIcon::Information, MessageButtons::Ok);
         }
         return;
@@ -170,7 +171,7 @@ void SetupFile::openFile(AppContext &context, const QString &path)
     context.items->removeAll();
     context.items->setSortingOff();
     context.configFolders->removeAll();
-    SettingsStore::readOptions(context.state);
+    OptionsStore::read(context.state);
     context.state.setupPath = folderPart(path);
 }
 

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/FolderList.h"
-#include "app/GameName.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
@@ -15,6 +14,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 #include "formats/SetupCheck.h"
+#include "games/GameProfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ void UpdateCommand::run(AppContext &context)
 {
     BufferLease lease(context.buffer);
     UserInteraction &interaction = *context.interaction;
-    const QuakeVersion game = context.state.quakeVersion;
+    const Game game = context.state.game;
     // Lines for a game this version does not know could run anything there: none are written.
     if (!isKnownGame(game)) {
         refuseUnknownGame(interaction, game, tr("Update configuration"));
@@ -104,7 +104,7 @@ void UpdateCommand::run(AppContext &context)
     if (!findings.isEmpty() && !interaction.confirmFindings(
                                    tr("Update configuration"),
                                    tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
-                                       .arg(GameName::of(game)),
+                                       .arg(GameProfile::of(game).displayName()),
                                    findings))
         return;
 
@@ -128,7 +128,7 @@ void UpdateCommand::run(AppContext &context)
     }
 }
 
-void UpdateCommand::refuseUnknownGame(UserInteraction &interaction, QuakeVersion game, const QString &title)
+void UpdateCommand::refuseUnknownGame(UserInteraction &interaction, Game game, const QString &title)
 {
     interaction.message(title,
                         tr("This setup is for game number %1, which this version of Kelvantrix does not know: "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QCoreApplication>
 
@@ -30,5 +30,5 @@ public:
     // other systems a path from the root.
     static bool isFullPath(const QString &entry);
     // Says that the setup's game is one this version does not know, so no game file is written for it.
-    static void refuseUnknownGame(UserInteraction &interaction, QuakeVersion game, const QString &title);
+    static void refuseUnknownGame(UserInteraction &interaction, Game game, const QString &title);
 };

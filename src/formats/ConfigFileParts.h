@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
 #include "app/ConfigItem.h"
+#include "app/Game.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,7 @@ public:
 
     // The most bytes a part may hold for the game of that version: the command buffer (8192 bytes in
     // Quake 1 and 2, 16384 in Quake 3) less one byte and the room for waiting text.
-    static qsizetype partLimit(QuakeVersion quakeVersion);
+    static qsizetype partLimit(Game game);
     // The two sets of names parts take in turn: a new chain is written beside the one the game runs now,
     // under the other set's names, and takes its place only when the file itself is swapped in last.
     enum class NameSet {

@@ -2,7 +2,7 @@
 #include "commands/UpdateCommand.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/PlayerProcess.h"
 #include "support/TestContext.h"
 
@@ -166,7 +166,7 @@ QList<QStringList> ranFrom(const QString &folder)
             return std::nullopt;
         return QString::fromLatin1(file.readAll());
     };
-    QList<QStringList> ran = GameConsole::execute(FileName, source, QuakeVersion::Quake2, QString());
+    QList<QStringList> ran = GameConsole::execute(FileName, source, Game::Quake2, QString());
     ran.removeIf([](const QStringList &words) {
         return words.size() == 2 && words.front() == QLatin1String("exec") &&
                words.back().startsWith(QLatin1String("autoexec"));
@@ -190,7 +190,7 @@ QStringList updateFolder(const QString &folder, const QList<ConfigItem> &rows, c
                          bool writeAnyway)
 {
     TestContext t;
-    t.context.state.quakeVersion = QuakeVersion::Quake2;
+    t.context.state.game = Game::Quake2;
     t.configFolders.append(folder);
     t.items.insertAtTop(rows);
     t.interaction.answer(MessageAnswer::Yes);
@@ -363,7 +363,7 @@ void TestFileFailures::writeFailures()
             t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
             t.context.buffer.setItemCount(1);
             const bool written = bool(ConfigFileWriter::write(t.interaction, t.context.buffer, file,
-                                                         QStringLiteral("//head"), QuakeVersion::Quake3));
+                                                         QStringLiteral("//head"), Game::Quake3));
             QStringList boxes{written ? QStringLiteral("written") : QStringLiteral("aborted")};
             for (const auto &box : t.interaction.messages())
                 boxes << box.text;
@@ -468,7 +468,7 @@ void TestFileFailures::copyOfHandWrittenFileInPlace()
         PlayerRun::run([] { return QString(); },
                        [&] {
                            TestContext t;
-                           t.context.state.quakeVersion = QuakeVersion::Quake3;
+                           t.context.state.game = Game::Quake3;
                            t.configFolders.append(folder);
                            t.items.insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
                            t.interaction.answer(MessageAnswer::Yes);

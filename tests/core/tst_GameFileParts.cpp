@@ -1,12 +1,12 @@
+#include "app/Game.h"
 #include "app/ItemBuffer.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 #include "commands/ExportHeader.h"
 #include "commands/GameFileWriter.h"
 #include "formats/ConfigFileParts.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/ScriptedUserInteraction.h"
 #include "support/TestContext.h"
 
@@ -22,7 +22,7 @@
 #include <unistd.h>
 #endif
 
-Q_DECLARE_METATYPE(QuakeVersion)
+Q_DECLARE_METATYPE(Game)
 Q_DECLARE_METATYPE(MessageAnswer)
 
 // A setup too large for the game's command buffer is written in parts that run each other, and the game
@@ -40,7 +40,7 @@ private:
 
     // count settings, bindings and aliases of the player's own, each line different.
     // tag tells one setup from another.
-    static void fill(ItemBuffer &buffer, int count, QuakeVersion game, const QString &tag = QString())
+    static void fill(ItemBuffer &buffer, int count, Game game, const QString &tag = QString())
     {
         const QString setting = itemTypeName(ItemType::QuakeSetting);
         for (int i = 1; i <= count; ++i) {
@@ -54,7 +54,7 @@ private:
                              QStringLiteral("say line ") + n};
                 break;
             default:
-                buffer[i] = game == QuakeVersion::Quake3
+                buffer[i] = game == Game::Quake3
                                 ? ConfigItem{setting, QString(), QStringLiteral("+attack;echo_") + n}
                                 : ConfigItem{itemTypeName(ItemType::CommandAlias), QStringLiteral("a") + n,
                                              QStringLiteral("echo ") + n};
@@ -73,7 +73,7 @@ private:
     }
 
     // What the game runs when it execs autoexec.cfg in dir, without the execs that chain the parts.
-    static QList<QStringList> ranFrom(const QDir &dir, QuakeVersion game)
+    static QList<QStringList> ranFrom(const QDir &dir, Game game)
     {
         const auto source = [&](const QString &name) -> std::optional<QString> {
             if (!QFileInfo(dir.filePath(name)).isFile())
@@ -88,7 +88,7 @@ private:
         return ran;
     }
     // What the game runs from one file of every line of the buffer.
-    static QList<QStringList> wholeRun(const ItemBuffer &buffer, QuakeVersion game)
+    static QList<QStringList> wholeRun(const ItemBuffer &buffer, Game game)
     {
         QString whole;
         for (const QString &line : ConfigFileWriter::lines(buffer, game, ConfigFileWriter::Target::GameFile))
@@ -108,7 +108,7 @@ private:
     }
     // Writes the buffer as autoexec.cfg and its parts into dir, checks that it was written whole, and
     // returns the number of files.
-    static int writeWhole(const QDir &dir, const ItemBuffer &buffer, QuakeVersion game)
+    static int writeWhole(const QDir &dir, const ItemBuffer &buffer, Game game)
     {
         const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), game);
         ScriptedUserInteraction interaction;
@@ -164,20 +164,20 @@ void TestGameFileParts::partNames()
 
 void TestGameFileParts::largeSetupRunsWhole_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("parts");
 
-    QTest::newRow("Quake 1, fits") << QuakeVersion::Quake1 << 100 << 1;
-    QTest::newRow("Quake 1") << QuakeVersion::Quake1 << 1500 << 6;
-    QTest::newRow("Quake 2") << QuakeVersion::Quake2 << 1500 << 6;
-    QTest::newRow("Quake 3") << QuakeVersion::Quake3 << 1500 << 3;
-    QTest::newRow("Quake 3, the largest") << QuakeVersion::Quake3 << ItemBuffer::LastPosition << 0;
+    QTest::newRow("Quake 1, fits") << Game::Quake1 << 100 << 1;
+    QTest::newRow("Quake 1") << Game::Quake1 << 1500 << 6;
+    QTest::newRow("Quake 2") << Game::Quake2 << 1500 << 6;
+    QTest::newRow("Quake 3") << Game::Quake3 << 1500 << 3;
+    QTest::newRow("Quake 3, the largest") << Game::Quake3 << ItemBuffer::LastPosition << 0;
 }
 
 void TestGameFileParts::largeSetupRunsWhole()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(int, items);
     QFETCH(int, parts);
 
@@ -249,11 +249,12 @@ void TestGameFileParts::partsOfOthersAreKept()
     put("autoexec-8.cfg", ours); // after a gap: no part of any chain
 
     ItemBuffer buffer;
-    fill(buffer, 700, QuakeVersion::Quake2);
-    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
+    fill(buffer, 700, Game::Quake2);
+    const GameFileWriter::Plan plan =
+        GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), Game::Quake2);
     QCOMPARE(plan.partCount(), 3);
     ScriptedUserInteraction interaction;
-    QVERIFY(GameFileWriter::write(interaction, buffer, path, plan, QuakeVersion::Quake2).isWritten());
+    QVERIFY(GameFileWriter::write(interaction, buffer, path, plan, Game::Quake2).isWritten());
 
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);
     QVERIFY(GameFileWriter::isOurs(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
@@ -264,10 +265,11 @@ void TestGameFileParts::partsOfOthersAreKept()
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("autoexec-8.cfg"))));
 
     // A later, shorter setup removes the parts of ours it no longer needs.
-    fill(buffer, 10, QuakeVersion::Quake2);
-    const GameFileWriter::Plan small = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
+    fill(buffer, 10, Game::Quake2);
+    const GameFileWriter::Plan small =
+        GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), Game::Quake2);
     QCOMPARE(small.partCount(), 1);
-    QVERIFY(GameFileWriter::write(interaction, buffer, path, small, QuakeVersion::Quake2).isWritten());
+    QVERIFY(GameFileWriter::write(interaction, buffer, path, small, Game::Quake2).isWritten());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-3.cfg"))));
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);
@@ -280,7 +282,7 @@ void TestGameFileParts::chainsTakeTurnsWithNames()
     // Each new chain goes in beside the one the game runs, under the other names; the old one goes after.
     QTemporaryDir temporary;
     const QDir dir(temporary.path());
-    const QuakeVersion game = QuakeVersion::Quake2;
+    const Game game = Game::Quake2;
     using NameSet = ConfigFileParts::NameSet;
     const struct
     {
@@ -317,7 +319,7 @@ void TestGameFileParts::failedPartLeavesOldChain()
 
     QTemporaryDir temporary;
     const QDir dir(temporary.path());
-    const QuakeVersion game = QuakeVersion::Quake2;
+    const Game game = Game::Quake2;
     ItemBuffer old;
     fill(old, 800, game, QStringLiteral("old"));
     QCOMPARE(writeWhole(dir, old, game), 4);
@@ -363,7 +365,7 @@ void TestGameFileParts::killedBetweenParts()
 
     QTemporaryDir temporary;
     const QDir dir(temporary.path());
-    const QuakeVersion game = QuakeVersion::Quake2;
+    const Game game = Game::Quake2;
     ItemBuffer old;
     fill(old, 800, game, QStringLiteral("old"));
     QCOMPARE(writeWhole(dir, old, game), 4);
