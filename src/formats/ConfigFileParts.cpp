@@ -32,7 +32,7 @@ bool ConfigFileParts::canChain(const QString &fileName)
 
 ConfigItem ConfigFileParts::execItem(const QString &partName)
 {
-    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
+    return {ItemType::QuakeSetting, QStringLiteral("exec"), partName,
             SettingForm::BareQuoted};
 }
 

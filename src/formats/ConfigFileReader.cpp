@@ -262,8 +262,8 @@ private:
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
             l = l.sliced(1);
         if (l.startsWith(u'/')) {
-            entry.typeName = itemTypeName(ItemType::Comment);
-            entry.configuration = TextCopy::of(l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l);
+            entry.type = ItemType::Comment;
+            entry.value = TextCopy::of(l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l);
             return true;
         }
         // A ";" that only gaps (or a note) follow ends the command there: it is no part of the value.
@@ -288,17 +288,17 @@ private:
         const int length = int(l.size());
 
         const auto keyword = [&](ItemType type) {
-            entry.typeName = itemTypeName(type);
+            entry.type = type;
             QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); },
-                        [&] { entry.item = ConfigSyntax::unquoted(item); }))
+                        [&] { entry.name = ConfigSyntax::unquoted(item); }))
                 return false;
             const QStringView rest = last(l, length - b);
             if (type == ItemType::QuakeSetting) {
-                entry.configuration = ConfigSyntax::configurationOfSet(rest);
+                entry.value = ConfigSyntax::configurationOfSet(rest);
                 entry.form = SettingForm::Set;
             } else {
-                entry.configuration = ConfigSyntax::configurationOf(rest);
+                entry.value = ConfigSyntax::configurationOf(rest);
             }
             return true;
         };
@@ -309,10 +309,10 @@ private:
             return keyword(type);
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
-        entry.typeName = itemTypeName(ItemType::QuakeSetting);
-        entry.item = ConfigSyntax::unquoted(l.first(a));
+        entry.type = ItemType::QuakeSetting;
+        entry.name = ConfigSyntax::unquoted(l.first(a));
         const QStringView rest = last(l, length - a);
-        entry.configuration = ConfigSyntax::configurationOf(rest);
+        entry.value = ConfigSyntax::configurationOf(rest);
         entry.form =
             ConfigSyntax::trimGaps(rest).startsWith(u'"') ? SettingForm::BareQuoted : SettingForm::Bare;
         return true;

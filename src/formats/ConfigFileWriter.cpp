@@ -101,12 +101,12 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
         return names;
     std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
-        if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
+        if (buffer[i].type == ItemType::CommandAlias)
             aliases.push_back(i);
     }
     names.reserve(qsizetype(aliases.size()));
     for (const int i : aliases)
-        names.insert(lowerCase(buffer[i].item));
+        names.insert(lowerCase(buffer[i].name));
     return names;
 }
 
@@ -172,14 +172,14 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     // quotes and the line end.
     qsizetype estimate = header.size() + 2;
     for (int i = first; i <= last; ++i)
-        estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
+        estimate += buffer[i].name.size() + buffer[i].value.size() + 12;
     m_lines.reserve(estimate, std::size_t(std::max(last - first + 3, 0)));
     if (last >= 0)
         m_lines.append(header);
     const GameLine game(quakeVersion, [&] { return aliasNames(buffer, count, quakeVersion); });
     for (int i = first; i <= last; ++i) {
         const ConfigItem &item = buffer[i];
-        char *out = m_lines.room(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom + 2);
+        char *out = m_lines.room(item.name.size() + item.value.size() + GameLine::PlainLineRoom + 2);
         if (const auto plain = game.encodePlainLine(item, out)) {
             // A plain line runs its one command; only its length can keep it out of a game file.
             if (!gameFile || plain->length <= GameConsole::LongestCommand)

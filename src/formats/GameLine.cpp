@@ -175,7 +175,7 @@ bool GameLine::isCommand(const QString &name) const
 QString GameLine::commandLine(const ConfigItem &item) const
 {
     // The arguments, and what follows the quote that closes them: a trailing comment, if any.
-    const QString &configuration = item.configuration;
+    const QString &configuration = item.value;
     QStringView arguments = configuration;
     QStringView tail;
     bool inside = true;
@@ -202,26 +202,25 @@ QString GameLine::commandLine(const ConfigItem &item) const
                            (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.item, m_quakeVersion) + u' ' + written + tail.toString();
+        return word(item.name, m_quakeVersion) + u' ' + written + tail.toString();
     }
-    return word(item.item, m_quakeVersion) + u' ' + opened(configuration);
+    return word(item.name, m_quakeVersion) + u' ' + opened(configuration);
 }
 
 QString GameLine::line(const ConfigItem &item) const
 {
     // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    const bool comment = item.type == ItemType::Comment;
     const std::optional<QString> raw = rawLine(item);
-    return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
+    return raw ? ConfigSyntax::contained(*raw, !comment) : item.value;
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
 {
-    ItemType type;
-    if (!findItemType(item.typeName, type))
-        return std::nullopt;
     QStringView lead;
-    switch (type) {
+    switch (item.type) {
+    case ItemType::None:
+        return std::nullopt;
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
@@ -229,7 +228,7 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.item.isEmpty())
+        if (item.name.isEmpty())
             return std::nullopt;
         switch (item.form) {
         case SettingForm::Set:
@@ -240,20 +239,20 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         case SettingForm::Bare:
             return std::nullopt;
         case SettingForm::Game:
-            if (isCommand(item.item))
+            if (isCommand(item.name))
                 return std::nullopt;
-            lead = setLead(item.item);
+            lead = setLead(item.name);
             break;
         }
         break;
     case ItemType::Comment:
-        return PlainLine{u"//", item.item, item.configuration, false};
+        return PlainLine{u"//", item.name, item.value, false};
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
-    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::isKeywordLine(item.item) ||
-        splitsWord(item.item, m_quakeVersion))
+    if (item.name.isEmpty() || item.name.front() == u'/' || ConfigSyntax::isKeywordLine(item.name) ||
+        splitsWord(item.name, m_quakeVersion))
         return std::nullopt;
-    return PlainLine{lead, item.item, item.configuration};
+    return PlainLine{lead, item.name, item.value};
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
@@ -261,9 +260,9 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
     const std::optional<PlainLine> line = plainShape(item);
     if (!line)
         return std::nullopt;
-    const bool plain = line->quoted ? !CharSearch::contains(line->item, WordStops()) &&
+    const bool plain = line->quoted ? !CharSearch::contains(line->name, WordStops()) &&
                                           !CharSearch::contains(line->value, ValueStops())
-                                    : !CharSearch::contains(line->item, CommentStops()) &&
+                                    : !CharSearch::contains(line->name, CommentStops()) &&
                                           !CharSearch::contains(line->value, CommentStops());
     return plain ? line : std::nullopt;
 }
@@ -283,7 +282,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
     const bool ascii = [&] {
         if (!put(line->lead, CharSearch::Nothing()))
             return false;
-        if (!(line->quoted ? put(line->item, WordStops()) : put(line->item, CommentStops())))
+        if (!(line->quoted ? put(line->name, WordStops()) : put(line->name, CommentStops())))
             return false;
         *end++ = ' ';
         if (line->quoted)
@@ -302,7 +301,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
         return std::nullopt;
     end = out;
     end += Cp1252::encodeTo(plain->lead, end);
-    end += Cp1252::encodeTo(plain->item, end);
+    end += Cp1252::encodeTo(plain->name, end);
     *end++ = ' ';
     if (plain->quoted)
         *end++ = '"';
@@ -316,13 +315,13 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
 {
     if (line.size() > GameConsole::LongestCommand)
         return Fault::TooLong;
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
+    const ItemType type = item.type;
+    if (type == ItemType::QuakeSetting && item.name.isEmpty() && line == item.value)
         return std::nullopt;
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_quakeVersion);
     if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
-    if (commands.isEmpty() || !type)
+    if (commands.isEmpty() || type == ItemType::None)
         return std::nullopt;
     // The one command is the item's: bind, alias or set with the item's name, or the named setting or
     // command itself.
@@ -331,15 +330,17 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
         return i < words.size() && words.at(i).compare(word, Qt::CaseInsensitive) == 0;
     };
     bool own = true;
-    switch (*type) {
+    switch (type) {
+    case ItemType::None:
+        break;
     case ItemType::KeyBinding:
-        own = is(0, u"bind") && is(1, item.item);
+        own = is(0, u"bind") && is(1, item.name);
         break;
     case ItemType::CommandAlias:
-        own = is(0, u"alias") && is(1, item.item);
+        own = is(0, u"alias") && is(1, item.name);
         break;
     case ItemType::QuakeSetting:
-        own = item.item.isEmpty() || is(0, item.item) || (is(0, u"set") && is(1, item.item));
+        own = item.name.isEmpty() || is(0, item.name) || (is(0, u"set") && is(1, item.name));
         break;
     case ItemType::Comment:
         break;
@@ -356,74 +357,71 @@ bool GameLine::altersItem(const ConfigItem &item) const
     if (contained != *raw)
         return true;
     // A quote closed at the end of the line lands in a trailing note, which keeps it.
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    const bool comment = item.type == ItemType::Comment;
     return !comment && ConfigSyntax::contained(*raw, true) != contained &&
            ConfigSyntax::trailingComment(*raw) >= 0;
 }
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
 {
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::Comment)
-        return QStringLiteral("//") + item.item + u' ' + item.configuration;
-    if (!type)
-        return word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
     QString line;
-    switch (*type) {
+    switch (item.type) {
+    case ItemType::Comment:
+        return QStringLiteral("//") + item.name + u' ' + item.value;
+    case ItemType::None:
+        return word(item.name, m_quakeVersion) + u' ' + opened(item.value);
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+        line = QStringLiteral("bind ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+        line = QStringLiteral("alias ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
         break;
     case ItemType::QuakeSetting: {
         const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
-        if (item.item.isEmpty()) {
+        if (item.name.isEmpty()) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
             const bool typed = item.form == SettingForm::Game;
-            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_quakeVersion) &&
-                !(typed && hasTypedSpecials(item.configuration)))
+            if (readsBackBare(item.value) && !splitsWord(item.value, m_quakeVersion) &&
+                !(typed && hasTypedSpecials(item.value)))
                 return std::nullopt;
-            line = set + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line = set + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
             break;
         }
         switch (item.form) {
         case SettingForm::Set:
             line =
-                QStringLiteral("set ") + word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+                QStringLiteral("set ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
             break;
         case SettingForm::BareQuoted:
-            line = word(item.item, m_quakeVersion) + u' ' + opened(item.configuration);
+            line = word(item.name, m_quakeVersion) + u' ' + opened(item.value);
             break;
         case SettingForm::Bare: {
-            line = word(item.item, m_quakeVersion) + u' ';
+            line = word(item.name, m_quakeVersion) + u' ';
             const qsizetype nameEnd = line.size();
-            const auto [words, note] = bareParts(item.configuration);
+            const auto [words, note] = bareParts(item.value);
             line.append(words).append(note);
             // The quote before the note may be one of the value's own: a line the game runs as it is
             // must read back as the same configuration, or the configuration is written as it stands.
             if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
-                ConfigSyntax::configurationOf(QStringView(line).sliced(nameEnd)) != item.configuration) {
+                ConfigSyntax::configurationOf(QStringView(line).sliced(nameEnd)) != item.value) {
                 line.truncate(nameEnd);
-                line.append(item.configuration);
+                line.append(item.value);
             }
             break;
         }
         case SettingForm::Game:
-            if (isCommand(item.item))
+            if (isCommand(item.name))
                 line = commandLine(item);
             else
-                line = setLead(item.item).toString() + word(item.item, m_quakeVersion) + u' ' +
-                       opened(item.configuration);
+                line = setLead(item.name).toString() + word(item.name, m_quakeVersion) + u' ' +
+                       opened(item.value);
             break;
         }
         break;
     }
-    case ItemType::Comment:
-        break;
     }
     return line;
 }

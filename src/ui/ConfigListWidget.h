@@ -30,8 +30,8 @@ public:
     void setSortingOff() override;
     bool isSorted() const override;
 
-    // Where a row keeps its type name; column 1 shows it in the user's language.
-    static constexpr int TypeNameRole = Qt::UserRole;
+    // Where a row keeps its type (as its stored number); column 1 shows its name in the user's language.
+    static constexpr int TypeRole = Qt::UserRole;
     // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
     static constexpr int SettingFormRole = Qt::UserRole + 1;
 
@@ -39,8 +39,10 @@ public:
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
     static ConfigItem itemOf(const QTreeWidgetItem *row);
     static void fillRow(QTreeWidgetItem *row, const ConfigItem &item);
-    // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
-    // false when that row is gone. While the list is sorted the row may move; the index follows it.
+    // Writes the type (column 1), or the text of column 2 or 3 (as row() reads them), of the row the index
+    // stands for, wherever it is now; false when that row is gone. While the list is sorted the row may
+    // move; the index follows it.
+    bool setCellType(const QPersistentModelIndex &row, ItemType type);
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.

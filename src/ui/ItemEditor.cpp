@@ -402,26 +402,26 @@ bool ItemEditor::loadSelectedRow()
         fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
-    m_keyName->setText(row.item);
-    m_binding->setText(row.configuration);
-    m_setting->setEditText(row.item);
-    m_value->setText(row.configuration);
-    m_alias->setText(row.item);
-    m_aliasCommand->setText(row.configuration);
-    m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
+    m_keyName->setText(row.name);
+    m_binding->setText(row.value);
+    m_setting->setEditText(row.name);
+    m_value->setText(row.value);
+    m_alias->setText(row.name);
+    m_aliasCommand->setText(row.value);
+    m_comment->setText(Quoting::trimSpaces(QString(row.name + u' ' + row.value)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     // The aliases of the setup: in the games that have aliases, a setting of that name is written as a
     // command.
     m_aliasNames.clear();
     for (int i = 1; i <= m_list->rowCount(); ++i) {
         const ConfigItem other = m_list->row(i);
-        if (hasItemType(other.typeName, ItemType::CommandAlias))
-            m_aliasNames.insert(other.item.toLower());
+        if (other.type == ItemType::CommandAlias)
+            m_aliasNames.insert(other.name.toLower());
     }
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
-    if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
-        setType(*type);
+    if (row.type != ItemType::None)
+        setType(row.type);
     QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
     firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
     return true;
@@ -489,15 +489,16 @@ ConfigItem ItemEditor::currentItem() const
     const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {itemTypeName(type), m_keyName->text(), m_binding->text()};
+        return {type, m_keyName->text(), m_binding->text()};
     case ItemType::QuakeSetting:
-        return {itemTypeName(type), m_setting->currentText(), m_value->text()};
+        return {type, m_setting->currentText(), m_value->text()};
     case ItemType::CommandAlias:
-        return {itemTypeName(type), m_alias->text(), m_aliasCommand->text()};
+        return {type, m_alias->text(), m_aliasCommand->text()};
+    case ItemType::None:
     case ItemType::Comment:
         break;
     }
-    return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
+    return {ItemType::Comment, m_comment->text(), QString()};
 }
 
 std::optional<QString> ItemEditor::lineTooLong() const
@@ -534,8 +535,8 @@ bool ItemEditor::apply()
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
-        if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item))
-            m_list->setCell(m_row, 3, item.configuration);
+        if (m_list->setCellType(m_row, item.type) && m_list->setCell(m_row, 2, item.name))
+            m_list->setCell(m_row, 3, item.value);
     };
     if (m_recordChange)
         m_recordChange(tr("Edit item"), write);

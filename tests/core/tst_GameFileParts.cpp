@@ -31,7 +31,7 @@ private:
     // count settings, bindings and aliases of the player's own, each line different.
     static void fill(ItemBuffer &buffer, int count, QuakeVersion game)
     {
-        const QString setting = itemTypeName(ItemType::QuakeSetting);
+        const ItemType setting = ItemType::QuakeSetting;
         for (int i = 1; i <= count; ++i) {
             const QString n = QString::number(i).rightJustified(4, u'0');
             switch (i % 3) {
@@ -39,13 +39,13 @@ private:
                 buffer[i] = {setting, QStringLiteral("my_var_") + n, QStringLiteral("value ") + n};
                 break;
             case 1:
-                buffer[i] = {itemTypeName(ItemType::KeyBinding), QStringLiteral("MOUSE1"),
+                buffer[i] = {ItemType::KeyBinding, QStringLiteral("MOUSE1"),
                              QStringLiteral("say line ") + n};
                 break;
             default:
                 buffer[i] = game == QuakeVersion::Quake3
                                 ? ConfigItem{setting, QString(), QStringLiteral("+attack;echo_") + n}
-                                : ConfigItem{itemTypeName(ItemType::CommandAlias), QStringLiteral("a") + n,
+                                : ConfigItem{ItemType::CommandAlias, QStringLiteral("a") + n,
                                              QStringLiteral("echo ") + n};
                 break;
             }

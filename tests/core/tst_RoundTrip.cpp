@@ -94,7 +94,7 @@ void TestRoundTrip::gameRunsTheSame()
     const QList<ConfigItem> back = readItems(written).mid(1);
     QCOMPARE(back, items);
     for (qsizetype i = 0; i < items.size(); ++i)
-        QVERIFY2(back[i].form == items[i].form, qPrintable(items[i].item + u' ' + items[i].configuration));
+        QVERIFY2(back[i].form == items[i].form, qPrintable(items[i].name + u' ' + items[i].value));
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)
