@@ -308,6 +308,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Disk full</source>
         <translation>Datenträger voll</translation>
     </message>
+    <message>
+        <source>A name to write holds a space, a tab, a line break or a quote at its start or end, and would be read back as another name</source>
+        <translation>Ein zu schreibender Name enthält ein Leerzeichen, einen Tabulator, einen Zeilenumbruch oder ein Anführungszeichen am Anfang oder Ende und würde als ein anderer Name zurückgelesen</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -318,6 +322,21 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A, Insert or the Add folder button.</source>
         <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A, Einfg oder „Ordner neu“ hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileWriter</name>
+    <message>
+        <source>%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by which the game finds the parts that %1 runs in turn: it names them by their file names alone, and the game finds them only when %1 lies in a mod folder itself.</source>
+        <translation>%1 liegt in keinem Spiel- oder Mod-Ordner von %2, den Kelvantrix kennt. Daher weiß es nicht, unter welchem Pfad das Spiel die Teile findet, die %1 nacheinander ausführt: Es ruft sie nur mit ihrem Dateinamen auf, und das Spiel findet sie nur, wenn %1 direkt in einem Mod-Ordner liegt.</translation>
+    </message>
+    <message>
+        <source>Write anyway when the file goes straight into a mod folder; otherwise set the game folder in the options and export into a mod folder below it.</source>
+        <translation>Schreiben Sie trotzdem, wenn die Datei direkt in einen Mod-Ordner kommt; sonst legen Sie in den Optionen den Spielordner fest und exportieren in einen Mod-Ordner darunter.</translation>
+    </message>
+    <message>
+        <source>Write anyway when the file goes straight into a mod folder; otherwise export into a mod folder below %1.</source>
+        <translation>Schreiben Sie trotzdem, wenn die Datei direkt in einen Mod-Ordner kommt; sonst exportieren Sie in einen Mod-Ordner unter %1.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +493,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten it, or spread it over several items.</source>
         <translation>Die Zeile wäre %1 Zeichen lang: %2 führt höchstens %3 Zeichen als einen Befehl aus. Kürzen Sie sie, oder verteilen Sie sie auf mehrere Einträge.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The note after the value: the game skips it. Empty it to drop the note.</source>
+        <translation>Die Notiz nach dem Wert: Das Spiel übergeht sie. Leeren Sie das Feld, um die Notiz zu entfernen.</translation>
     </message>
 </context>
 <context>

@@ -3,14 +3,17 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ConfigItemList.h"
+#include "app/FolderList.h"
 #include "app/GameName.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
+#include "commands/ExecName.h"
 #include "commands/ExportHeader.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
 #include "commands/TypedFileName.h"
+#include "commands/UpdateCommand.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupCheck.h"
 
@@ -71,10 +74,23 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     // list reads.
     const QuakeVersion game = context.state.quakeVersion;
     const QString fileName = QFileInfo(*path).fileName();
-    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
+    // Parts are exec'd by their path from the mod folder the file lies in.
+    const QString gameFolder = context.state.gameFolder(game);
+    QStringList modFolders;
+    for (int i = 0; context.configFolders && i < context.configFolders->count(); ++i)
+        modFolders.append(UpdateCommand::folderPath(gameFolder, context.configFolders->entry(i)));
+    QStringList gameFolders{gameFolder};
+    for (const QuakeVersion other : QuakeVersions) {
+        if (other != game)
+            gameFolders.append(context.state.gameFolder(other));
+    }
+    const GameFileWriter::Plan plan =
+        GameFileWriter::plan(buffer, fileName, game, ExecName::folderOf(*path, modFolders, gameFolders));
     QList<CheckFinding> findings;
     if (const std::optional<CheckFinding> size = GameFileWriter::finding(plan, game))
         findings.append(*size);
+    if (const std::optional<CheckFinding> folder = GameFileWriter::execFolderFinding(plan, game, gameFolder))
+        findings.append(*folder);
     const QList<ConfigItem> items = ItemTransfer::writtenItems(buffer);
     findings.append(SetupCheck::check(items, game, listRows(*context.items, items)));
     if (!findings.isEmpty() && !context.interaction->confirmFindings(

@@ -1,5 +1,6 @@
 #include "commands/GameFileWriter.h"
 
+#include "app/GameName.h"
 #include "app/ItemBuffer.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
@@ -11,6 +12,7 @@
 #include "formats/StepRunner.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,10 +61,11 @@ bool keepInPlace(UserInteraction &interaction, QFile &original, const QString &b
 } // namespace
 
 GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName,
-                                          QuakeVersion quakeVersion)
+                                          QuakeVersion quakeVersion, const std::optional<QString> &execFolder)
 {
     Plan plan;
     plan.fileName = fileName;
+    plan.execFolder = execFolder;
     const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion, ConfigFileWriter::Target::GameFile);
     QList<qsizetype> bytes;
     bytes.reserve(lines.size());
@@ -79,7 +82,8 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     plan.tooLarge = plan.bytes > limit;
     plan.canSplit = ConfigFileParts::canChain(fileName);
     if (plan.tooLarge && plan.canSplit)
-        plan.partLines = ConfigFileParts::split(bytes, headerBytes, fileName, limit);
+        plan.partLines =
+            ConfigFileParts::split(bytes, headerBytes, fileName, limit, plan.execFolder.value_or(QString()));
     else
         plan.partLines = {int(lines.size())};
     return plan;
@@ -97,6 +101,25 @@ std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersi
     return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, quakeVersion);
 }
 
+std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+                                                             const QString &gameFolder)
+{
+    if (plan.execFolder || !plan.tooLarge || !plan.canSplit || plan.partCount() < 2)
+        return std::nullopt;
+    return CheckFinding{
+        0,
+        tr("%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by "
+           "which the game finds the parts that %1 runs in turn: it names them by their file names alone, "
+           "and the game finds them only when %1 lies in a mod folder itself.")
+            .arg(plan.fileName, GameName::of(quakeVersion)),
+        gameFolder.isEmpty()
+            ? tr("Write anyway when the file goes straight into a mod folder; otherwise set the game folder "
+                 "in the options and export into a mod folder below it.")
+            : tr("Write anyway when the file goes straight into a mod folder; otherwise export into a mod "
+                 "folder below %1.")
+                  .arg(QDir::toNativeSeparators(gameFolder))};
+}
+
 std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
                                              const QString &path, const Plan &plan, QuakeVersion quakeVersion)
 {
@@ -109,7 +132,8 @@ std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const
             return file;
         const ConfigItem next =
             part < plan.partCount()
-                ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1))
+                ? ConfigFileParts::execItem(ConfigFileParts::partName(plan.fileName, part + 1),
+                                            plan.execFolder.value_or(QString()))
                 : ConfigItem();
         // Whatever the writer answers, the next part is written too: its box has told the player.
         ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion,

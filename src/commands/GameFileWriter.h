@@ -28,12 +28,22 @@ public:
         qsizetype bytes = 0;   // the bytes of all lines as one file, header included
         bool tooLarge = false; // more than the game runs from one file
         bool canSplit = true;  // the game can exec parts named after the file
+        // Where the game finds the parts: the folder of the file relative to its mod folder ("cfgs/"),
+        // empty for the mod folder itself; nothing when the program cannot tell the mod folder.
+        std::optional<QString> execFolder = QString();
 
         int partCount() const { return int(partLines.size()); }
     };
-    static Plan plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion);
+    // execFolder: as in the plan; ExecName finds it for a path.
+    static Plan plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion,
+                     const std::optional<QString> &execFolder = QString());
     // What the check says about the plan: nothing when the lines fit one file.
     static std::optional<CheckFinding> finding(const Plan &plan, QuakeVersion quakeVersion);
+    // What the check says when the file is written in parts but the program cannot tell the mod folder
+    // from which the game finds them: the parts are then exec'd by their bare names. gameFolder is the
+    // setup's game's folder.
+    static std::optional<CheckFinding> execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+                                                         const QString &gameFolder);
 
     // Writes the file at path, whose name is the plan's, and its parts beside it, each under a header
     // line of the moment it is written. A file or part that Kelvantrix did not write is first kept as

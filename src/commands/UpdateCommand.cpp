@@ -32,13 +32,16 @@ bool UpdateCommand::isFullPath(const QString &entry)
 #endif
 }
 
+QString UpdateCommand::folderPath(const QString &gameFolder, const QString &entry)
+{
+    return isFullPath(entry)
+               ? PathHelpers::withTrailingSeparator(entry)
+               : PathHelpers::withTrailingSeparator(PathHelpers::withTrailingSeparator(gameFolder) + entry);
+}
+
 QString UpdateCommand::targetFile(const QString &gameFolder, const QString &entry)
 {
-    const QString folder =
-        isFullPath(entry)
-            ? PathHelpers::withTrailingSeparator(entry)
-            : PathHelpers::withTrailingSeparator(PathHelpers::withTrailingSeparator(gameFolder) + entry);
-    return folder + FileName;
+    return folderPath(gameFolder, entry) + FileName;
 }
 
 bool UpdateCommand::keepHandWritten(UserInteraction &interaction, const QString &file)

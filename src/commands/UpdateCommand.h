@@ -17,6 +17,9 @@ class UpdateCommand
 public:
     static void run(AppContext &context);
 
+    // The folder of a configuration folder entry, with a separator at its end: a full path stands for
+    // itself, anything else (the empty entry too) is taken below the game folder.
+    static QString folderPath(const QString &gameFolder, const QString &entry);
     // The autoexec.cfg of a configuration folder entry: a full path stands for itself, anything else
     // (the empty entry too) is taken below the game folder. The entry is used as it stands.
     static QString targetFile(const QString &gameFolder, const QString &entry);

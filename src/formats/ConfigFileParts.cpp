@@ -30,14 +30,14 @@ bool ConfigFileParts::canChain(const QString &fileName)
     return true;
 }
 
-ConfigItem ConfigFileParts::execItem(const QString &partName)
+ConfigItem ConfigFileParts::execItem(const QString &partName, const QString &execFolder)
 {
-    return {ItemType::QuakeSetting, QStringLiteral("exec"), partName,
+    return {ItemType::QuakeSetting, QStringLiteral("exec"), execFolder + partName,
             SettingForm::BareQuoted};
 }
 
 QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype headerBytes,
-                                  const QString &fileName, qsizetype limit)
+                                  const QString &fileName, qsizetype limit, const QString &execFolder)
 {
     qsizetype total = headerBytes;
     for (const qsizetype bytes : lineBytes)
@@ -49,7 +49,8 @@ QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype h
     qsizetype i = 0;
     while (i < lineBytes.size()) {
         // Room for the exec of the next part: `exec "name-N.cfg"` and its line end.
-        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2).size() + 2;
+        const qsizetype execBytes =
+            10 + execFolder.size() + partName(fileName, int(parts.size()) + 2).size() + 2;
         qsizetype size = headerBytes;
         int lines = 0;
         while (i + lines < lineBytes.size()) {

@@ -25,12 +25,14 @@ public:
     static QString partName(const QString &fileName, int n);
     // Whether the games can exec a file of that name: no quote, ";" or control character in it.
     static bool canChain(const QString &fileName);
-    // The item whose line execs the part of that name.
-    static ConfigItem execItem(const QString &partName);
+    // The item whose line execs the part of that name, found by the game as execFolder (relative to the
+    // mod folder, ending in "/", or empty) and the name.
+    static ConfigItem execItem(const QString &partName, const QString &execFolder = QString());
 
     // How the lines go into parts: the number of lines in each part, in order; one part holding every line
     // when they fit the limit together. lineBytes holds the bytes of each line with its line end, headerBytes
-    // those of the header line that heads every part. fileName names part 1, as for partName().
+    // those of the header line that heads every part. fileName names part 1, as for partName(); execFolder
+    // is the folder the parts are exec'd from, as for execItem().
     static QList<int> split(const QList<qsizetype> &lineBytes, qsizetype headerBytes, const QString &fileName,
-                            qsizetype limit);
+                            qsizetype limit, const QString &execFolder = QString());
 };

@@ -110,6 +110,19 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quake
     return names;
 }
 
+// Whether the reader takes the name written in a line back as the same name: it reads a name as one word
+// cut at spaces and tabs, without the quotes at its ends, and a line ends at a line break.
+bool readsBackAsName(QStringView name)
+{
+    if (name.startsWith(u'"') || name.endsWith(u'"'))
+        return false;
+    for (const QChar c : name) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\0')
+            return false;
+    }
+    return true;
+}
+
 // One write of a file: the lines built for it and the steps that put them on disk, each failure asked
 // about through the step runner.
 class FileWrite
@@ -125,9 +138,10 @@ public:
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                     const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target);
-    // A line longer than the reader takes would make a file that cannot be opened again: such a line is
-    // refused before the file is touched (Ignore leaves it out). False after Abort.
-    bool refuseOverlongLines();
+    // A line longer than the reader takes would make a file that cannot be opened again, and in a setup
+    // file an item whose name the reader would take for another name would change on its way back: such
+    // a line is refused before the file is touched (Ignore leaves it out). False after Abort.
+    bool refuseUnreadableLines();
     // Opens the new file beside the target. Where the folder takes no new file but the target may be
     // written, asks whether to write over the target itself instead. False after Abort and after No.
     bool open();
@@ -155,6 +169,8 @@ private:
     QString m_path;
     EncodedLines m_lines;
     std::vector<std::size_t> m_leftOut;
+    // The lines, in order, of items whose names would not read back.
+    std::vector<std::size_t> m_unreadableNames;
     QByteArray m_bytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<InPlaceWrite> m_inPlace;
@@ -190,19 +206,31 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
         if (!gameFile || !game.fault(buffer[i], line))
             m_lines.append(line);
     }
+    // A setup file is read back by the program: each item must come back as it went.
+    if (!gameFile) {
+        for (int i = first; i <= last; ++i) {
+            if (buffer[i].type != ItemType::Comment && !readsBackAsName(buffer[i].name))
+                m_unreadableNames.push_back(std::size_t(i - first + 1));
+        }
+    }
     if (!after.isEmpty())
         m_lines.append(game.line(after));
     m_lines.finish();
 }
 
-bool FileWrite::refuseOverlongLines()
+bool FileWrite::refuseUnreadableLines()
 {
+    auto unreadableName = m_unreadableNames.cbegin();
     for (std::size_t k = 0; k < m_lines.ends.size(); ++k) {
-        if (m_lines.length(k) <= LineSource::LongestLine)
+        const bool tooLong = m_lines.length(k) > LineSource::LongestLine;
+        const bool nameChanges = unreadableName != m_unreadableNames.cend() && *unreadableName == k;
+        if (nameChanges)
+            ++unreadableName;
+        if (!tooLong && !nameChanges)
             continue;
         m_steps.setLine(int(k));
-        const StepRunner::Outcome fits =
-            m_steps.run([]() -> StepRunner::Failure { return FailureKind::LineTooLongToWrite; });
+        const FailureKind failure = tooLong ? FailureKind::LineTooLongToWrite : FailureKind::NameNotReadBack;
+        const StepRunner::Outcome fits = m_steps.run([failure]() -> StepRunner::Failure { return failure; });
         if (fits == StepRunner::Outcome::Aborted)
             return false;
         m_leftOut.push_back(k);
@@ -380,5 +408,5 @@ bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer 
 {
     FileWrite file(interaction, path);
     file.buildLines(buffer, first, last, after, header, quakeVersion, target);
-    return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
+    return file.refuseUnreadableLines() && file.open() && file.writeLines() && file.commit();
 }

@@ -38,6 +38,11 @@ FailureInfo failureInfo(FailureKind kind)
     case FailureKind::LineTooLongToWrite:
         return {1005, QCoreApplication::translate("FailureKind",
                                                   "A line to write is longer than 32767 characters")};
+    case FailureKind::NameNotReadBack:
+        return {1006, QCoreApplication::translate("FailureKind",
+                                                  "A name to write holds a space, a tab, a line break or a "
+                                                  "quote at its start or end, and would be read back as "
+                                                  "another name")};
     }
     Q_UNREACHABLE();
 }

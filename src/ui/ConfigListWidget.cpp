@@ -1,6 +1,7 @@
 #include "ui/ConfigListWidget.h"
 
 #include "app/ItemType.h"
+#include "formats/ValueNote.h"
 #include "ui/EmptyListHint.h"
 #include "ui/ListColours.h"
 #include "ui/RecentSetupsHint.h"
@@ -133,7 +134,7 @@ void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
     // The row shows the type in the user's language and keeps the type itself beside it.
     row->setText(0, itemTypeDisplayName(item.type));
     row->setText(1, item.name);
-    row->setText(2, item.value);
+    setConfiguration(row, item.value);
     row->setData(0, TypeRole, storedNumber(item.type));
     row->setData(0, SettingFormRole, item.form != SettingForm::Game ? QVariant(int(item.form)) : QVariant());
 }
@@ -174,8 +175,20 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
     QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
     if (!item)
         return false;
-    item->setText(column - 1, text);
+    if (column == 3)
+        setConfiguration(item, text);
+    else
+        item->setText(column - 1, text);
     return true;
+}
+
+void ConfigListWidget::setConfiguration(QTreeWidgetItem *row, const QString &configuration)
+{
+    // The value the player means, and the note beside it; the configuration itself is kept apart when
+    // it reads otherwise.
+    const QString shown = ValueNote::of(configuration).shown();
+    row->setText(2, shown);
+    row->setData(2, ConfigurationRole, shown == configuration ? QVariant() : QVariant(configuration));
 }
 
 int ConfigListWidget::rowCount() const
@@ -192,8 +205,9 @@ ConfigItem ConfigListWidget::row(int r) const
 
 ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 {
+    const QVariant kept = row->data(2, ConfigurationRole);
     return {itemTypeFromStoredNumber(row->data(0, TypeRole).toInt()).value_or(ItemType::None), row->text(1),
-            row->text(2),
+            kept.isValid() ? kept.toString() : row->text(2),
             SettingForm(row->data(0, SettingFormRole).toInt())};
 }
 

@@ -34,11 +34,16 @@ public:
     static constexpr int TypeRole = Qt::UserRole;
     // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
     static constexpr int SettingFormRole = Qt::UserRole + 1;
+    // Where a row keeps its configuration when column 3 shows it otherwise: a value with a note after
+    // it shows as the value and the note, without the quote between them that the file needs.
+    static constexpr int ConfigurationRole = Qt::UserRole + 2;
 
     // A row as the list shows it, and the item a row holds.
     static QTreeWidgetItem *makeRow(const ConfigItem &item);
     static ConfigItem itemOf(const QTreeWidgetItem *row);
     static void fillRow(QTreeWidgetItem *row, const ConfigItem &item);
+    // Puts the configuration into column 3 of the row, shown as the value and its note.
+    static void setConfiguration(QTreeWidgetItem *row, const QString &configuration);
     // Writes the type (column 1), or the text of column 2 or 3 (as row() reads them), of the row the index
     // stands for, wherever it is now; false when that row is gone. While the list is sorted the row may
     // move; the index follows it.

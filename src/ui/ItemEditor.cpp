@@ -3,6 +3,7 @@
 #include "app/GameName.h"
 #include "app/ItemType.h"
 #include "app/ProgramState.h"
+#include "app/Translations.h"
 #include "app/UserInteraction.h"
 #include "formats/GameConsole.h"
 #include "formats/GameKeyNames.h"
@@ -12,7 +13,6 @@
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/KeyChooser.h"
-#include "ui/KeyNameValidator.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/skin/FontFitting.h"
@@ -45,13 +45,15 @@ QLabel *caption(const QString &text, int index, QWidget *parent, int left, int t
     return label;
 }
 
-// A line of hints under a panel's first field.
+// Two lines of hints under a panel's first field, wrapped at its width.
 QLabel *hint(const char *name, QWidget *panel)
 {
     auto *label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(Twips::rect(1380, 375, 5475, 255));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(Twips::rect(1380, 375, 5475, 450));
     return label;
 }
 
@@ -63,9 +65,9 @@ QLineEdit *field(const char *name, QWidget *panel, int top)
     return edit;
 }
 
-// Each panel has a line of hints under its first field, which moves its second row and the buttons down
+// Each panel has two lines of hints under its first field, which move its second row and the buttons down
 // by this much from where they stood before there were hints.
-constexpr int HintRoom = 270;
+constexpr int HintRoom = 465;
 
 QWidget *panel(const char *name, QWidget *parent)
 {
@@ -135,7 +137,9 @@ void ItemEditor::buildControls()
     m_keyName->setObjectName(QStringLiteral("lblKey"));
     m_keyName->setAlignment(Qt::AlignCenter);
     m_keyName->setGeometry(Twips::rect(2700, 60, 4155, 315));
-    m_keyName->setValidator(new KeyNameValidator(m_keyName, m_state));
+    // What the player types stays as typed; a name the game knows takes the game's spelling when the
+    // field is left ("mouse2" becomes "MOUSE2"), and one it does not know is flagged beside the field.
+    connect(m_keyName, &QLineEdit::editingFinished, this, &ItemEditor::spellKeyName);
     m_keyWarning = m_keyName->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                                         QLineEdit::TrailingPosition);
     m_keyWarning->setVisible(false);
@@ -165,7 +169,9 @@ void ItemEditor::buildControls()
     m_setting->setGeometry(Twips::rect(1380, 0, 5475, 315));
     connect(m_setting, &QComboBox::activated, this, &ItemEditor::pickSettingName);
     connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showSettingHint);
-    caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
+    const QLabel *settingCaption = caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
+    // The caption names the combo box; a screen reader is in the text field inside it.
+    m_setting->lineEdit()->setAccessibleName(QString(settingCaption->text()).remove(u'&'));
     m_settingHint = hint("lblDescription", setting);
     m_value = field("txtConfig", setting, 420 + HintRoom);
     caption(tr("Con&figuration:"), 1, setting, 0, 480 + HintRoom, m_value);
@@ -209,6 +215,19 @@ void ItemEditor::buildControls()
     cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
+    // A note after the value, as an imported line may have it, beside the value's field.
+    const std::pair<QLineEdit *, QWidget *> valueFields[] = {{m_binding, binding}, {m_value, setting},
+                                                             {m_aliasCommand, alias}};
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        auto *note = new QLineEdit(valueFields[i].second);
+        note->setObjectName(QStringLiteral("txtNote%1").arg(i));
+        note->setAccessibleName(tr("Note"));
+        note->setToolTip(tr("The note after the value: the game skips it. Empty it to drop the note."));
+        note->hide();
+        connect(note, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
+        m_noteFields[i] = note;
+    }
+
     QWidget *const tabOrder[] = {m_types[0],     m_types[1], m_types[2], m_types[3], m_chooseKey,
                                  m_keyName,      m_binding,  m_setting,  m_value,    m_alias,
                                  m_aliasCommand, m_comment,  ok,         apply,      cancel};
@@ -216,6 +235,8 @@ void ItemEditor::buildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Names carry no spaces; the five one-line fields select their text when the focus comes to them.
+    // While a name's completions are open, the keys go to their list first (filled, and watched, with
+    // the setting names).
     for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(),
                                                              m_value, m_alias, m_aliasCommand, m_keyName})
         watched->installEventFilter(this);
@@ -223,7 +244,8 @@ void ItemEditor::buildControls()
 
 void ItemEditor::loadSettingNames(const QString &programFolder)
 {
-    const SetsFile::Result sets = SetsFile::read(programFolder);
+    // The remarks in the language the program speaks, where the file has them.
+    const SetsFile::Result sets = SetsFile::read(programFolder, Translations::language());
     m_settingEntries = sets.entries;
     fillSettingList();
     m_setting->setCurrentIndex(-1);
@@ -304,6 +326,10 @@ void ItemEditor::fillSettingList()
     }
     m_settingCompleter->setModel(new QStringListModel(names + otherNames, m_settingCompleter));
     m_keyCompleter->setModel(new QStringListModel(GameKeyNames::names(game), m_keyCompleter));
+    // A new model puts each completer's own look at the keys of its list first again: the editor's goes
+    // before it once more.
+    for (QCompleter *completer : {m_keyCompleter, m_settingCompleter})
+        completer->popup()->installEventFilter(this);
     m_setting->setCurrentIndex(-1);
     m_setting->setEditText(text);
     // Measuring every line takes a while: it waits until the editor shows, which keeps it out of the
@@ -346,6 +372,7 @@ void ItemEditor::showSettingHint()
     }
     setHint(m_settingHint, hint);
     m_setting->setAccessibleDescription(hint);
+    m_setting->lineEdit()->setAccessibleDescription(hint);
 }
 
 void ItemEditor::showKeyHint()
@@ -385,8 +412,21 @@ void ItemEditor::showKeyHint()
 
 void ItemEditor::setHint(QLabel *label, const QString &text)
 {
-    // One line; a longer one ends in an ellipsis and is there in full as the tooltip.
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    // Wrapped over the label's lines; a text longer than they hold (a remark of the player's own in the
+    // sets file) ends in an ellipsis and is there in full as the tooltip.
+    QString shown = text;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int lines = std::max(1, label->height() / metrics.lineSpacing());
+    const auto fits = [&](const QString &candidate) {
+        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate).height() <=
+               lines * metrics.lineSpacing();
+    };
+    if (!fits(shown)) {
+        QString cut = text;
+        while (!cut.isEmpty() && !fits(cut + QChar(0x2026)))
+            cut.chop(1);
+        shown = cut.trimmed() + QChar(0x2026);
+    }
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleName(text);
@@ -402,12 +442,15 @@ bool ItemEditor::loadSelectedRow()
         fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
+    // A value with a note after it shows as the value the player means, the note beside it.
+    m_loadedNote = ValueNote::of(row.value);
     m_keyName->setText(row.name);
-    m_binding->setText(row.value);
+    m_binding->setText(m_loadedNote.value);
     m_setting->setEditText(row.name);
-    m_value->setText(row.value);
+    m_value->setText(m_loadedNote.value);
     m_alias->setText(row.name);
-    m_aliasCommand->setText(row.value);
+    m_aliasCommand->setText(m_loadedNote.value);
+    showNote(m_loadedNote.note);
     m_comment->setText(Quoting::trimSpaces(QString(row.name + u' ' + row.value)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     // The aliases of the setup: in the games that have aliases, a setting of that name is written as a
@@ -484,21 +527,71 @@ QString ItemEditor::keyName() const
     return m_keyName->text();
 }
 
+QString ItemEditor::spelledKeyName() const
+{
+    const QString typed = m_keyName->text();
+    const QString spelled = GameKeyNames::spelling(typed, m_state.quakeVersion);
+    return spelled.isEmpty() ? typed : spelled;
+}
+
+void ItemEditor::spellKeyName()
+{
+    const QString spelled = spelledKeyName();
+    if (spelled != m_keyName->text())
+        m_keyName->setText(spelled);
+}
+
 ConfigItem ItemEditor::currentItem() const
 {
     const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {type, m_keyName->text(), m_binding->text()};
+        return {type, spelledKeyName(), withNote(m_binding->text(), 0)};
     case ItemType::QuakeSetting:
-        return {type, m_setting->currentText(), m_value->text()};
+        return {type, m_setting->currentText(), withNote(m_value->text(), 1)};
     case ItemType::CommandAlias:
-        return {type, m_alias->text(), m_aliasCommand->text()};
+        return {type, m_alias->text(), withNote(m_aliasCommand->text(), 2)};
     case ItemType::None:
     case ItemType::Comment:
         break;
     }
     return {ItemType::Comment, m_comment->text(), QString()};
+}
+
+void ItemEditor::showNote(const QString &note)
+{
+    QLineEdit *const values[] = {m_binding, m_value, m_aliasCommand};
+    const QRect whole = Twips::rect(1380, 420 + HintRoom, 5475, 315);
+    for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
+        QLineEdit *field = m_noteFields[i];
+        field->setText(note);
+        field->setVisible(!note.isEmpty());
+        if (note.isEmpty()) {
+            values[i]->setGeometry(whole);
+            continue;
+        }
+        // As wide as the note, up to two fifths of the row.
+        const int width = std::min(whole.width() * 2 / 5,
+                                   field->fontMetrics().horizontalAdvance(note) + field->sizeHint().height());
+        const int gap = Twips::toPixels(60);
+        values[i]->setGeometry(whole.adjusted(0, 0, -(width + gap), 0));
+        field->setGeometry(whole.right() - width + 1, whole.top(), width, whole.height());
+    }
+}
+
+QString ItemEditor::withNote(const QString &value, std::size_t field) const
+{
+    if (!m_noteFields[field])
+        return value; // the editor is still being built
+    ValueNote parts = m_loadedNote;
+    parts.value = value;
+    parts.note = m_noteFields[field]->text().trimmed();
+    // A note is a comment to the game: it begins with its slashes.
+    if (!parts.note.isEmpty() && !parts.note.startsWith(QLatin1String("//")))
+        parts.note.prepend(QStringLiteral("// "));
+    if (parts.gap.isEmpty())
+        parts.gap = QStringLiteral(" ");
+    return parts.configuration();
 }
 
 std::optional<QString> ItemEditor::lineTooLong() const
@@ -532,6 +625,9 @@ bool ItemEditor::apply()
         m_interaction.message(windowTitle(), *tooLong, MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
+    // The field shows the key as it is written.
+    if (itemType() == ItemType::KeyBinding)
+        spellKeyName();
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
@@ -567,11 +663,22 @@ void ItemEditor::pickSettingName(int index)
 
 bool ItemEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool completions = watched == m_keyCompleter->popup() || watched == m_settingCompleter->popup();
     const bool nameField = watched == m_alias || watched == m_setting || watched == m_setting->lineEdit() ||
-                           watched == m_keyName;
-    if (event->type() == QEvent::KeyPress && nameField &&
-        static_cast<QKeyEvent *>(event)->text() == QLatin1String(" "))
-        return true;
+                           watched == m_keyName || completions;
+    if (event->type() == QEvent::KeyPress && nameField) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text() == QLatin1String(" "))
+            return true;
+        // Enter takes the completion the player moved to; with none chosen, it is OK, as everywhere in
+        // the editor, for whatever the field holds.
+        if (completions && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !static_cast<QAbstractItemView *>(watched)->currentIndex().isValid()) {
+            static_cast<QWidget *>(watched)->hide();
+            accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // Coming back to the window or from the drop-down list is no new visit to the field.

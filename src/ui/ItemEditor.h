@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/QuakeVersion.h"
+#include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
 #include <QDialog>
@@ -54,7 +55,7 @@ public:
     ItemType itemType() const;
     // The item the fields of the chosen type make, as Apply writes it.
     ConfigItem currentItem() const;
-    // The key name shown for a key binding.
+    // The key name shown for a key binding, as it stands in the field.
     QString keyName() const;
     // The key name chosen last in the key chooser; it lasts as long as the editor, across openings.
     const QString &chosenKey() const { return m_chosenKey; }
@@ -77,6 +78,9 @@ private:
     void setType(ItemType type);
     void showPanelOf(ItemType type);
     void chooseKey();
+    // The key name as written: the game's spelling of a name it knows, otherwise what was typed.
+    QString spelledKeyName() const;
+    void spellKeyName();
     void pickSettingName(int index);
     // The setting-name list for the setup's game: its settings first, the other games' marked after.
     void fillSettingList();
@@ -90,6 +94,10 @@ private:
     // What the editor says of an item whose line is longer than the game runs as one command.
     std::optional<QString> lineTooLong() const;
     void showLineWarning();
+    // Shows the note of the loaded row beside the value fields, or hides the note fields.
+    void showNote(const QString &note);
+    // The configuration of a value field with the note beside it.
+    QString withNote(const QString &value, std::size_t field) const;
 
     ConfigListWidget *m_list;
     UserInteraction &m_interaction;
@@ -119,4 +127,8 @@ private:
     QLineEdit *m_comment = nullptr;
     std::array<QAction *, 4> m_lineWarnings{};
     QSet<QString> m_aliasNames; // lower case
+    // The note after the loaded row's value, and the fields that show it beside the value of the key
+    // binding, the setting and the alias.
+    ValueNote m_loadedNote;
+    std::array<QLineEdit *, 3> m_noteFields{};
 };

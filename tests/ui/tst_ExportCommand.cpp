@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 #include "commands/ExportHeader.h"
 #include "formats/Cp1252.h"
+#include "formats/GameConsole.h"
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
@@ -128,6 +129,8 @@ private Q_SLOTS:
     void importedFileWrittenForItsGame();
     void checkBeforeWriting_data();
     void checkBeforeWriting();
+    void partsExecdFromTheModFolder_data();
+    void partsExecdFromTheModFolder();
 };
 
 void TestExportCommand::headerLine()
@@ -405,6 +408,90 @@ void TestExportCommand::checkBeforeWriting()
     QCOMPARE(QFile::exists(file), writeAnyway);
     if (writeAnyway)
         QCOMPARE(body(written), line(1) + "alias +rj \"+jump; +attack\"\r\n" + "set sensitivity \"5\"\r\n");
+}
+
+void TestExportCommand::partsExecdFromTheModFolder_data()
+{
+    QTest::addColumn<QString>("file");        // below the test's folder
+    QTest::addColumn<QStringList>("folders"); // the setup's configuration folders
+    QTest::addColumn<QString>("modFolder");   // the folder the game runs, below the test's folder
+    QTest::addColumn<bool>("known");          // whether the program can tell that folder
+    QTest::addColumn<bool>("writeAnyway");
+
+    const QStringList baseq2{QStringLiteral("baseq2")};
+    QTest::newRow("in a sub-folder of a configuration folder")
+        << "Quake2/baseq2/cfgs/mine.cfg" << baseq2 << "Quake2/baseq2" << true << false;
+    QTest::newRow("two folders down") << "Quake2/baseq2/cfgs/duel/mine.cfg" << baseq2 << "Quake2/baseq2" << true
+                                      << false;
+    QTest::newRow("in the configuration folder") << "Quake2/baseq2/mine.cfg" << baseq2 << "Quake2/baseq2"
+                                                 << true << false;
+    QTest::newRow("in a mod below the game folder, not in the setup")
+        << "Quake2/ctf/cfgs/mine.cfg" << baseq2 << "Quake2/ctf" << true << false;
+    QTest::newRow("a configuration folder given as a full path")
+        << "Mods/rally/cfg/mine.cfg" << QStringList{QStringLiteral("<dir>/Mods/rally")} << "Mods/rally" << true
+        << false;
+    QTest::newRow("outside every game folder, written anyway")
+        << "Elsewhere/cfgs/mine.cfg" << baseq2 << "Elsewhere/cfgs" << false << true;
+    QTest::newRow("outside every game folder, cancelled")
+        << "Elsewhere/cfgs/mine.cfg" << baseq2 << "Elsewhere/cfgs" << false << false;
+    QTest::newRow("in the game folder itself") << "Quake2/mine.cfg" << baseq2 << "Quake2" << false << true;
+}
+
+void TestExportCommand::partsExecdFromTheModFolder()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, modFolder);
+    QFETCH(bool, known);
+    QFETCH(bool, writeAnyway);
+
+    // A Quake II setup too large for one file, exported into a folder below the mod folder.
+    QTemporaryDir dir;
+    m_context.state.gameFolders[QuakeVersion::Quake2] = QDir::toNativeSeparators(dir.filePath(QStringLiteral("Quake2")));
+    for (const QString &folder : folders)
+        m_window->folderList()->append(QString(folder).replace(QStringLiteral("<dir>"), dir.path()));
+    QList<ConfigItem> items;
+    for (int i = 0; i < 1200; ++i)
+        items.append(makeItem("Command alias", qPrintable(QStringLiteral("line%1").arg(i)),
+                              qPrintable(QStringLiteral("say line %1 of the setup").arg(i))));
+    itemList()->insertAtTop(items);
+    m_window->updateAvailability();
+    const QString target = dir.filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+
+    answerDialog({QStringLiteral("cmdSelectAll")});
+    m_interaction.answerFile(QDir::toNativeSeparators(target));
+    // The check says the setup goes into parts; where the program cannot tell from where the game runs
+    // the file, it says that too.
+    m_interaction.answerFindings(known || writeAnyway);
+    CommandRunner::run(*m_window, "cmdExport");
+    const auto shown = m_interaction.shownFindings();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front().size(), known ? 1 : 2);
+    if (!known) {
+        QVERIFY2(shown.front().back().effect.contains(QLatin1String("mine.cfg lies in no game or mod folder")),
+                 qPrintable(shown.front().back().effect));
+    }
+    QCOMPARE(QFile::exists(target), known || writeAnyway);
+    if (!QFile::exists(target))
+        return;
+
+    // The game, running the mod folder, finds every part by the name its exec gives and runs every line.
+    const QDir mod(dir.filePath(modFolder));
+    const auto source = [&](const QString &name) -> std::optional<QString> {
+        QFile part(mod.filePath(name));
+        if (!part.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return Cp1252::decode(part.readAll());
+    };
+    const QString execName = mod.relativeFilePath(target);
+    QVERIFY(QFile::exists(mod.filePath(execName)));
+    const QList<QStringList> ran = GameConsole::execute(execName, source, QuakeVersion::Quake2);
+    int made = 0;
+    for (const QStringList &words : ran)
+        made += words.value(0) == QLatin1String("alias") ? 1 : 0;
+    QCOMPARE(made, items.size());
+    QVERIFY(QFile::exists(QFileInfo(target).dir().filePath(QStringLiteral("mine-2.cfg"))));
 }
 
 QTEST_MAIN(TestExportCommand)
