@@ -1741,6 +1741,45 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingCommandBox</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>saved by the game</source>
+        <translation>vom Spiel gespeichert</translation>
+    </message>
+    <message>
+        <source>only sets the value</source>
+        <translation>setzt nur den Wert</translation>
+    </message>
+    <message>
+        <source>shown in the server browser</source>
+        <translation>im Serverbrowser gezeigt</translation>
+    </message>
+    <message>
+        <source>sent with your player info</source>
+        <translation>mit Ihren Spielerdaten gesendet</translation>
+    </message>
+    <message>
+        <source>the name alone: a variable of the game, or a command</source>
+        <translation>nur der Name: eine Variable des Spiels oder ein Befehl</translation>
+    </message>
+</context>
+<context>
     <name>SetupCheck</name>
     <message>
         <source>%1 has no alias command: it answers &quot;Unknown command&quot;, and a binding that calls %2 does nothing.</source>

@@ -137,7 +137,7 @@ private:
                             return true;
                         }
                     }
-                    if (!readItem(commands[c], m_result.itemsByLine.emplace_back()))
+                    if (!readCommand(commands[c], m_result.itemsByLine.emplace_back()))
                         return false;
                 }
                 continue;
@@ -251,6 +251,17 @@ private:
         return true;
     }
 
+    // One command of a line of several. "bind" alone, cut off by a ";" ("bind ; \"\""), binds no key
+    // in the game: a binding of no key, which does the same, without the box a line of bind alone gets.
+    bool readCommand(QStringView command, ConfigItem &entry)
+    {
+        if (ConfigSyntax::trimGaps(command).compare(u"bind", Qt::CaseInsensitive) == 0) {
+            entry.type = ItemType::KeyBinding;
+            return true;
+        }
+        return readItem(command, entry);
+    }
+
     bool readItem(QStringView line, ConfigItem &entry)
     {
         // The games skip the gaps before a command: an indented line is read as the line it is, and an
@@ -295,8 +306,11 @@ private:
                 return false;
             const QStringView rest = last(l, length - b);
             if (type == ItemType::QuakeSetting) {
-                entry.value = ConfigSyntax::configurationOfSet(rest);
-                entry.form = SettingForm::Set;
+                // The setting keeps its command (seta flags it to be saved, sets and setu to be shown) and
+                // its value's form.
+                ConfigSyntax::SettingValue value = ConfigSyntax::settingValueOf(rest);
+                entry.value = std::move(value.configuration);
+                entry.form = SettingForm::of(ConfigSyntax::setCommandOf(l), value.apart);
             } else {
                 entry.value = ConfigSyntax::configurationOf(rest);
             }
@@ -310,11 +324,19 @@ private:
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
         entry.type = ItemType::QuakeSetting;
-        entry.name = ConfigSyntax::unquoted(l.first(a));
-        const QStringView rest = last(l, length - a);
-        entry.value = ConfigSyntax::configurationOf(rest);
-        entry.form =
-            ConfigSyntax::trimGaps(rest).startsWith(u'"') ? SettingForm::BareQuoted : SettingForm::Bare;
+        QStringView rest = last(l, length - a);
+        const qsizetype close = l.startsWith(u'"') ? l.indexOf(u'"', 1) : -1;
+        if (close > 0 && (close + 1 == l.size() || ConfigSyntax::isGap(l[close + 1]))) {
+            // A first word in quotes runs to its closing quote, gaps and all, as the game reads it:
+            // "say semi" is one word, a command of that name.
+            entry.name = TextCopy::of(l.sliced(1, close - 1));
+            rest = l.sliced(close + 1);
+        } else {
+            entry.name = ConfigSyntax::unquoted(l.first(a));
+        }
+        ConfigSyntax::SettingValue value = ConfigSyntax::settingValueOf(rest);
+        entry.value = std::move(value.configuration);
+        entry.form = SettingForm::of(SettingCommand::Bare, value.apart);
         return true;
     }
 

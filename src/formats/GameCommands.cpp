@@ -1,6 +1,7 @@
 #include "formats/GameCommands.h"
 
 #include "app/QuakeVersion.h"
+#include "formats/GameVariables.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,12 @@ constexpr std::initializer_list<const char *> Quake1 = {
     "edict", "edicts", "edictcount", "profile", "slist", "listen", "maxplayers", "port",
     // QuakeWorld client
     "rerecord", "skins", "allskins", "rcon", "packet", "user", "users", "setinfo", "fullinfo",
-    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows"};
+    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows",
+    // QuakeWorld server (mvdsv): commands, not variables, so their words stay apart ("floodprot 4 4 10")
+    "localinfo", "floodprot", "floodprotmsg", "addip", "removeip", "listip", "writeip", "gamedir",
+    "sv_gamedir", "setmaster", "heartbeat", "fraglogfile", "logfile", "logplayers", "logrcon", "mute", "cuff",
+    "penaltylist", "penaltyremove", "snap", "snapall", "sv_demorecord", "sv_demostop", "easyrecord",
+    "unalias", "unaliasall"};
 
 constexpr std::initializer_list<const char *> HeldQuake2 = {
     "moveup", "movedown", "left",      "right", "forward", "back", "lookup", "lookdown",
@@ -181,6 +187,20 @@ bool GameCommands::isCommandOfAnyGame(QStringView name)
 bool GameCommands::hasSetCommand(QuakeVersion quakeVersion)
 {
     return quakeVersion == QuakeVersion::Quake2 || quakeVersion == QuakeVersion::Quake3;
+}
+
+SettingCommand GameCommands::keptSettingCommand(QStringView name, QuakeVersion quakeVersion)
+{
+    switch (quakeVersion) {
+    case QuakeVersion::Quake2:
+        return SettingCommand::Set;
+    case QuakeVersion::Quake3:
+        return SettingCommand::Seta;
+    default:
+        // id's Quake has no set command: a variable it knows is set by its bare name. A variable the
+        // player makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+        return GameVariables::isVariable(name, quakeVersion) ? SettingCommand::Bare : SettingCommand::Set;
+    }
 }
 
 bool GameCommands::hasAliasCommand(QuakeVersion quakeVersion)

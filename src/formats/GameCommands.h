@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QuakeVersion.h"
+#include "app/SettingForm.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +22,10 @@ public:
     // Whether the game sets a variable through a set command. Quake 1 has none: there a variable is
     // set by its bare name and value.
     static bool hasSetCommand(QuakeVersion quakeVersion);
+    // The command of the game's own form for a variable the player wants kept, as the game writes its
+    // config at quit: seta in Quake III (saved by the game), set in Quake II; in Quake the bare name for a
+    // variable id's Quake knows, and the set of the QuakeWorld engines for one the player makes up.
+    static SettingCommand keptSettingCommand(QStringView name, QuakeVersion quakeVersion);
     // Whether the game has the alias command (Quake 3 has not; its players use set and vstr).
     static bool hasAliasCommand(QuakeVersion quakeVersion);
     // Every command name of the game, in lower case and sorted.

@@ -49,16 +49,19 @@ bool splitsWord(QStringView text, QuakeVersion game)
 }
 
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
-// read as a keyword at the start of a line.
-QString word(const QString &item, QuakeVersion game)
+// read as a keyword or a comment at the start of a line. After a keyword a "/" is a word of its own
+// ("bind / weapnext"); only a "//" starts a comment there.
+QString word(const QString &item, QuakeVersion game, bool afterKeyword = false)
 {
+    const bool comment =
+        afterKeyword ? item.startsWith(u"//") || item.startsWith(u"/*") : item.startsWith(u'/');
     if (item.contains(Quote)) {
         // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
         // or a comment, and the reader takes it off again.
-        const bool misread = item.startsWith(u'/') || ConfigSyntax::isKeywordLine(item);
+        const bool misread = comment || ConfigSyntax::isKeywordLine(item);
         return misread && !item.startsWith(Quote) ? Quote + item : item;
     }
-    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
+    if (item.isEmpty() || hasGap(item) || item.contains(u';') || comment ||
         ConfigSyntax::isKeywordLine(item) || splitsWord(item, game))
         return Quote + item + Quote;
     return item;
@@ -145,7 +148,8 @@ bool GameLine::readsBackBare(QStringView configuration)
     }
     // A ";" at its end would end the command there and be lost; a word that begins like a keyword is
     // read as that keyword's line, unless it is a command.
-    return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::isKeywordLine(configuration);
+    return !ConfigSyntax::withoutEndingSemicolons(configuration) &&
+           !ConfigSyntax::isKeywordLine(configuration);
 }
 
 bool GameLine::hasTypedSpecials(QStringView text) const
@@ -153,13 +157,34 @@ bool GameLine::hasTypedSpecials(QStringView text) const
     return text.contains(u';') || (m_quakeVersion == QuakeVersion::Quake2 && text.contains(u'$'));
 }
 
+QStringView GameLine::commandLead(SettingCommand command)
+{
+    switch (command) {
+    case SettingCommand::Set:
+        return u"set ";
+    case SettingCommand::Seta:
+        return u"seta ";
+    case SettingCommand::Sets:
+        return u"sets ";
+    case SettingCommand::Setu:
+        return u"setu ";
+    case SettingCommand::Game:
+    case SettingCommand::Bare:
+        break;
+    }
+    return {};
+}
+
+SettingCommand GameLine::keptSettingCommand(const QString &name) const
+{
+    if (isCommand(name))
+        return SettingCommand::Bare;
+    return GameCommands::keptSettingCommand(name, m_quakeVersion);
+}
+
 QStringView GameLine::setLead(const QString &name) const
 {
-    if (GameCommands::hasSetCommand(m_quakeVersion))
-        return u"set ";
-    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
-    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
-    return GameVariables::isVariable(name, m_quakeVersion) ? QStringView() : QStringView(u"set ");
+    return commandLead(GameCommands::keptSettingCommand(name, m_quakeVersion));
 }
 
 bool GameLine::isCommand(const QString &name) const
@@ -207,12 +232,26 @@ QString GameLine::commandLine(const ConfigItem &item) const
     return word(item.name, m_quakeVersion) + u' ' + opened(configuration);
 }
 
+bool GameLine::runsNothing(const QString &line) const
+{
+    for (const QChar c : line) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
+            return false;
+    }
+    return GameConsole::commands(line + u'\n', m_quakeVersion).isEmpty();
+}
+
 QString GameLine::line(const ConfigItem &item) const
 {
-    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
+    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes. A
+    // comment whose ";" starts nothing the game runs ("// j k l ;") stays as it is.
     const bool comment = item.type == ItemType::Comment;
     const std::optional<QString> raw = rawLine(item);
-    return raw ? ConfigSyntax::contained(*raw, !comment) : item.value;
+    if (!raw)
+        return item.value;
+    if (comment && runsNothing(*raw))
+        return *raw;
+    return ConfigSyntax::contained(*raw, !comment);
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
@@ -228,21 +267,14 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.name.isEmpty())
+        if (item.name.isEmpty() || item.form.apart)
             return std::nullopt;
-        switch (item.form) {
-        case SettingForm::Set:
-            lead = u"set ";
-            break;
-        case SettingForm::BareQuoted:
-            break;
-        case SettingForm::Bare:
-            return std::nullopt;
-        case SettingForm::Game:
+        if (item.form.command == SettingCommand::Game) {
             if (isCommand(item.name))
                 return std::nullopt;
             lead = setLead(item.name);
-            break;
+        } else {
+            lead = commandLead(item.form.command);
         }
         break;
     case ItemType::Comment:
@@ -340,7 +372,8 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
         own = is(0, u"alias") && is(1, item.name);
         break;
     case ItemType::QuakeSetting:
-        own = item.name.isEmpty() || is(0, item.name) || (is(0, u"set") && is(1, item.name));
+        own = item.name.isEmpty() || is(0, item.name) ||
+              ((is(0, u"set") || is(0, u"seta") || is(0, u"sets") || is(0, u"setu")) && is(1, item.name));
         break;
     case ItemType::Comment:
         break;
@@ -353,11 +386,13 @@ bool GameLine::altersItem(const ConfigItem &item) const
     const std::optional<QString> raw = rawLine(item);
     if (!raw)
         return false;
+    const bool comment = item.type == ItemType::Comment;
+    if (comment && runsNothing(*raw))
+        return false;
     const QString contained = ConfigSyntax::contained(*raw, false);
     if (contained != *raw)
         return true;
     // A quote closed at the end of the line lands in a trailing note, which keeps it.
-    const bool comment = item.type == ItemType::Comment;
     return !comment && ConfigSyntax::contained(*raw, true) != contained &&
            ConfigSyntax::trailingComment(*raw) >= 0;
 }
@@ -371,54 +406,60 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
     case ItemType::None:
         return word(item.name, m_quakeVersion) + u' ' + opened(item.value);
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
+        line = QStringLiteral("bind ") + word(item.name, m_quakeVersion, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
+        line = QStringLiteral("alias ") + word(item.name, m_quakeVersion, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::QuakeSetting: {
-        const QString set = GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
-        if (item.name.isEmpty()) {
+        const SettingCommand command = item.form.command;
+        const bool typed = command == SettingCommand::Game;
+        if (item.name.isEmpty() && (typed || command == SettingCommand::Bare)) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
-            const bool typed = item.form == SettingForm::Game;
             if (readsBackBare(item.value) && !splitsWord(item.value, m_quakeVersion) &&
                 !(typed && hasTypedSpecials(item.value)))
                 return std::nullopt;
-            line = set + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
-            break;
+            // Read from a file, any other is the line of its form with an empty first word, as "" "x".
+            if (typed) {
+                const QString set =
+                    GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
+                line = set + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
+                break;
+            }
         }
-        switch (item.form) {
-        case SettingForm::Set:
-            line =
-                QStringLiteral("set ") + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
-            break;
-        case SettingForm::BareQuoted:
-            line = word(item.name, m_quakeVersion) + u' ' + opened(item.value);
-            break;
-        case SettingForm::Bare: {
-            line = word(item.name, m_quakeVersion) + u' ';
-            const qsizetype nameEnd = line.size();
-            const auto [words, note] = bareParts(item.value);
-            line.append(words).append(note);
-            // The quote before the note may be one of the value's own: a line the game runs as it is
-            // must read back as the same configuration, or the configuration is written as it stands.
-            if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
-                ConfigSyntax::configurationOf(QStringView(line).sliced(nameEnd)) != item.value) {
-                line.truncate(nameEnd);
-                line.append(item.value);
+        if (typed) {
+            if (isCommand(item.name))
+                line = commandLine(item);
+            else {
+                const QStringView lead = setLead(item.name);
+                line = lead.toString() + word(item.name, m_quakeVersion, !lead.isEmpty()) + u' ' +
+                       opened(item.value);
             }
             break;
         }
-        case SettingForm::Game:
-            if (isCommand(item.name))
-                line = commandLine(item);
-            else
-                line = setLead(item.name).toString() + word(item.name, m_quakeVersion) + u' ' +
-                       opened(item.value);
+        // Read from a file: the line's own command (a nameless "set" keeps it too), and its value quoted
+        // or its words apart, as they stood.
+        line = commandLead(command).toString() +
+               word(item.name, m_quakeVersion, command != SettingCommand::Bare) + u' ';
+        if (!item.form.apart) {
+            line.append(opened(item.value));
             break;
+        }
+        const qsizetype nameEnd = line.size();
+        const auto [words, note] = bareParts(item.value);
+        line.append(words).append(note);
+        // The quote before the note may be one of the value's own: a line the game runs as it is must
+        // read back as the same configuration, or the configuration is written as it stands.
+        if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
+            ConfigSyntax::settingValueOf(QStringView(line).sliced(nameEnd)).configuration !=
+                item.value) {
+            line.truncate(nameEnd);
+            line.append(item.value);
         }
         break;
     }

@@ -63,6 +63,13 @@ public:
     std::optional<Fault> fault(const ConfigItem &item, const QString &line) const;
     std::optional<Fault> fault(const ConfigItem &item) const { return fault(item, line(item)); }
 
+    // The command a setting made in the program is written with (SettingCommand::Game): the game's own
+    // form for a setting the player wants kept, or Bare where the name is a console command or an
+    // alias, which is written as that command with its arguments.
+    SettingCommand keptSettingCommand(const QString &name) const;
+    // What a line of the command begins with: "seta " for seta, nothing for Game and Bare.
+    static QStringView commandLead(SettingCommand command);
+
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
     // one word without a ";" at its end that no rule of the reader takes for anything else.
     static bool readsBackBare(QStringView configuration);
@@ -74,11 +81,14 @@ private:
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
+    // Whether the game runs no command at all from the line, which holds no line break and no NUL.
+    bool runsNothing(const QString &line) const;
     // Whether text typed in the program holds what the game would not take literally outside quotes:
     // a ";", or in Quake II a "$", which expands a variable there.
     bool hasTypedSpecials(QStringView text) const;
-    // What goes before the name of a variable made in the program: "set ", or nothing for a variable
-    // that id's Quake knows.
+    // What goes before the name of a variable made in the program: the command of the game's own form
+    // for a setting the player wants kept ("seta " in Quake III, "set " in Quake II), or nothing for a
+    // variable that id's Quake knows.
     QStringView setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 

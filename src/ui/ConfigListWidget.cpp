@@ -136,7 +136,8 @@ void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
     row->setText(1, item.name);
     setConfiguration(row, item.value);
     row->setData(0, TypeRole, storedNumber(item.type));
-    row->setData(0, SettingFormRole, item.form != SettingForm::Game ? QVariant(int(item.form)) : QVariant());
+    row->setData(0, SettingFormRole,
+                 item.form != SettingForm::Game ? QVariant(item.form.stored()) : QVariant());
 }
 
 void ConfigListWidget::setRowItem(int r, const ConfigItem &item)
@@ -182,6 +183,15 @@ bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, con
     return true;
 }
 
+bool ConfigListWidget::setSettingForm(const QPersistentModelIndex &row, SettingForm form)
+{
+    QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
+    if (!item)
+        return false;
+    item->setData(0, SettingFormRole, form != SettingForm::Game ? QVariant(form.stored()) : QVariant());
+    return true;
+}
+
 void ConfigListWidget::setConfiguration(QTreeWidgetItem *row, const QString &configuration)
 {
     // The value the player means, and the note beside it; the configuration itself is kept apart when
@@ -208,7 +218,7 @@ ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
     const QVariant kept = row->data(2, ConfigurationRole);
     return {itemTypeFromStoredNumber(row->data(0, TypeRole).toInt()).value_or(ItemType::None), row->text(1),
             kept.isValid() ? kept.toString() : row->text(2),
-            SettingForm(row->data(0, SettingFormRole).toInt())};
+            SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }
 
 void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)

@@ -49,6 +49,8 @@ public:
     // move; the index follows it.
     bool setCellType(const QPersistentModelIndex &row, ItemType type);
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
+    // Writes the form of the setting the row holds (Game for none), as setCell() writes a column.
+    bool setSettingForm(const QPersistentModelIndex &row, SettingForm form);
     // Typing a letter does not move the selection: the letters are the main window's shortcut keys,
     // which act on the entry the player selected when the key comes up.
     void keyboardSearch(const QString &search) override;

@@ -13,6 +13,7 @@
 #include "formats/SetsFile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/KeyChooser.h"
+#include "ui/SettingCommandBox.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/skin/FontFitting.h"
@@ -166,9 +167,21 @@ void ItemEditor::buildControls()
     m_settingCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     m_settingCompleter->setModelSorting(QCompleter::UnsortedModel);
     m_setting->lineEdit()->setCompleter(m_settingCompleter);
-    m_setting->setGeometry(Twips::rect(1380, 0, 5475, 315));
+    // The command the setting's line begins with stands before its name, as in the line itself.
+    m_command = new SettingCommandBox(setting);
+    m_command->setGeometry(Twips::rect(1380, 0, 1140, 315));
+    connect(m_command, &QComboBox::activated, this, [this] {
+        m_chosenCommand = m_command->command();
+        showLineWarning();
+    });
+    m_setting->setGeometry(Twips::rect(2580, 0, 4275, 315));
     connect(m_setting, &QComboBox::activated, this, &ItemEditor::pickSettingName);
     connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showSettingHint);
+    // A setting made in the program takes the form its name calls for: a command stays a command.
+    connect(m_setting, &QComboBox::editTextChanged, this, [this] {
+        if (!m_chosenCommand)
+            m_command->showCommand(shownSettingCommand());
+    });
     const QLabel *settingCaption = caption(tr("&Item:"), 0, setting, 0, 60, m_setting);
     // The caption names the combo box; a screen reader is in the text field inside it.
     m_setting->lineEdit()->setAccessibleName(QString(settingCaption->text()).remove(u'&'));
@@ -216,8 +229,8 @@ void ItemEditor::buildControls()
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
     // A note after the value, as an imported line may have it, beside the value's field.
-    const std::pair<QLineEdit *, QWidget *> valueFields[] = {{m_binding, binding}, {m_value, setting},
-                                                             {m_aliasCommand, alias}};
+    const std::pair<QLineEdit *, QWidget *> valueFields[] = {
+        {m_binding, binding}, {m_value, setting}, {m_aliasCommand, alias}};
     for (std::size_t i = 0; i < m_noteFields.size(); ++i) {
         auto *note = new QLineEdit(valueFields[i].second);
         note->setObjectName(QStringLiteral("txtNote%1").arg(i));
@@ -228,9 +241,9 @@ void ItemEditor::buildControls()
         m_noteFields[i] = note;
     }
 
-    QWidget *const tabOrder[] = {m_types[0],     m_types[1], m_types[2], m_types[3], m_chooseKey,
-                                 m_keyName,      m_binding,  m_setting,  m_value,    m_alias,
-                                 m_aliasCommand, m_comment,  ok,         apply,      cancel};
+    QWidget *const tabOrder[] = {m_types[0], m_types[1], m_types[2], m_types[3], m_chooseKey, m_keyName,
+                                 m_binding,  m_command,  m_setting,  m_value,    m_alias,     m_aliasCommand,
+                                 m_comment,  ok,         apply,      cancel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -418,8 +431,8 @@ void ItemEditor::setHint(QLabel *label, const QString &text)
     const QFontMetrics metrics = label->fontMetrics();
     const int lines = std::max(1, label->height() / metrics.lineSpacing());
     const auto fits = [&](const QString &candidate) {
-        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate).height() <=
-               lines * metrics.lineSpacing();
+        return metrics.boundingRect(QRect(0, 0, label->width(), 0x7fff), Qt::TextWordWrap, candidate)
+                   .height() <= lines * metrics.lineSpacing();
     };
     if (!fits(shown)) {
         QString cut = text;
@@ -453,6 +466,8 @@ bool ItemEditor::loadSelectedRow()
     showNote(m_loadedNote.note);
     m_comment->setText(Quoting::trimSpaces(QString(row.name + u' ' + row.value)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
+    m_loadedForm = row.form;
+    m_chosenCommand.reset();
     // The aliases of the setup: in the games that have aliases, a setting of that name is written as a
     // command.
     m_aliasNames.clear();
@@ -461,6 +476,7 @@ bool ItemEditor::loadSelectedRow()
         if (other.type == ItemType::CommandAlias)
             m_aliasNames.insert(other.name.toLower());
     }
+    m_command->offer(m_state.quakeVersion, shownSettingCommand());
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (row.type != ItemType::None)
@@ -489,6 +505,7 @@ void ItemEditor::showEvent(QShowEvent *event)
         list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width());
         m_settingListFitted = true;
     }
+    m_command->fitList();
     // Where the player left it in an earlier run (centred the first time, or when that place is off every
     // screen now); afterwards it stays where the player puts it.
     if (!m_placed) {
@@ -548,7 +565,7 @@ ConfigItem ItemEditor::currentItem() const
     case ItemType::KeyBinding:
         return {type, spelledKeyName(), withNote(m_binding->text(), 0)};
     case ItemType::QuakeSetting:
-        return {type, m_setting->currentText(), withNote(m_value->text(), 1)};
+        return {type, m_setting->currentText(), withNote(m_value->text(), 1), settingForm()};
     case ItemType::CommandAlias:
         return {type, m_alias->text(), withNote(m_aliasCommand->text(), 2)};
     case ItemType::None:
@@ -556,6 +573,22 @@ ConfigItem ItemEditor::currentItem() const
         break;
     }
     return {ItemType::Comment, m_comment->text(), QString()};
+}
+
+SettingCommand ItemEditor::loadedSettingCommand() const
+{
+    if (m_loadedForm.command != SettingCommand::Game)
+        return m_loadedForm.command;
+    return GameLine(m_state.quakeVersion, m_aliasNames).keptSettingCommand(m_setting->currentText());
+}
+
+SettingForm ItemEditor::settingForm() const
+{
+    if (!m_chosenCommand || *m_chosenCommand == loadedSettingCommand())
+        return m_loadedForm;
+    // A value read with its words apart keeps them apart under its new command.
+    return SettingForm::of(*m_chosenCommand,
+                           m_loadedForm.command != SettingCommand::Game && m_loadedForm.apart);
 }
 
 void ItemEditor::showNote(const QString &note)
@@ -631,8 +664,9 @@ bool ItemEditor::apply()
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
-        if (m_list->setCellType(m_row, item.type) && m_list->setCell(m_row, 2, item.name))
-            m_list->setCell(m_row, 3, item.value);
+        if (m_list->setCellType(m_row, item.type) && m_list->setCell(m_row, 2, item.name) &&
+            m_list->setCell(m_row, 3, item.value))
+            m_list->setSettingForm(m_row, item.form);
     };
     if (m_recordChange)
         m_recordChange(tr("Edit item"), write);

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SettingCommandBox;
 class UserInteraction;
 
 // The item editor: the type and the two texts of one row of the item list, with a panel per item type.
@@ -88,6 +89,13 @@ private:
     QString settingEntry(const QString &name, bool *forGame) const;
     // What the setting chosen does, or that the game lacks it.
     void showSettingHint();
+    // The command a line of the loaded row's setting begins with; for a setting made in the program, the
+    // game's own form for the name typed.
+    SettingCommand loadedSettingCommand() const;
+    // The command shown: the player's choice, or the loaded row's.
+    SettingCommand shownSettingCommand() const { return m_chosenCommand.value_or(loadedSettingCommand()); }
+    // The form of the setting the fields make: the loaded row's, unless the player chose another command.
+    SettingForm settingForm() const;
     // Whether the game knows the key, keeps it for itself, or has it bound in other rows too.
     void showKeyHint();
     static void setHint(QLabel *label, const QString &text);
@@ -121,6 +129,9 @@ private:
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;
     QComboBox *m_setting = nullptr;
+    SettingCommandBox *m_command = nullptr;
+    SettingForm m_loadedForm;
+    std::optional<SettingCommand> m_chosenCommand;
     QLineEdit *m_value = nullptr;
     QLineEdit *m_alias = nullptr;
     QLineEdit *m_aliasCommand = nullptr;

@@ -292,9 +292,9 @@ void TestConfigReader::lineRules_data()
     QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
     // Quake II's set takes a flag after the value: it stays a word of its own after the value.
     QTest::newRow("set with a flag") << QByteArray("set dmflags 16 s") << qs << "dmflags"
-                                     << "16\" s";
+                                     << "16 s";
     QTest::newRow("set with a flag and a note") << QByteArray("set cl_name Player u // me") << qs << "cl_name"
-                                                << "Player\" u // me";
+                                                << "Player u\" // me";
     QTest::newRow("quoted value and flag") << QByteArray("set hostname \"my server\" s") << qs << "hostname"
                                            << "my server\" s";
     QTest::newRow("two words, no flag") << QByteArray("set nextmap vstr d2") << qs << "nextmap"
@@ -312,8 +312,22 @@ void TestConfigReader::settingForms_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<SettingForm>("form");
 
+    // A setting keeps its command, and its value quoted or its words apart, as the line had them.
     QTest::newRow("set") << QByteArray("set nick \"{Doom}\"") << SettingForm::Set;
-    QTest::newRow("seta") << QByteArray("seta sensitivity 5") << SettingForm::Set;
+    QTest::newRow("seta") << QByteArray("seta sensitivity \"5\"") << SettingForm::of(SettingCommand::Seta);
+    QTest::newRow("seta, unquoted") << QByteArray("seta sensitivity 5")
+                                    << SettingForm::of(SettingCommand::Seta, true);
+    QTest::newRow("sets") << QByteArray("sets location 0") << SettingForm::of(SettingCommand::Sets, true);
+    QTest::newRow("setu") << QByteArray("SETU handicap \"100\"") << SettingForm::of(SettingCommand::Setu);
+    QTest::newRow("set, words apart")
+        << QByteArray("set x a b c") << SettingForm::of(SettingCommand::Set, true);
+    QTest::newRow("seta, words and a quoted word")
+        << QByteArray("seta cl_demoPlayer 1            \"1\"         // demos")
+        << SettingForm::of(SettingCommand::Seta, true);
+    QTest::newRow("Quake II flag") << QByteArray("set hostname \"arena\" s") << SettingForm::Set;
+    QTest::newRow("set, tab-aligned") << QByteArray("set\tname\t\t\"Grunt\"") << SettingForm::Set;
+    QTest::newRow("word beginning with set")
+        << QByteArray("setup x y") << SettingForm::of(SettingCommand::Set, true);
     QTest::newRow("bare") << QByteArray("sensitivity 5") << SettingForm::Bare;
     QTest::newRow("bare, words apart") << QByteArray("floodprot 4 4 10") << SettingForm::Bare;
     QTest::newRow("bare, quoted") << QByteArray("name \"Player One\"") << SettingForm::BareQuoted;
@@ -401,10 +415,12 @@ void TestConfigReader::severalCommandsOnALine_data()
         << QByteArray("bind mouse1 \"weapon 5; wait; +attack; wait; -attack\"; bind mouse2 \"+zoom; wait\"")
         << QStringList{"Key binding|mouse1|weapon 5; wait; +attack; wait; -attack",
                        "Key binding|mouse2|+zoom; wait"};
-    // Where a binding names its key, a ";" is the key the player meant.
-    QTest::newRow("the semicolon key") << QByteArray("bind ;\t\t\"say semi\"; echo bound")
-                                       << QStringList{"Key binding|;|say semi", "Quake setting|echo|bound"};
-    QTest::newRow("the semicolon key, unbound") << QByteArray("BIND ; \"\"") << QStringList{"Key binding|;|"};
+    // A ";" right after bind ends the command there, as in every game: bind alone binds no key, and
+    // what follows is a command of its own.
+    QTest::newRow("bind ;") << QByteArray("bind ; \t\t\"\"")
+                            << QStringList{"Key binding||", "Quake setting||"};
+    QTest::newRow("bind ; and a command")
+        << QByteArray("BIND ; echo bound") << QStringList{"Key binding||", "Quake setting|echo|bound"};
     QTest::newRow("NUL ends the line") << QByteArray("a 1; b 2", 8) + QByteArray("\0; c 3", 6)
                                        << QStringList{"Quake setting|a|1", "Quake setting|b|2"};
 }

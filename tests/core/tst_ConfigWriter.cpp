@@ -2,6 +2,7 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
+#include "formats/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void fileLayout();
     void roundTrip_data();
     void roundTrip();
+    void gameDoesTheSame_data();
+    void gameDoesTheSame();
     void everyByteSurvives();
     void unwritableTarget_data();
     void unwritableTarget();
@@ -191,7 +194,8 @@ void TestConfigWriter::roundTrip_data()
     QTest::newRow("bare value with an open quote before //")
         << bare("n", "x \"     // note") << bare("n", "x \"     // note");
     QTest::newRow("bare value with its note") << bare("n", "x y\"   // note") << bare("n", "x y\"   // note");
-    QTest::newRow("nameless command ending in ;") << bare("", "wait;") << bare("", "wait;");
+    // A ";" that would end the command stays inside quotes.
+    QTest::newRow("nameless command ending in ;") << bare("", "wait;") << bare("", "wait\";");
     QTest::newRow("name with a quote, like bind") << bare("bind\"4", "x") << bare("bind\"4", "x");
     QTest::newRow("name with a quote, like //") << bare("//a\"b", "x") << bare("//a\"b", "x");
 }
@@ -216,6 +220,101 @@ void TestConfigWriter::roundTrip()
     QCOMPARE(t.context.buffer.itemCount(), 3);
     QCOMPARE(t.context.buffer[1], read);
     QCOMPARE(t.context.buffer[2].name, QStringLiteral("TAB"));
+}
+
+// A line of a config, imported and written back for its game: the written line, and the game does what
+// the original line did, every flag counted (by the model of the game's console). Read back as a setup
+// file, the written lines give the same items in the same forms.
+void TestConfigWriter::gameDoesTheSame_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QByteArray>("written"); // the lines after the header, each ending in CR LF
+
+    const auto row = [](const char *name, const QByteArray &original, int game, const QByteArray &written) {
+        QTest::newRow(name) << original << game << written;
+    };
+    // A setting keeps the command it was read with: seta is saved by the game, sets and setu are shown.
+    row("seta", "seta sensitivity \"5\"", 2, "seta sensitivity \"5\"\r\n");
+    row("seta unquoted", "seta sensitivity 5", 2, "seta sensitivity 5\r\n");
+    row("sets", "sets location 0", 2, "sets location 0\r\n");
+    row("setu", "setu handicap \"100\"", 2, "setu handicap \"100\"\r\n");
+    row("Quake II flag", "set hostname \"arena\" s", 1, "set hostname \"arena\" s\r\n");
+    row("Quake II flag unquoted", "set dmflags 16 s", 1, "set dmflags 16 s\r\n");
+    // 1. Inside quotes every character is the player's.
+    row("1. a space between quotes", "tp_name_status_green \" \"", 0, "tp_name_status_green \" \"\r\n");
+    row("1. a space at the end", "r_enemyskincolor \"254 1 154 \"", 0, "r_enemyskincolor \"254 1 154 \"\r\n");
+    row("1. echo", "echo \"^3Ranger   \"", 2, "echo \"^3Ranger   \"\r\n");
+    row("1. bound text", "bind g \"say ^1gg \"", 2, "bind g \"say ^1gg \"\r\n");
+    // 2. Words and a quoted word: the game splits the written line as it split the original.
+    row("2. words and a quoted word", "seta cl_demoPlayer 1            \"1\"         // demos", 2,
+        "seta cl_demoPlayer 1            \"1\"         // demos\r\n");
+    // 3. Words aligned with tabs.
+    row("3. set, tab-aligned", "set\tname\t\t\"Grunt\"\t\tu", 1, "set name \"Grunt\"\t\tu\r\n");
+    row("3. seta, tab-aligned", "seta\tcg_zoomfov\t\t\"22.5\"\t// rail zoom", 2,
+        "seta cg_zoomfov \"22.5\"\t// rail zoom\r\n");
+    row("3. binding, tab-aligned", "bind\tq\t\t\"use Railgun\"\t\t// rail", 1,
+        "bind q \"use Railgun\"\t\t// rail\r\n");
+    row("3. alias, tab-aligned", "alias\t+hook\t\t\"hook action; wait; hook grow\"", 1,
+        "alias +hook \"hook action; wait; hook grow\"\r\n");
+    row("3. set, tab after the name", "set\tfov\t\t\t100", 1, "set fov 100\r\n");
+    // 4. A ";" right after bind ends the command: bind alone binds no key.
+    row("4. bind ;", "bind ; \t\t\"\"", 0, "bind \"\" \"\"\r\n\"\" \r\n");
+    row("4. bind ; and a quoted command", "bind ;\t\t\"+attack\"", 2, "bind \"\" \"\"\r\n+attack \r\n");
+    row("4. bind ; then a command", "bind ; echo bound", 2, "bind \"\" \"\"\r\necho bound\r\n");
+    // 5. Quake II expands $name outside quotes: an imported line keeps it there.
+    row("5. $ in a set line", "set admincode $Password1", 1, "set admincode $Password1\r\n");
+    row("5. $ in a bare line", "rcon_password $Password1", 1, "rcon_password $Password1\r\n");
+    // 6. A ";" in a comment after which the game runs nothing.
+    row("6. comment with ;", "// j k l ;", 0, "// j k l ;\r\n");
+    // 8. A nameless set keeps its set.
+    row("8. nameless set", "set \"\" \"echo;quit\"", 2, "set \"\" \"echo;quit\"\r\n");
+    // 9. Quake's set with several words keeps them apart.
+    row("9. set, words apart", "set x a b c", 0, "set x a b c\r\n");
+    row("9. set, words apart, Quake II", "set x a b c", 1, "set x a b c\r\n");
+}
+
+void TestConfigWriter::gameDoesTheSame()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(int, gameNumber);
+    QFETCH(QByteArray, written);
+    const QuakeVersion game = fromStoredNumber(gameNumber);
+
+    const QString file = path(QStringLiteral("original.cfg"));
+    writeBytes(file, original + "\r\n");
+    TestContext t;
+    QVERIFY(readIntoBuffer(t, file));
+    QCOMPARE(t.interaction.asked().size(), 0);
+    QList<ConfigItem> items;
+    for (int i = 0; i < t.context.buffer.itemCount(); ++i) {
+        if (!t.context.buffer[i].isEmpty())
+            items.append(t.context.buffer[i]);
+    }
+    t.context.buffer.clear();
+    for (int i = 0; i < items.size(); ++i)
+        t.context.buffer[i + 1] = items[i];
+    t.context.buffer.setItemCount(int(items.size()));
+    const QString copy = path(QStringLiteral("written.cfg"));
+    QVERIFY(
+        ConfigFileWriter::write(t.interaction, t.context.buffer, copy, QStringLiteral("// header"), game));
+    const QByteArray bytes = readBytes(copy);
+    QCOMPARE(bytes, "// header\r\n" + written);
+
+    const auto effects = [game](const QByteArray &text) {
+        return GameConsole::effects(Cp1252::decode(text), game);
+    };
+    QCOMPARE(effects(bytes), effects(original + "\r\n"));
+
+    // Read back, the written lines are the same items, each setting in the same form.
+    t.context.buffer.clear();
+    QVERIFY(readIntoBuffer(t, copy));
+    QCOMPARE(t.interaction.asked().size(), 0);
+    QCOMPARE(t.context.buffer.itemCount(), items.size() + 1);
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(t.context.buffer[i + 1], items[i]);
+        QVERIFY(t.context.buffer[i + 1].form == items[i].form);
+    }
 }
 
 void TestConfigWriter::everyByteSurvives()

@@ -122,6 +122,9 @@ private Q_SLOTS:
     void switchTypeAndApply();
     void applyTwiceThenCancel();
     void editingKeepsSettingForm();
+    void settingCommand_data();
+    void settingCommand();
+    void choosingSettingCommand();
     void okWritesAndHides();
     void editedRowRemoved();
     void editedRowMoved();
@@ -207,8 +210,11 @@ void TestItemEditor::controls_data()
                              << "" << QRect(92, 59, 365, 0);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
+    // The command of the setting's line stands before its name, as in the line.
+    QTest::newRow("cmbCommand") << "cmbCommand"
+                                << "" << QRect(92, 0, 76, 21);
     QTest::newRow("txtItem") << "txtItem"
-                             << "" << QRect(92, 0, 365, 0);
+                             << "" << QRect(172, 0, 285, 0);
     QTest::newRow("lblCap1") << "lblCap1"
                              << "Con&figuration:" << QRect(0, 63, 0, 0);
     QTest::newRow("lblDescription") << "lblDescription"
@@ -446,6 +452,100 @@ void TestItemEditor::editingKeepsSettingForm()
     QVERIFY(edited != now.cend());
     QCOMPARE(edited->value, QStringLiteral("8 8 20"));
     QCOMPARE(edited->form, SettingForm::Bare);
+}
+
+// The command a setting's line begins with shows before its name: a setting made in the program gets the
+// game's own form for a setting the player wants kept, a row read from a file its line's command. The list
+// offers the commands of the setup's game.
+void TestItemEditor::settingCommand_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("offered");
+
+    const QStringList quake3{"seta", "set", "sets", "setu", "none"};
+    const auto formed = [](ConfigItem item, SettingForm form) {
+        item.form = form;
+        return item;
+    };
+    const ConfigItem fov = makeItem("Quake setting", "cg_fov", "110");
+    QTest::newRow("Quake 3, made in the program") << 2 << fov << "seta" << quake3;
+    QTest::newRow("Quake 3, a command")
+        << 2 << makeItem("Quake setting", "exec", "a.cfg") << "none" << quake3;
+    QTest::newRow("Quake 3, read with sets")
+        << 2 << formed(fov, SettingForm::of(SettingCommand::Sets, true)) << "sets" << quake3;
+    QTest::newRow("Quake 3, read bare") << 2 << formed(fov, SettingForm::BareQuoted) << "none" << quake3;
+    QTest::newRow("Quake 2, made in the program")
+        << 1 << makeItem("Quake setting", "fov", "90") << "set" << QStringList{"set", "none"};
+    QTest::newRow("Quake 2, read with seta") << 1 << formed(fov, SettingForm::of(SettingCommand::Seta))
+                                             << "seta" << QStringList{"set", "none", "seta"};
+    QTest::newRow("Quake, a variable of the game")
+        << 0 << makeItem("Quake setting", "viewsize", "100") << "none" << QStringList{"none", "set"};
+    QTest::newRow("Quake, a variable of the player")
+        << 0 << makeItem("Quake setting", "nick", "{Doom}") << "set" << QStringList{"none", "set"};
+}
+
+void TestItemEditor::settingCommand()
+{
+    QFETCH(int, gameNumber);
+    QFETCH(ConfigItem, row);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, offered);
+    m_state.quakeVersion = fromStoredNumber(gameNumber);
+
+    load({row}, 1);
+    auto *box = control<QComboBox>("cmbCommand");
+    QCOMPARE(box->currentText(), shown);
+    QStringList words;
+    for (int i = 0; i < box->count(); ++i)
+        words.append(box->itemText(i));
+    QCOMPARE(words, offered);
+    // The tooltip says what the command does.
+    QVERIFY2(box->toolTip().startsWith(shown + u':'), qPrintable(box->toolTip()));
+    // Applied untouched, the row keeps its form.
+    showEditor();
+    click("cmdApply");
+    QVERIFY(m_list->row(1).form == row.form);
+}
+
+void TestItemEditor::choosingSettingCommand()
+{
+    load({makeItem("Quake setting", "sv_hostname", "Frag Arena")}, 1);
+    showEditor();
+    auto *box = control<QComboBox>("cmbCommand");
+    QCOMPARE(box->currentText(), QStringLiteral("seta"));
+    // The list says what each does.
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex sets = list->model()->index(2, 0);
+    QVERIFY(list->visualRect(sets).width() > 0);
+    box->hidePopup();
+    QCOMPARE(box->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("shown in the server browser"));
+
+    // The player picks sets with the keyboard, then types another name: the choice stays.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), QStringLiteral("sets"));
+    settingField()->setEditText(QStringLiteral("g_motd"));
+    QCOMPARE(box->currentText(), QStringLiteral("sets"));
+    click("cmdApply");
+    const ConfigItem written = m_list->row(1);
+    QCOMPARE(written, makeItem("Quake setting", "g_motd", "Frag Arena"));
+    QVERIFY(written.form == SettingForm::of(SettingCommand::Sets));
+
+    // Loaded again, it shows its command; a value read with its words apart keeps them under another.
+    ConfigItem apart = makeItem("Quake setting", "x", "a b c");
+    apart.form = SettingForm::of(SettingCommand::Set, true);
+    load({apart}, 1);
+    QCOMPARE(box->currentText(), QStringLiteral("set"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->currentText(), QStringLiteral("seta"));
+    click("cmdApply");
+    QVERIFY(m_list->row(1).form == SettingForm::of(SettingCommand::Seta, true));
 }
 
 void TestItemEditor::okWritesAndHides()

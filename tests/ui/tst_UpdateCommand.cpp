@@ -260,10 +260,10 @@ void TestUpdateCommand::gameFolderOfVersion_data()
     QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("line");
-    // Written for the game: Quake has no set.
+    // Written for the game: Quake has no set, Quake III keeps a setting the game saves with seta.
     QTest::newRow("Quake") << 0 << "games/quake" << QByteArray("viewsize \"100\"\r\n");
     QTest::newRow("Quake II") << 1 << "games/quake2" << QByteArray("set viewsize \"100\"\r\n");
-    QTest::newRow("Quake III") << 2 << "games/quake3" << QByteArray("set viewsize \"100\"\r\n");
+    QTest::newRow("Quake III") << 2 << "games/quake3" << QByteArray("seta viewsize \"100\"\r\n");
 }
 
 void TestUpdateCommand::gameFolderOfVersion()
