@@ -155,8 +155,7 @@ int main(int argc, char *argv[])
     ScriptedUserInteraction interaction;
     const double writeMs = best(
         [&] {
-            ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"),
-                                    QuakeVersion::Quake3);
+            ConfigFileWriter::write(interaction, buffer, written, QStringLiteral("// header"), Game::Quake3);
         },
         51);
     const QByteArray bytes = [&] {

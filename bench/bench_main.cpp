@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
     context.buffer.setItemCount(ItemBuffer::LastPosition);
     const auto write = [&] {
         ConfigFileWriter::write(t.interaction, context.buffer, output, QStringLiteral("// header"),
-                                QuakeVersion::Quake2);
+                                Game::Quake2);
     };
     write();
     const QByteArray written = [&] {
@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
     // A setup of 32767 items opened into the real list, against filling the list with the same rows.
     const QString setup = dir.filePath(QStringLiteral("big.kx"));
     ConfigFileWriter::write(t.interaction, context.buffer, setup,
-                            QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"), QuakeVersion::Quake2);
+                            QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"), Game::Quake2);
     context.buffer.clear();
     MainWindow window(context);
     window.show();

@@ -21,8 +21,8 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
 #include "formats/GameLine.h"
+#include "games/GameConsole.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +110,7 @@ QList<ConfigItem> itemsOf(const ConfigFileReader::Result &result)
 }
 
 // Writes the items for the game; false when the writer refused them (a box was shown).
-bool write(const QList<ConfigItem> &items, QuakeVersion game, const QString &path, QByteArray &bytes,
+bool write(const QList<ConfigItem> &items, Game game, const QString &path, QByteArray &bytes,
            ConfigFileWriter::Target target = ConfigFileWriter::Target::SetupFile)
 {
     if (items.size() > ItemBuffer::LastPosition)
@@ -179,7 +179,7 @@ std::optional<qsizetype> expectedCommands(const ConfigItem &item, const QString 
 
 // Whether the line runs no more than its item. A setup file keeps lines past the games' line buffers,
 // which the game file leaves out.
-void checkContained(const ConfigItem &item, const QString &line, QuakeVersion game)
+void checkContained(const ConfigItem &item, const QString &line, Game game)
 {
     if (line.size() > GameConsole::LongestCommand)
         return;
@@ -192,7 +192,7 @@ void checkContained(const ConfigItem &item, const QString &line, QuakeVersion ga
 }
 
 // The game file: the lines of the items in order, some left out, each kept line run as its item alone.
-void checkGameFile(const QList<ConfigItem> &items, QuakeVersion game, const QString &path)
+void checkGameFile(const QList<ConfigItem> &items, Game game, const QString &path)
 {
     QByteArray bytes;
     if (!write(items, game, path, bytes, ConfigFileWriter::Target::GameFile))
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 5)
         return 0;
     const auto mode = (data[0] & 1) ? ConfigFileReader::Mode::SetupFile : ConfigFileReader::Mode::QuakeConfig;
-    const QuakeVersion game = fromStoredNumber((data[0] >> 1 & 3) % 3);
+    const Game game = gameFromStoredNumber((data[0] >> 1 & 3) % 3);
     const QByteArray answers(reinterpret_cast<const char *>(data + 1), 4);
     const QByteArray file(reinterpret_cast<const char *>(data + 5), qsizetype(size - 5));
 

@@ -2,6 +2,11 @@
 
 #include <array>
 
+// The key tables of the games: each names the keys a little otherwise. A game's profile says which one
+// its bind command reads.
+enum class KeyNameTable : int { Quake1, Quake2, Quake3 };
+inline constexpr std::size_t KeyNameTableCount = 3;
+
 // One key of the key chooser's drawing of a keyboard and a mouse: what it shows, the Quake key name it
 // stands for, and where it lies. Places and sizes are in twips (15 to a pixel at 96 DPI).
 struct KeyLabel
@@ -24,8 +29,8 @@ struct KeyLabel
     double pointSize; // 0 for the dialog's own size
     bool enabled;
     bool rightAligned;
-    // Where a game names the key otherwise, its name there, by the game's stored number; null for the
-    // name above.
-    // Quake 1 reads the keypad as the keys of the main block, Quake 3 has names of its own for more keys.
-    std::array<const char *, 3> gameNames{};
+    // Where a key table names the key otherwise, its name there, by the table (KeyNameTable); null for
+    // the name above. Quake 1 reads the keypad as the keys of the main block, Quake 3 has names of its
+    // own for more keys.
+    std::array<const char *, KeyNameTableCount> gameNames{};
 };

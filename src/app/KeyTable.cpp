@@ -42,7 +42,8 @@ constexpr KeyLabel disabled(KeyLabel k)
     return k;
 }
 
-// The names of the key in Quake 1, 2 and 3, where they differ from the label's own name; null keeps it.
+// The names of the key in the key tables of Quake 1, 2 and 3, where they differ from the label's own name;
+// null keeps it.
 constexpr KeyLabel inGames(KeyLabel k, const char *quake1, const char *quake2, const char *quake3)
 {
     k.gameNames = {quake1, quake2, quake3};
@@ -359,14 +360,14 @@ QString KeyTable::name(int index)
     return QString::fromUtf8(label(index).name);
 }
 
-QString KeyTable::nameInGame(int index, QuakeVersion quakeVersion)
+QString KeyTable::nameInTable(int index, KeyNameTable table)
 {
     if (index < 0 || index >= LabelCount)
         return {};
     const KeyLabel &k = label(index);
-    const auto game = std::size_t(storedNumber(quakeVersion));
-    if (isKnownGame(quakeVersion) && game < k.gameNames.size() && k.gameNames[game])
-        return QString::fromUtf8(k.gameNames[game]);
+    const auto column = std::size_t(table);
+    if (column < k.gameNames.size() && k.gameNames[column])
+        return QString::fromUtf8(k.gameNames[column]);
     return name(index);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
 #include "app/KeyLabel.h"
-#include "app/QuakeVersion.h"
 
 #include <QString>
 
@@ -25,9 +23,9 @@ public:
     static const KeyLabel &label(int index) { return labels().at(std::size_t(index)); }
     // The Quake key name a label hands back (empty for none).
     static QString name(int index);
-    // The name the game of that Quake version gives the key of the label, where it names it otherwise
-    // than name() says. Whether the game knows the name at all is for its key names to say.
-    static QString nameInGame(int index, QuakeVersion quakeVersion);
+    // The name the key table gives the key of the label, where it names it otherwise than name() says.
+    // Whether a game knows the name at all is for its key names to say.
+    static QString nameInTable(int index, KeyNameTable table);
     // Whether opening the chooser on the label's name highlights it: the digits, Home, End, the
     // backslash and the key left of 1 never are, as ever.
     static bool isPreselectable(int index);

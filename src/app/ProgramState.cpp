@@ -1,8 +1,8 @@
 #include "app/ProgramState.h"
 
-QString ProgramState::gameFolder(QuakeVersion version) const
+QString ProgramState::gameFolder(Game game) const
 {
-    if (!isKnownGame(version))
+    if (!isKnownGame(game))
         return {};
-    return gameFolders[version];
+    return gameFolders[game];
 }

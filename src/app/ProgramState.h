@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Game.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 
 #include <QString>
 
@@ -12,12 +12,14 @@ struct ProgramState
     // separator.
     QString setupPath;
     // The game the setup is for; a setup file may name a game this program does not know.
-    QuakeVersion quakeVersion = QuakeVersion::Quake1;
+    Game game = Game::Quake1;
     // The game folder of each game.
     PerGame<QString> gameFolders;
+    // The family of engines each game is played in, by the family's key; empty for the game's own engine.
+    PerGame<QString> engines;
     // Default item type for new items.
     ItemType defaultItemType = ItemType::KeyBinding;
 
     // The game folder of a game, empty for a game this program does not know.
-    QString gameFolder(QuakeVersion version) const;
+    QString gameFolder(Game game) const;
 };

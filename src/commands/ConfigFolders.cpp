@@ -15,7 +15,7 @@ QStringList ConfigFolders::subFolders(const QString &folder)
 
 QStringList ConfigFolders::offered(const ProgramState &state)
 {
-    return subFolders(PathHelpers::withTrailingSeparator(state.gameFolder(state.quakeVersion)));
+    return subFolders(PathHelpers::withTrailingSeparator(state.gameFolder(state.game)));
 }
 
 bool ConfigFolders::removeSelected(FolderList &configFolders)

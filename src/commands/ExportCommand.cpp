@@ -4,7 +4,7 @@
 #include "app/BufferLease.h"
 #include "app/ConfigItemList.h"
 #include "app/FolderList.h"
-#include "app/GameName.h"
+#include "games/GameProfile.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
 #include "commands/ExecName.h"
@@ -72,7 +72,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 
     // Written for the setup's game, after the player has seen what the game will do otherwise than the
     // list reads.
-    const QuakeVersion game = context.state.quakeVersion;
+    const Game game = context.state.game;
     const QString fileName = QFileInfo(*path).fileName();
     // Parts are exec'd by their path from the mod folder the file lies in.
     const QString gameFolder = context.state.gameFolder(game);
@@ -80,7 +80,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     for (int i = 0; context.configFolders && i < context.configFolders->count(); ++i)
         modFolders.append(UpdateCommand::folderPath(gameFolder, context.configFolders->entry(i)));
     QStringList gameFolders{gameFolder};
-    for (const QuakeVersion other : QuakeVersions) {
+    for (const Game other : Games) {
         if (other != game)
             gameFolders.append(context.state.gameFolder(other));
     }
@@ -96,7 +96,7 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     if (!findings.isEmpty() && !context.interaction->confirmFindings(
                                    tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
-                                       .arg(fileName, GameName::of(game)),
+                                       .arg(fileName, GameProfile::of(game).displayName()),
                                    findings))
         return;
     if (const std::optional<QString> kept =

@@ -1,6 +1,6 @@
 #include "commands/GameFileWriter.h"
 
-#include "app/GameName.h"
+#include "games/GameProfile.h"
 #include "app/ItemBuffer.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
@@ -61,12 +61,12 @@ bool keepInPlace(UserInteraction &interaction, QFile &original, const QString &b
 } // namespace
 
 GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QString &fileName,
-                                          QuakeVersion quakeVersion, const std::optional<QString> &execFolder)
+                                          Game game, const std::optional<QString> &execFolder)
 {
     Plan plan;
     plan.fileName = fileName;
     plan.execFolder = execFolder;
-    const QStringList lines = ConfigFileWriter::lines(buffer, quakeVersion, ConfigFileWriter::Target::GameFile);
+    const QStringList lines = ConfigFileWriter::lines(buffer, game, ConfigFileWriter::Target::GameFile);
     QList<qsizetype> bytes;
     bytes.reserve(lines.size());
     // One byte a character in the file's code page, and CR LF.
@@ -78,7 +78,7 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
         bytes.append(size);
         plan.bytes += size;
     }
-    const qsizetype limit = ConfigFileParts::partLimit(quakeVersion);
+    const qsizetype limit = ConfigFileParts::partLimit(game);
     plan.tooLarge = plan.bytes > limit;
     plan.canSplit = ConfigFileParts::canChain(fileName);
     if (plan.tooLarge && plan.canSplit)
@@ -89,19 +89,19 @@ GameFileWriter::Plan GameFileWriter::plan(const ItemBuffer &buffer, const QStrin
     return plan;
 }
 
-std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, QuakeVersion quakeVersion)
+std::optional<CheckFinding> GameFileWriter::finding(const Plan &plan, Game game)
 {
     if (!plan.tooLarge)
         return std::nullopt;
     if (!plan.canSplit || plan.partCount() < 2)
-        return SetupCheck::tooLargeFinding(plan.bytes, plan.fileName, quakeVersion);
+        return SetupCheck::tooLargeFinding(plan.bytes, plan.fileName, game);
     QStringList others;
     for (int part = 2; part <= plan.partCount(); ++part)
         others.append(ConfigFileParts::partName(plan.fileName, part));
-    return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, quakeVersion);
+    return SetupCheck::splitFinding(plan.bytes, plan.fileName, others, game);
 }
 
-std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, Game game,
                                                              const QString &gameFolder)
 {
     if (plan.execFolder || !plan.tooLarge || !plan.canSplit || plan.partCount() < 2)
@@ -111,7 +111,7 @@ std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, 
         tr("%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by "
            "which the game finds the parts that %1 runs in turn: it names them by their file names alone, "
            "and the game finds them only when %1 lies in a mod folder itself.")
-            .arg(plan.fileName, GameName::of(quakeVersion)),
+            .arg(plan.fileName, GameProfile::of(game).displayName()),
         gameFolder.isEmpty()
             ? tr("Write anyway when the file goes straight into a mod folder; otherwise set the game folder "
                  "in the options and export into a mod folder below it.")
@@ -121,7 +121,7 @@ std::optional<CheckFinding> GameFileWriter::execFolderFinding(const Plan &plan, 
 }
 
 std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                             const QString &path, const Plan &plan, QuakeVersion quakeVersion)
+                                             const QString &path, const Plan &plan, Game game)
 {
     int first = 1;
     for (int part = 1; part <= plan.partCount(); ++part) {
@@ -136,7 +136,7 @@ std::optional<QString> GameFileWriter::write(UserInteraction &interaction, const
                                             plan.execFolder.value_or(QString()))
                 : ConfigItem();
         // Whatever the writer answers, the next part is written too: its box has told the player.
-        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), quakeVersion,
+        ConfigFileWriter::writePart(interaction, buffer, first, last, next, file, header(), game,
                                     ConfigFileWriter::Target::GameFile);
         first = last + 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CheckFinding.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -35,14 +35,14 @@ public:
         int partCount() const { return int(partLines.size()); }
     };
     // execFolder: as in the plan; ExecName finds it for a path.
-    static Plan plan(const ItemBuffer &buffer, const QString &fileName, QuakeVersion quakeVersion,
+    static Plan plan(const ItemBuffer &buffer, const QString &fileName, Game game,
                      const std::optional<QString> &execFolder = QString());
     // What the check says about the plan: nothing when the lines fit one file.
-    static std::optional<CheckFinding> finding(const Plan &plan, QuakeVersion quakeVersion);
+    static std::optional<CheckFinding> finding(const Plan &plan, Game game);
     // What the check says when the file is written in parts but the program cannot tell the mod folder
     // from which the game finds them: the parts are then exec'd by their bare names. gameFolder is the
     // setup's game's folder.
-    static std::optional<CheckFinding> execFolderFinding(const Plan &plan, QuakeVersion quakeVersion,
+    static std::optional<CheckFinding> execFolderFinding(const Plan &plan, Game game,
                                                          const QString &gameFolder);
 
     // Writes the file at path, whose name is the plan's, and its parts beside it, each under a header
@@ -51,7 +51,7 @@ public:
     // report failed writes. Returns the file that could not be kept as ".bak", which is left as it was,
     // with the parts after it not written.
     static std::optional<QString> write(UserInteraction &interaction, const ItemBuffer &buffer,
-                                        const QString &path, const Plan &plan, QuakeVersion quakeVersion);
+                                        const QString &path, const Plan &plan, Game game);
 
     // The name a copy of a file that Kelvantrix did not write gets: the file's name and this.
     static QString backupSuffix() { return QStringLiteral(".bak"); }

@@ -6,12 +6,12 @@
 #include "app/ProgramState.h"
 
 void NewSetup::start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                     const PerGame<QString> &gameFolders, QuakeVersion quakeVersion)
+                     const PerGame<QString> &gameFolders, Game game)
 {
     state.gameFolders = gameFolders;
     items.removeAll();
     items.setSortingOff();
     configFolders.removeAll();
-    state.quakeVersion = quakeVersion;
+    state.game = game;
     state.setupPath = state.setupPath.left(PathHelpers::findLastSeparator(state.setupPath));
 }

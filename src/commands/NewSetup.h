@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QString>
 
@@ -18,5 +18,5 @@ public:
     // Sets all three game folders and the Quake version, empties both lists and switches sorting off,
     // so that the first item lands on row 1.
     static void start(ProgramState &state, ConfigItemList &items, FolderList &configFolders,
-                      const PerGame<QString> &gameFolders, QuakeVersion quakeVersion);
+                      const PerGame<QString> &gameFolders, Game game);
 };

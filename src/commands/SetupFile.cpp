@@ -14,6 +14,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
+#include "games/OptionsStore.h"
 
 #include <QFileInfo>
 
@@ -54,8 +55,7 @@ bool writeSetup(AppContext &context, const QString &path)
         return false;
     }
     const QString header = SetupHeader::build(context.state, *context.configFolders);
-    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header,
-                                 context.state.quakeVersion)) {
+    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header, context.state.game)) {
         context.interaction->message(saveErrorTitle(),
                                      SetupFile::tr("An error occured while saving the file!"),
                                      MessageIcon::Error, MessageButtons::Ok);
@@ -143,7 +143,7 @@ void SetupFile::openFile(AppContext &context, const QString &path)
     context.items->removeAll();
     context.items->setSortingOff();
     context.configFolders->removeAll();
-    SettingsStore::readOptions(context.state);
+    OptionsStore::read(context.state);
     context.state.setupPath = folderPart(path);
 }
 

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/FolderList.h"
-#include "app/GameName.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
@@ -13,6 +12,7 @@
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
 #include "formats/SetupCheck.h"
+#include "games/GameProfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +62,7 @@ void UpdateCommand::run(AppContext &context)
         ItemLimit::refuse(interaction);
         return;
     }
-    const QuakeVersion game = context.state.quakeVersion;
+    const Game game = context.state.game;
 
     // What the game will do otherwise than the list reads: the player decides before anything is written.
     const GameFileWriter::Plan plan = GameFileWriter::plan(context.buffer, FileName, game);
@@ -73,7 +73,7 @@ void UpdateCommand::run(AppContext &context)
     if (!findings.isEmpty() && !interaction.confirmFindings(
                                    tr("Update configuration"),
                                    tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
-                                       .arg(GameName::of(game)),
+                                       .arg(GameProfile::of(game).displayName()),
                                    findings))
         return;
 

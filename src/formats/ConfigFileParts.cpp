@@ -1,11 +1,11 @@
 #include "formats/ConfigFileParts.h"
 
 #include "app/ItemType.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 
-qsizetype ConfigFileParts::partLimit(QuakeVersion quakeVersion)
+qsizetype ConfigFileParts::partLimit(Game game)
 {
-    return GameConsole::commandBufferSize(quakeVersion) - 1 - RoomForWaitingText;
+    return GameConsole::commandBufferSize(game) - 1 - RoomForWaitingText;
 }
 
 QString ConfigFileParts::partName(const QString &fileName, int n)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
 #include "app/ConfigItem.h"
+#include "app/Game.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,7 @@ public:
 
     // The most bytes a part may hold for the game of that version: the command buffer (8192 bytes in
     // Quake 1 and 2, 16384 in Quake 3) less one byte and the room for waiting text.
-    static qsizetype partLimit(QuakeVersion quakeVersion);
+    static qsizetype partLimit(Game game);
     // The file name of part n (counting from 1) of a file: part 1 is the file itself, part 2 of
     // "autoexec.cfg" is "autoexec-2.cfg". fileName is a name without folder.
     static QString partName(const QString &fileName, int n);

@@ -5,11 +5,11 @@
 #include "app/UserInteraction.h"
 #include "formats/CharSearch.h"
 #include "formats/ConfigSyntax.h"
-#include "formats/GameCommands.h"
 #include "formats/LineSource.h"
 #include "formats/Quoting.h"
 #include "formats/StepRunner.h"
 #include "formats/TextCopy.h"
+#include "games/GameCommands.h"
 
 #include <vector>
 
@@ -219,7 +219,7 @@ private:
                         return f;
                     return number(field, value);
                 },
-                [&] { fields.version = fromStoredNumber(value); }))
+                [&] { fields.game = gameFromStoredNumber(value); }))
             return false;
 
         for (std::optional<QString> &folder : fields.gameFolders) {

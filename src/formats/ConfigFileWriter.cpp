@@ -5,12 +5,12 @@
 #include "app/ItemType.h"
 #include "formats/Cp1252.h"
 #include "formats/FileFailure.h"
-#include "formats/GameCommands.h"
-#include "formats/GameConsole.h"
 #include "formats/GameLine.h"
 #include "formats/InPlaceWrite.h"
 #include "formats/LineSource.h"
 #include "formats/StepRunner.h"
+#include "games/GameConsole.h"
+#include "games/GameProfile.h"
 
 #include <QSaveFile>
 #include <QSet>
@@ -94,10 +94,10 @@ QString lowerCase(const QString &name)
 
 // The names of the aliases the items define: in the games that have aliases, a Quake setting of
 // that name is a command.
-QSet<QString> aliasNames(const ItemBuffer &buffer, int count, QuakeVersion quakeVersion)
+QSet<QString> aliasNames(const ItemBuffer &buffer, int count, Game game)
 {
     QSet<QString> names;
-    if (!GameCommands::hasAliasCommand(quakeVersion))
+    if (!GameProfile::of(game).console.hasAlias)
         return names;
     std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
@@ -137,7 +137,7 @@ public:
     // last, each in the game's own form, then the line of the item after when it is not empty. The
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                    const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target);
+                    const QString &header, Game game, ConfigFileWriter::Target target);
     // A line longer than the reader takes would make a file that cannot be opened again, and in a setup
     // file an item whose name the reader would take for another name would change on its way back: such
     // a line is refused before the file is touched (Ignore leaves it out). False after Abort.
@@ -179,7 +179,7 @@ private:
 };
 
 void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
-                           const QString &header, QuakeVersion quakeVersion, ConfigFileWriter::Target target)
+                           const QString &header, Game game, ConfigFileWriter::Target target)
 {
     const bool gameFile = target == ConfigFileWriter::Target::GameFile;
     const int count = ItemTransfer::lastWritePosition(buffer);
@@ -192,18 +192,18 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     m_lines.reserve(estimate, std::size_t(std::max(last - first + 3, 0)));
     if (last >= 0)
         m_lines.append(header);
-    const GameLine game(quakeVersion, [&] { return aliasNames(buffer, count, quakeVersion); });
+    const GameLine writer(game, [&] { return aliasNames(buffer, count, game); });
     for (int i = first; i <= last; ++i) {
         const ConfigItem &item = buffer[i];
         char *out = m_lines.room(item.name.size() + item.value.size() + GameLine::PlainLineRoom + 2);
-        if (const auto plain = game.encodePlainLine(item, out)) {
+        if (const auto plain = writer.encodePlainLine(item, out)) {
             // A plain line runs its one command; only its length can keep it out of a game file.
             if (!gameFile || plain->length <= GameConsole::LongestCommand)
                 m_lines.endLine(out + plain->bytes);
             continue;
         }
-        const QString line = game.line(buffer[i]);
-        if (!gameFile || !game.fault(buffer[i], line))
+        const QString line = writer.line(buffer[i]);
+        if (!gameFile || !writer.fault(buffer[i], line))
             m_lines.append(line);
     }
     // A setup file is read back by the program: each item must come back as it went.
@@ -214,7 +214,7 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
         }
     }
     if (!after.isEmpty())
-        m_lines.append(game.line(after));
+        m_lines.append(writer.line(after));
     m_lines.finish();
 }
 
@@ -377,36 +377,36 @@ bool FileWrite::commit()
 
 } // namespace
 
-QString ConfigFileWriter::line(const ConfigItem &entry, QuakeVersion quakeVersion)
+QString ConfigFileWriter::line(const ConfigItem &entry, Game game)
 {
-    return GameLine(quakeVersion).line(entry);
+    return GameLine(game).line(entry);
 }
 
-QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, QuakeVersion quakeVersion, Target target)
+QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, Game game, Target target)
 {
     const int count = ItemTransfer::lastWritePosition(buffer);
-    const GameLine game(quakeVersion, [&] { return aliasNames(buffer, count, quakeVersion); });
+    const GameLine writer(game, [&] { return aliasNames(buffer, count, game); });
     QStringList result;
     result.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) {
-        const QString line = game.line(buffer[i]);
-        result.append(target == Target::GameFile && game.fault(buffer[i], line) ? QString() : line);
+        const QString line = writer.line(buffer[i]);
+        result.append(target == Target::GameFile && writer.fault(buffer[i], line) ? QString() : line);
     }
     return result;
 }
 
 bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
-                             const QString &header, QuakeVersion quakeVersion)
+                             const QString &header, Game game)
 {
     return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
-                     header, quakeVersion);
+                     header, game);
 }
 
 bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
                                  const ConfigItem &after, const QString &path, const QString &header,
-                                 QuakeVersion quakeVersion, Target target)
+                                 Game game, Target target)
 {
     FileWrite file(interaction, path);
-    file.buildLines(buffer, first, last, after, header, quakeVersion, target);
+    file.buildLines(buffer, first, last, after, header, game, target);
     return file.refuseUnreadableLines() && file.open() && file.writeLines() && file.commit();
 }

@@ -2,8 +2,8 @@
 
 #include "app/ItemType.h"
 #include "formats/CharSearch.h"
-#include "formats/GameCommands.h"
 #include "formats/TextCopy.h"
+#include "games/GameCommands.h"
 
 qsizetype ConfigSyntax::trailingComment(QStringView text, bool insideQuote)
 {

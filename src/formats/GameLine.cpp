@@ -4,9 +4,10 @@
 #include "formats/CharSearch.h"
 #include "formats/ConfigSyntax.h"
 #include "formats/Cp1252.h"
-#include "formats/GameCommands.h"
-#include "formats/GameConsole.h"
-#include "formats/GameVariables.h"
+#include "games/GameCommands.h"
+#include "games/GameConsole.h"
+#include "games/GameProfile.h"
+#include "games/GameVariables.h"
 
 #include <utility>
 
@@ -24,7 +25,7 @@ bool hasGap(QStringView text)
 }
 
 // Quake's plain words end at these characters, which stand as words of their own: "quit:now" runs quit.
-bool hasQuake1Single(QStringView text)
+bool hasPunctuationWord(QStringView text)
 {
     for (const QChar c : text) {
         switch (c.unicode()) {
@@ -43,15 +44,15 @@ bool hasQuake1Single(QStringView text)
 }
 
 // Whether the game would take the text apart where the other games see one word.
-bool splitsWord(QStringView text, QuakeVersion game)
+bool splitsWord(QStringView text, Game game)
 {
-    return game == QuakeVersion::Quake1 && hasQuake1Single(text);
+    return GameProfile::of(game).console.punctuationWords && hasPunctuationWord(text);
 }
 
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
 // read as a keyword or a comment at the start of a line. After a keyword a "/" is a word of its own
 // ("bind / weapnext"); only a "//" starts a comment there.
-QString word(const QString &item, QuakeVersion game, bool afterKeyword = false)
+QString word(const QString &item, Game game, bool afterKeyword = false)
 {
     const bool comment =
         afterKeyword ? item.startsWith(u"//") || item.startsWith(u"/*") : item.startsWith(u'/');
@@ -120,13 +121,13 @@ std::pair<QStringView, QStringView> bareParts(QStringView configuration)
 
 } // namespace
 
-GameLine::GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames)
-    : m_quakeVersion(quakeVersion), m_aliasNames(std::move(aliasNames))
+GameLine::GameLine(Game game, QSet<QString> aliasNames)
+    : m_game(game), m_aliasNames(std::move(aliasNames))
 {
 }
 
-GameLine::GameLine(QuakeVersion quakeVersion, std::function<QSet<QString>()> findAliasNames)
-    : m_quakeVersion(quakeVersion), m_findAliasNames(std::move(findAliasNames))
+GameLine::GameLine(Game game, std::function<QSet<QString>()> findAliasNames)
+    : m_game(game), m_findAliasNames(std::move(findAliasNames))
 {
 }
 
@@ -154,7 +155,7 @@ bool GameLine::readsBackBare(QStringView configuration)
 
 bool GameLine::hasTypedSpecials(QStringView text) const
 {
-    return text.contains(u';') || (m_quakeVersion == QuakeVersion::Quake2 && text.contains(u'$'));
+    return text.contains(u';') || (GameProfile::of(m_game).console.dollarExpandsVariable && text.contains(u'$'));
 }
 
 QStringView GameLine::commandLead(SettingCommand command)
@@ -179,19 +180,19 @@ SettingCommand GameLine::keptSettingCommand(const QString &name) const
 {
     if (isCommand(name))
         return SettingCommand::Bare;
-    return GameCommands::keptSettingCommand(name, m_quakeVersion);
+    return GameCommands::keptSettingCommand(name, m_game);
 }
 
 QStringView GameLine::setLead(const QString &name) const
 {
-    return commandLead(GameCommands::keptSettingCommand(name, m_quakeVersion));
+    return commandLead(GameCommands::keptSettingCommand(name, m_game));
 }
 
 bool GameLine::isCommand(const QString &name) const
 {
-    if (GameCommands::isCommand(name, m_quakeVersion))
+    if (GameCommands::isCommand(name, m_game))
         return true;
-    if (!GameCommands::hasAliasCommand(m_quakeVersion))
+    if (!GameProfile::of(m_game).console.hasAlias)
         return false;
     const QSet<QString> &aliases = aliasNames();
     return !aliases.isEmpty() && aliases.contains(name.toLower());
@@ -227,9 +228,9 @@ QString GameLine::commandLine(const ConfigItem &item) const
                            (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.name, m_quakeVersion) + u' ' + written + tail.toString();
+        return word(item.name, m_game) + u' ' + written + tail.toString();
     }
-    return word(item.name, m_quakeVersion) + u' ' + opened(configuration);
+    return word(item.name, m_game) + u' ' + opened(configuration);
 }
 
 bool GameLine::runsNothing(const QString &line) const
@@ -238,7 +239,7 @@ bool GameLine::runsNothing(const QString &line) const
         if (c == u'\r' || c == u'\n' || c == QChar(0))
             return false;
     }
-    return GameConsole::commands(line + u'\n', m_quakeVersion).isEmpty();
+    return GameConsole::commands(line + u'\n', m_game).isEmpty();
 }
 
 QString GameLine::line(const ConfigItem &item) const
@@ -282,7 +283,7 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
     if (item.name.isEmpty() || item.name.front() == u'/' || ConfigSyntax::isKeywordLine(item.name) ||
-        splitsWord(item.name, m_quakeVersion))
+        splitsWord(item.name, m_game))
         return std::nullopt;
     return PlainLine{lead, item.name, item.value};
 }
@@ -350,7 +351,7 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
     const ItemType type = item.type;
     if (type == ItemType::QuakeSetting && item.name.isEmpty() && line == item.value)
         return std::nullopt;
-    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_quakeVersion);
+    const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_game);
     if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
     if (commands.isEmpty() || type == ItemType::None)
@@ -404,13 +405,13 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
     case ItemType::Comment:
         return QStringLiteral("//") + item.name + u' ' + item.value;
     case ItemType::None:
-        return word(item.name, m_quakeVersion) + u' ' + opened(item.value);
+        return word(item.name, m_game) + u' ' + opened(item.value);
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.name, m_quakeVersion, true) + u' ' +
+        line = QStringLiteral("bind ") + word(item.name, m_game, true) + u' ' +
                opened(item.value);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.name, m_quakeVersion, true) + u' ' +
+        line = QStringLiteral("alias ") + word(item.name, m_game, true) + u' ' +
                opened(item.value);
         break;
     case ItemType::QuakeSetting: {
@@ -421,14 +422,14 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
-            if (readsBackBare(item.value) && !splitsWord(item.value, m_quakeVersion) &&
+            if (readsBackBare(item.value) && !splitsWord(item.value, m_game) &&
                 !(typed && hasTypedSpecials(item.value)))
                 return std::nullopt;
             // Read from a file, any other is the line of its form with an empty first word, as "" "x".
             if (typed) {
                 const QString set =
-                    GameCommands::hasSetCommand(m_quakeVersion) ? QStringLiteral("set ") : QString();
-                line = set + word(item.name, m_quakeVersion) + u' ' + opened(item.value);
+                    GameProfile::of(m_game).console.hasSet ? QStringLiteral("set ") : QString();
+                line = set + word(item.name, m_game) + u' ' + opened(item.value);
                 break;
             }
         }
@@ -437,7 +438,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
                 line = commandLine(item);
             else {
                 const QStringView lead = setLead(item.name);
-                line = lead.toString() + word(item.name, m_quakeVersion, !lead.isEmpty()) + u' ' +
+                line = lead.toString() + word(item.name, m_game, !lead.isEmpty()) + u' ' +
                        opened(item.value);
             }
             break;
@@ -445,7 +446,7 @@ std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
         // Read from a file: the line's own command (a nameless "set" keeps it too), and its value quoted
         // or its words apart, as they stood.
         line = commandLead(command).toString() +
-               word(item.name, m_quakeVersion, command != SettingCommand::Bare) + u' ';
+               word(item.name, m_game, command != SettingCommand::Bare) + u' ';
         if (!item.form.apart) {
             line.append(opened(item.value));
             break;

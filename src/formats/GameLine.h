@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QSet>
 #include <QString>
@@ -21,10 +21,10 @@
 class GameLine
 {
 public:
-    explicit GameLine(QuakeVersion quakeVersion, QSet<QString> aliasNames = {});
+    explicit GameLine(Game game, QSet<QString> aliasNames = {});
     // The alias names (lower case) are found by findAliasNames, and only when a line first needs them:
     // most lines do not.
-    GameLine(QuakeVersion quakeVersion, std::function<QSet<QString>()> findAliasNames);
+    GameLine(Game game, std::function<QSet<QString>()> findAliasNames);
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
@@ -94,7 +94,7 @@ private:
 
     const QSet<QString> &aliasNames() const;
 
-    QuakeVersion m_quakeVersion;
+    Game m_game;
     mutable QSet<QString> m_aliasNames; // lower case
     mutable std::function<QSet<QString>()> m_findAliasNames;
 };

@@ -2,9 +2,9 @@
 
 #include "app/ConfigItemList.h"
 #include "app/ItemType.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
 
-KeyBindings::KeyBindings(const ConfigItemList &items, QuakeVersion quakeVersion) : m_game(quakeVersion)
+KeyBindings::KeyBindings(const ConfigItemList &items, Game game) : m_game(game)
 {
     const int rows = items.rowCount();
     for (int r = 1; r <= rows; ++r) {

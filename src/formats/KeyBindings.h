@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ public:
 
     KeyBindings() = default;
     // The key bindings among the items, for the game of that version.
-    KeyBindings(const ConfigItemList &items, QuakeVersion quakeVersion);
+    KeyBindings(const ConfigItemList &items, Game game);
 
     // The rows that bind the key, top to bottom; the game keeps the last one it runs.
     QList<Binding> of(const QString &keyName) const;
@@ -31,6 +31,6 @@ public:
 private:
     QString keyOf(const QString &keyName) const;
 
-    QuakeVersion m_game = QuakeVersion::Quake1;
+    Game m_game = Game::Quake1;
     QHash<QString, QList<Binding>> m_bindings;
 };

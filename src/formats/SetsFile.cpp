@@ -1,8 +1,8 @@
 #include "formats/SetsFile.h"
 
 #include "app/PathHelpers.h"
-#include "app/QuakeVersion.h"
 #include "formats/LineSource.h"
+#include "games/GameProfile.h"
 
 SetsFile::Result SetsFile::read(const QString &folder, const QString &language)
 {
@@ -116,18 +116,17 @@ bool SetsFile::hasGameTag(const QString &entry)
     return !gameTag(entry).isEmpty();
 }
 
-bool SetsFile::isForGame(const QString &entry, QuakeVersion quakeVersion)
+bool SetsFile::isForGame(const QString &entry, Game game)
 {
     const QStringView tag = gameTag(entry);
     if (tag.isEmpty())
         return true;
-    for (QStringView game : tag.split(u' ', Qt::SkipEmptyParts)) {
-        if ((game == u"Q1" || game == u"QW") && quakeVersion == QuakeVersion::Quake1)
-            return true;
-        if (game == u"Q2" && quakeVersion == QuakeVersion::Quake2)
-            return true;
-        if (game == u"Q3" && quakeVersion == QuakeVersion::Quake3)
-            return true;
+    const NameList ownTags = GameProfile::of(game).setsTags;
+    for (QStringView word : tag.split(u' ', Qt::SkipEmptyParts)) {
+        for (const char *own : ownTags) {
+            if (word == QLatin1String(own))
+                return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +33,7 @@ public:
     // Whether the entry's setting belongs to the game of that version. An entry may end in a tag of the
     // games that have the setting, such as "[Q1 QW Q2]" (QW, QuakeWorld, counts as Quake 1); an entry
     // without a tag is taken to belong to every game.
-    static bool isForGame(const QString &entry, QuakeVersion quakeVersion);
+    static bool isForGame(const QString &entry, Game game);
     // Whether the entry names the games its setting belongs to.
     static bool hasGameTag(const QString &entry);
 };

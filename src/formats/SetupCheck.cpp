@@ -1,12 +1,11 @@
 #include "formats/SetupCheck.h"
 
-#include "app/GameName.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
-#include "formats/GameCommands.h"
-#include "formats/GameConsole.h"
-#include "formats/GameKeyNames.h"
 #include "formats/GameLine.h"
+#include "games/GameCommands.h"
+#include "games/GameConsole.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 
 #include <QHash>
 #include <QLocale>
@@ -16,12 +15,10 @@ namespace {
 
 // The longest command the games take: their line buffer holds 1024 characters with the closing NUL.
 constexpr qsizetype LongestCommand = GameConsole::LongestCommand;
-// Quake 2 keeps at most 128 characters of a word.
-constexpr qsizetype Quake2Word = 128;
-
-// The longest word of a line as Quake 2 reads it: a quoted string is cut after 128 characters, a plain
-// word of 128 or more is lost. The length of the longest word that the game changes, or 0.
-qsizetype quake2WordCut(const QString &line)
+// The longest word of a line as a game that keeps at most longestWord characters of a word reads it
+// (Quake 2, 128): a quoted string is cut after that many characters, a plain word of that many or more
+// is lost. The length of the longest word that the game changes, or 0.
+qsizetype wordCut(const QString &line, qsizetype longestWord)
 {
     qsizetype longest = 0;
     qsizetype i = 0;
@@ -39,7 +36,7 @@ qsizetype quake2WordCut(const QString &line)
             const qsizetype end = close < 0 ? n : close;
             length = end - i - 1;
             i = end + 1;
-            if (length > Quake2Word)
+            if (length > longestWord)
                 longest = std::max(longest, length);
             continue;
         }
@@ -47,14 +44,14 @@ qsizetype quake2WordCut(const QString &line)
         while (i < n && line.at(i).unicode() > u' ')
             ++i;
         length = i - start;
-        if (length >= Quake2Word)
+        if (length >= longestWord)
             longest = std::max(longest, length);
     }
     return longest;
 }
 
 // The first command a line runs, as its words; empty for a line that runs none.
-QStringList firstCommand(const QString &line, QuakeVersion game)
+QStringList firstCommand(const QString &line, Game game)
 {
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', game);
     return commands.isEmpty() ? QStringList() : commands.front();
@@ -78,8 +75,9 @@ struct Effect
     QString value;
 };
 
-Effect effectOf(const ConfigItem &item, const QString &line, QuakeVersion game, const QSet<QString> &aliases)
+Effect effectOf(const ConfigItem &item, const QString &line, Game game, const QSet<QString> &aliases)
 {
+    const ConsoleTraits &console = GameProfile::of(game).console;
     Effect effect;
     if (item.type == ItemType::Comment)
         return effect;
@@ -95,23 +93,23 @@ Effect effectOf(const ConfigItem &item, const QString &line, QuakeVersion game, 
             effect.value = words.mid(2).join(u' ');
         }
     } else if (command == QLatin1String("alias")) {
-        effect.kind = GameCommands::hasAliasCommand(game) ? Effect::Alias : Effect::None;
+        effect.kind = console.hasAlias ? Effect::Alias : Effect::None;
     } else if (command == QLatin1String("unbindall")) {
         effect.kind = Effect::UnbindAll;
     } else if (command == QLatin1String("unaliasall")) {
-        effect.kind = GameCommands::hasAliasCommand(game) ? Effect::UnaliasAll : Effect::None;
+        effect.kind = console.hasAlias ? Effect::UnaliasAll : Effect::None;
     } else if (command == QLatin1String("cvar_restart")) {
         effect.kind = GameCommands::isCommand(command, game) ? Effect::CvarRestart : Effect::None;
     } else if (command == QLatin1String("exec")) {
         const QString file = words.value(1).toLower();
         if (words.size() == 2 && (file == QLatin1String("default.cfg") ||
-                                  (game == QuakeVersion::Quake3 && file == QLatin1String("default"))))
+                                  (console.execAddsExtension && file == QLatin1String("default"))))
             effect.kind = Effect::ExecDefault;
-    } else if (GameCommands::hasSetCommand(game) && isSetCommand(command) && words.size() >= 3) {
+    } else if (console.hasSet && isSetCommand(command) && words.size() >= 3) {
         effect.kind = Effect::Variable;
         effect.shown = words.at(1);
         // Quake 3 joins the words after the name; Quake 2 takes one.
-        effect.value = game == QuakeVersion::Quake3 ? words.mid(2).join(u' ') : words.at(2);
+        effect.value = console.setTakesOneValue ? words.at(2) : words.mid(2).join(u' ');
     } else if (!GameCommands::isCommand(command, game) && !aliases.contains(command) &&
                !isSetCommand(command) && !command.startsWith(u'+') && !command.startsWith(u'-') &&
                words.size() >= 2) {
@@ -121,7 +119,7 @@ Effect effectOf(const ConfigItem &item, const QString &line, QuakeVersion game, 
         effect.value = words.at(1);
     }
     if (effect.kind == Effect::Variable)
-        effect.name = game == QuakeVersion::Quake3 ? effect.shown.toLower() : effect.shown;
+        effect.name = console.foldsVariableCase ? effect.shown.toLower() : effect.shown;
     return effect;
 }
 
@@ -132,15 +130,16 @@ QString number(qsizetype n)
 
 } // namespace
 
-QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersion game, const QList<int> &rows)
+QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game, const QList<int> &rows)
 {
     QList<CheckFinding> findings;
-    const QString gameName = GameName::of(game);
+    const GameProfile &profile = GameProfile::of(game);
+    const QString gameName = profile.displayName();
     const auto rowOf = [&](qsizetype i) { return i < rows.size() ? rows.at(i) : int(i) + 1; };
 
     // The aliases of the setup, which a setting of that name calls, in the games that have them.
     QSet<QString> aliases;
-    if (GameCommands::hasAliasCommand(game)) {
+    if (profile.console.hasAlias) {
         for (const ConfigItem &item : items) {
             if (item.type == ItemType::CommandAlias)
                 aliases.insert(item.name.toLower());
@@ -165,7 +164,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersi
             findings.append({row, effect, remedy});
         };
 
-        if (type == ItemType::CommandAlias && !GameCommands::hasAliasCommand(game)) {
+        if (type == ItemType::CommandAlias && !profile.console.hasAlias) {
             find(tr("%1 has no alias command: it answers \"Unknown command\", and a binding that calls %2 "
                     "does nothing.")
                      .arg(gameName, item.name),
@@ -185,7 +184,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersi
         // A line the game would not run as this item alone is left out of the game file.
         const std::optional<GameLine::Fault> fault = writer.fault(item, line);
         if (fault == GameLine::Fault::TooLong) {
-            if (game == QuakeVersion::Quake3) {
+            if (profile.console.runsOverlongCommandInParts) {
                 find(tr("The line is %1 characters long: %2 would run its first %3 characters and then the "
                         "rest as a command of its own, so it is left out of the file.")
                          .arg(number(line.size()), gameName, number(LongestCommand)),
@@ -201,11 +200,11 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersi
                      .arg(gameName),
                  tr("Change the item so that it holds one command."));
         } else if (type != ItemType::Comment) {
-            if (game == QuakeVersion::Quake2) {
-                if (const qsizetype word = quake2WordCut(line); word > 0) {
+            if (profile.console.longestWord > 0) {
+                if (const qsizetype word = wordCut(line, profile.console.longestWord); word > 0) {
                     find(tr("A word of the line is %1 characters long: %2 keeps at most %3 characters of a "
                             "word.")
-                             .arg(number(word), gameName, number(Quake2Word)),
+                             .arg(number(word), gameName, number(profile.console.longestWord)),
                          tr("Shorten it, or spread it over several aliases."));
                 }
             }
@@ -282,23 +281,25 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, QuakeVersi
 }
 
 CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileName,
-                                      const QStringList &partNames, QuakeVersion game)
+                                      const QStringList &partNames, Game game)
 {
     return {0,
             tr("The lines take %1 bytes, more than %2 runs from one file (%3 bytes).")
-                .arg(number(fileBytes), GameName::of(game), number(GameConsole::commandBufferSize(game))),
+                .arg(number(fileBytes), GameProfile::of(game).displayName(),
+                     number(GameConsole::commandBufferSize(game))),
             tr("They are written as %1 and %n more file(s) that it runs in turn: %2.", nullptr,
                int(partNames.size()))
                 .arg(fileName, partNames.join(QStringLiteral(", ")))};
 }
 
-CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, QuakeVersion game)
+CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game)
 {
     return {
         0,
         tr("The lines take %1 bytes, more than %2 runs from one file (%3 bytes): the game refuses the whole "
            "file.")
-            .arg(number(fileBytes), GameName::of(game), number(GameConsole::commandBufferSize(game))),
+            .arg(number(fileBytes), GameProfile::of(game).displayName(),
+                 number(GameConsole::commandBufferSize(game))),
         tr("Export fewer items, or choose a file name without quotes or semicolons, so that %1 can be "
            "written in parts that run each other.")
             .arg(fileName)};

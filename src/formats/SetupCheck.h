@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
 #include "app/CheckFinding.h"
 #include "app/ConfigItem.h"
+#include "app/Game.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -20,16 +20,15 @@ class SetupCheck
     Q_DECLARE_TR_FUNCTIONS(SetupCheck)
 
 public:
-    // items are written in this order for the game quakeVersion; rows gives the list row of each item
+    // items are written in this order for the game game; rows gives the list row of each item
     // (counting from 1), or is empty when item i stands on row i + 1.
-    static QList<CheckFinding> check(const QList<ConfigItem> &items, QuakeVersion quakeVersion,
-                                     const QList<int> &rows = {});
+    static QList<CheckFinding> check(const QList<ConfigItem> &items, Game game, const QList<int> &rows = {});
 
     // What the check says when the lines are written as parts chained by exec: fileBytes bytes in all,
     // the first part under fileName and the others named in partNames.
     static CheckFinding splitFinding(qsizetype fileBytes, const QString &fileName,
-                                     const QStringList &partNames, QuakeVersion quakeVersion);
+                                     const QStringList &partNames, Game game);
     // What the check says when the lines are more than the game runs from one file and cannot be split,
     // since the game could not exec a part of that name.
-    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, QuakeVersion quakeVersion);
+    static CheckFinding tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game);
 };

@@ -7,7 +7,7 @@ QString SetupHeader::build(const ProgramState &state, const FolderList &configFo
 {
     const QChar separator = u';';
     QString header = QString(marker) + separator;
-    header += QString::number(storedNumber(state.quakeVersion)) + separator;
+    header += QString::number(storedNumber(state.game)) + separator;
     for (const QString &folder : state.gameFolders)
         header += folder + separator;
     header += QString::number(configFolders.count()) + separator;
@@ -19,11 +19,11 @@ QString SetupHeader::build(const ProgramState &state, const FolderList &configFo
 void SetupHeader::apply(const Fields &fields, ProgramState &state, FolderList &configFolders)
 {
     configFolders.removeAll();
-    if (fields.version)
-        state.quakeVersion = *fields.version;
-    for (const QuakeVersion version : QuakeVersions) {
-        if (fields.gameFolders[version])
-            state.gameFolders[version] = *fields.gameFolders[version];
+    if (fields.game)
+        state.game = *fields.game;
+    for (const Game game : Games) {
+        if (fields.gameFolders[game])
+            state.gameFolders[game] = *fields.gameFolders[game];
     }
     for (const QString &folder : fields.configFolders)
         configFolders.append(folder);

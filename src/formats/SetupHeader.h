@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -24,7 +24,7 @@ public:
     // so that applying it keeps the value the program had.
     struct Fields
     {
-        std::optional<QuakeVersion> version;
+        std::optional<Game> game;
         PerGame<std::optional<QString>> gameFolders;
         QStringList configFolders;
     };

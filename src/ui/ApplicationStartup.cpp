@@ -5,6 +5,7 @@
 #include "app/PathHelpers.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
+#include "games/OptionsStore.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserInteraction.h"
@@ -110,7 +111,7 @@ ApplicationStartup::Windows ApplicationStartup::showWindows(AppContext &context,
     }
 
     context.state.setupPath = PathHelpers::withTrailingSeparator(programFolder);
-    SettingsStore::readOptions(context.state);
+    OptionsStore::read(context.state);
     // The empty setup of the start, with the options, has nothing to save.
     mainWindow.markSaved();
 

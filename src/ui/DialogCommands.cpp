@@ -28,7 +28,7 @@ bool DialogCommands::newSetup(AppContext &context, MainWindow &mainWindow)
         return false;
     }
     NewSetup::start(context.state, *context.items, *context.configFolders, dialog->gameFolders(),
-                    dialog->quakeVersion());
+                    dialog->game());
     // The first item, selected and open in the item editor: what Add item does on an empty list.
     mainWindow.addItem();
     return true;

@@ -1,16 +1,16 @@
 #include "ui/ItemEditor.h"
 
-#include "app/GameName.h"
 #include "app/ItemType.h"
 #include "app/ProgramState.h"
 #include "app/Translations.h"
 #include "app/UserInteraction.h"
-#include "formats/GameConsole.h"
-#include "formats/GameKeyNames.h"
 #include "formats/GameLine.h"
 #include "formats/KeyBindings.h"
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
+#include "games/GameConsole.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/KeyChooser.h"
 #include "ui/SettingCommandBox.h"
@@ -297,7 +297,7 @@ void ItemEditor::fitTypeCaptions()
 
 void ItemEditor::fillSettingList()
 {
-    const QuakeVersion game = m_state.quakeVersion;
+    const Game game = m_state.game;
     m_listGame = game;
     const QString text = m_setting->currentText();
     const QSignalBlocker quiet(m_setting);
@@ -326,7 +326,7 @@ void ItemEditor::fillSettingList()
         italic.setItalic(true);
         heading->setFont(italic);
         const QColor muted = palette().color(QPalette::Disabled, QPalette::Text);
-        const QString notInGame = tr("Not a setting of %1").arg(GameName::of(game));
+        const QString notInGame = tr("Not a setting of %1").arg(GameProfile::of(game).displayName());
         for (const QString &entry : std::as_const(others)) {
             m_setting->addItem(entry);
             m_setting->setItemData(m_setting->count() - 1, muted, Qt::ForegroundRole);
@@ -359,7 +359,7 @@ QString ItemEditor::settingEntry(const QString &name, bool *forGame) const
     for (const QString &entry : m_settingEntries) {
         if (name.isEmpty() || SetsFile::settingName(entry).compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (SetsFile::isForGame(entry, m_state.quakeVersion)) {
+        if (SetsFile::isForGame(entry, m_state.game)) {
             *forGame = true;
             return entry;
         }
@@ -378,10 +378,12 @@ void ItemEditor::showSettingHint()
     QString hint;
     if (!entry.isEmpty()) {
         const QString description = SetsFile::description(entry);
-        hint = forGame ? description
-                       : tr("Not a setting of %1: %2").arg(GameName::of(m_state.quakeVersion), description);
+        hint =
+            forGame
+                ? description
+                : tr("Not a setting of %1: %2").arg(GameProfile::of(m_state.game).displayName(), description);
         if (!forGame && description.isEmpty())
-            hint = tr("Not a setting of %1").arg(GameName::of(m_state.quakeVersion));
+            hint = tr("Not a setting of %1").arg(GameProfile::of(m_state.game).displayName());
     }
     setHint(m_settingHint, hint);
     m_setting->setAccessibleDescription(hint);
@@ -390,9 +392,9 @@ void ItemEditor::showSettingHint()
 
 void ItemEditor::showKeyHint()
 {
-    const QuakeVersion game = m_state.quakeVersion;
+    const Game game = m_state.game;
     const QString key = m_keyName->text();
-    const QString gameName = GameName::of(game);
+    const QString gameName = GameProfile::of(game).displayName();
     QString hint;
     bool warning = true;
     if (key.isEmpty()) {
@@ -451,7 +453,7 @@ bool ItemEditor::loadSelectedRow()
     if (r <= 0)
         return false;
     // The setup may be for another game since the editor last showed.
-    if (m_listGame != m_state.quakeVersion)
+    if (m_listGame != m_state.game)
         fillSettingList();
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
@@ -476,7 +478,7 @@ bool ItemEditor::loadSelectedRow()
         if (other.type == ItemType::CommandAlias)
             m_aliasNames.insert(other.name.toLower());
     }
-    m_command->offer(m_state.quakeVersion, shownSettingCommand());
+    m_command->offer(m_state.game, shownSettingCommand());
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (row.type != ItemType::None)
@@ -547,7 +549,7 @@ QString ItemEditor::keyName() const
 QString ItemEditor::spelledKeyName() const
 {
     const QString typed = m_keyName->text();
-    const QString spelled = GameKeyNames::spelling(typed, m_state.quakeVersion);
+    const QString spelled = GameKeyNames::spelling(typed, m_state.game);
     return spelled.isEmpty() ? typed : spelled;
 }
 
@@ -579,7 +581,7 @@ SettingCommand ItemEditor::loadedSettingCommand() const
 {
     if (m_loadedForm.command != SettingCommand::Game)
         return m_loadedForm.command;
-    return GameLine(m_state.quakeVersion, m_aliasNames).keptSettingCommand(m_setting->currentText());
+    return GameLine(m_state.game, m_aliasNames).keptSettingCommand(m_setting->currentText());
 }
 
 SettingForm ItemEditor::settingForm() const
@@ -630,14 +632,15 @@ QString ItemEditor::withNote(const QString &value, std::size_t field) const
 std::optional<QString> ItemEditor::lineTooLong() const
 {
     const ConfigItem item = currentItem();
-    const QuakeVersion game = m_state.quakeVersion;
+    const Game game = m_state.game;
     const QString line = GameLine(game, m_aliasNames).line(item);
     if (line.size() <= GameConsole::LongestCommand)
         return std::nullopt;
     const QLocale locale;
     return tr("The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten "
               "it, or spread it over several items.")
-        .arg(locale.toString(line.size()), GameName::of(game), locale.toString(GameConsole::LongestCommand));
+        .arg(locale.toString(line.size()), GameProfile::of(game).displayName(),
+             locale.toString(GameConsole::LongestCommand));
 }
 
 void ItemEditor::showLineWarning()
@@ -683,8 +686,8 @@ void ItemEditor::accept()
 
 void ItemEditor::chooseKey()
 {
-    KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.quakeVersion,
-                       KeyBindings(*m_list, m_state.quakeVersion), this);
+    KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.game, KeyBindings(*m_list, m_state.game),
+                       this);
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }

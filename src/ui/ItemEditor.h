@@ -2,7 +2,7 @@
 
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
@@ -124,7 +124,7 @@ private:
     QCompleter *m_keyCompleter = nullptr;
     QLabel *m_keyHint = nullptr;
     QStringList m_settingEntries;
-    std::optional<QuakeVersion> m_listGame;
+    std::optional<Game> m_listGame;
     QCompleter *m_settingCompleter = nullptr;
     QLabel *m_settingHint = nullptr;
     QLineEdit *m_binding = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/KeyChooser.h"
 
-#include "app/GameName.h"
 #include "app/VirtualKey.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 #include "ui/skin/KeyCap.h"
@@ -33,11 +33,11 @@ bool platformHasXkbKeycodes()
 
 } // namespace
 
-KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion quakeVersion,
-                       const KeyBindings &bindings, QWidget *parent)
+KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings,
+                       QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_keyboard(quakeVersion), m_bindings(bindings), m_selection(chosenKey, m_keyboard.names())
+      m_keyboard(game), m_bindings(bindings), m_selection(chosenKey, m_keyboard.names())
 {
     setObjectName(QStringLiteral("frmKey"));
     setWindowTitle(tr("Choose key"));
@@ -50,10 +50,10 @@ KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion 
     setFont(dialogFont);
 
     // A key chosen at an earlier opening stays chosen only where this game knows it.
-    if (!GameKeyNames::knows(chosenKey, quakeVersion))
+    if (!GameKeyNames::knows(chosenKey, game))
         chosenKey.clear();
     else
-        chosenKey = GameKeyNames::spelling(chosenKey, quakeVersion);
+        chosenKey = GameKeyNames::spelling(chosenKey, game);
 
     buildKeys();
 
@@ -148,7 +148,7 @@ void KeyChooser::buildLegend()
 
 QString KeyChooser::keyDescription(int index) const
 {
-    const QString game = GameName::of(m_keyboard.quakeVersion());
+    const QString game = GameProfile::of(m_keyboard.game()).displayName();
     if (!m_keyboard.canChoose(index)) {
         if (!GameKeyboard::anyGameCanChoose(index))
             return tr("No game can bind this key.");

@@ -2,8 +2,8 @@
 
 #include "app/KeySelection.h"
 #include "app/KeyTable.h"
-#include "formats/GameKeyboard.h"
 #include "formats/KeyBindings.h"
+#include "games/GameKeyboard.h"
 
 #include <QDialog>
 
@@ -28,7 +28,7 @@ public:
     // chosenKey: the key name chosen last in this run, which the chooser updates and which outlives
     // it; a name the game does not know is dropped. keyName: the key name the item shows now,
     // highlighted when the chooser knows it. bindings: the setup's key bindings.
-    KeyChooser(QString &chosenKey, const QString &keyName, QuakeVersion quakeVersion, const KeyBindings &bindings = {},
+    KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings = {},
                QWidget *parent = nullptr);
 
     KeyCap *keyCap(int index) const { return m_keys.at(std::size_t(index)); }

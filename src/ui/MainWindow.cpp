@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include "app/AppContext.h"
-#include "app/GameName.h"
 #include "app/NewItem.h"
 #include "app/PathHelpers.h"
 #include "app/ProgramInfo.h"
@@ -9,6 +8,7 @@
 #include "app/UserInteraction.h"
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
+#include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/FileDropHandler.h"
@@ -140,7 +140,7 @@ void MainWindow::updateTitle()
     const bool hasFile = !path.isEmpty() && !PathHelpers::endsWithSeparator(path);
     setWindowFilePath(hasFile ? path : QString());
     // The game beside the file, so that no one writes a Quake 3 setup into a Quake 2 folder by surprise.
-    const QString game = GameName::of(m_context.state.quakeVersion);
+    const QString game = GameProfile::of(m_context.state.game).displayName();
     if (hasFile)
         setWindowTitle(
             tr("%1[*] (%2) - %3").arg(QFileInfo(path).fileName(), game, ProgramInfo::mainWindowTitle()));

@@ -2,6 +2,7 @@
 
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
+#include "games/GameProfile.h"
 #include "ui/DialogButtons.h"
 
 #include <QApplication>
@@ -29,14 +30,13 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     auto *versions = new QButtonGroup(this);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(0);
-    const PerGame<const char *> captions = {
-        {QT_TR_NOOP("Quake&1"), QT_TR_NOOP("Quake&2"), QT_TR_NOOP("Quake&3")}};
-    for (const QuakeVersion version : QuakeVersions) {
-        const int i = storedNumber(version);
+    for (const GameProfile *profile : GameProfile::all()) {
+        const Game game = profile->game;
+        const int i = storedNumber(game);
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("optVersion") + QString::number(i));
-        button->setText(tr(captions[version]));
-        button->setIcon(QIcon(QStringLiteral(":/pictures/version-quake%1.png").arg(i + 1)));
+        button->setText(tr(profile->newSetupCaption));
+        button->setIcon(QIcon(QString::fromLatin1(profile->picture)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
@@ -46,13 +46,13 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
         button->setFixedSize(std::max(57, metrics.horizontalAdvance(button->text()) + 8),
                              std::max(53, button->iconSize().height() + metrics.height() + 6));
         versions->addButton(button, i);
-        m_versions[version] = button;
+        m_versions[game] = button;
         if (i > 0)
             versionRow->addStretch();
         versionRow->addWidget(button);
     }
     connect(versions, &QButtonGroup::idClicked, this,
-            [this](int id) { chooseVersion(fromStoredNumber(id)); });
+            [this](int id) { chooseVersion(gameFromStoredNumber(id)); });
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -67,7 +67,7 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
     m_folder->setMinimumWidth(209);
     // Every change, typed or set here, belongs to the game that is chosen.
     connect(m_folder, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_folders[quakeVersion()] = text; });
+            [this](const QString &text) { m_folders[game()] = text; });
 
     auto *browseButton = new QPushButton(QStringLiteral("..."), this);
     browseButton->setObjectName(QStringLiteral("cmdBrowse1"));
@@ -93,22 +93,22 @@ NewSetupDialog::NewSetupDialog(const ProgramState &state, UserInteraction &inter
                                               DialogButtons::Placement::Centred));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_versions[QuakeVersion::Quake2]->setChecked(true);
-    chooseVersion(QuakeVersion::Quake2);
+    m_versions[Game::Quake2]->setChecked(true);
+    chooseVersion(Game::Quake2);
 }
 
-QuakeVersion NewSetupDialog::quakeVersion() const
+Game NewSetupDialog::game() const
 {
-    for (const QuakeVersion version : QuakeVersions) {
-        if (m_versions[version]->isChecked())
-            return version;
+    for (const Game game : Games) {
+        if (m_versions[game]->isChecked())
+            return game;
     }
-    return QuakeVersion::Quake2;
+    return Game::Quake2;
 }
 
-void NewSetupDialog::chooseVersion(QuakeVersion version)
+void NewSetupDialog::chooseVersion(Game game)
 {
-    m_folder->setText(m_folders[version]);
+    m_folder->setText(m_folders[game]);
 }
 
 void NewSetupDialog::browse()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include "ui/ButtonOnlyDialog.h"
 
@@ -23,12 +23,12 @@ public:
     NewSetupDialog(const ProgramState &state, UserInteraction &interaction, QWidget *parent = nullptr);
 
     // The game chosen.
-    QuakeVersion quakeVersion() const;
+    Game game() const;
     // The folder the dialog holds for each game.
     const PerGame<QString> &gameFolders() const { return m_folders; }
 
 private:
-    void chooseVersion(QuakeVersion version);
+    void chooseVersion(Game game);
     void browse();
 
     UserInteraction &m_interaction;

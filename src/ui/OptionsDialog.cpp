@@ -6,6 +6,8 @@
 #include "app/PathHelpers.h"
 #include "app/ProgramState.h"
 #include "app/SettingsStore.h"
+#include "games/GameProfile.h"
+#include "games/OptionsStore.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,19 +38,19 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     versionLabel->setObjectName(QStringLiteral("lblCap4"));
     versionLabel->setBuddy(m_version);
     m_version->setObjectName(QStringLiteral("cmbVersion"));
-    m_version->addItems({tr("Quake 1"), tr("Quake 2: Strogg invasion"), tr("Quake 3: Arena")});
+    for (const GameProfile *profile : GameProfile::all())
+        m_version->addItem(tr(profile->optionsCaption));
     // A version the list does not know (from a setup file's header) shows no entry; OK keeps it then.
-    m_version->setCurrentIndex(isKnownGame(state.quakeVersion) ? storedNumber(state.quakeVersion) : -1);
+    m_version->setCurrentIndex(isKnownGame(state.game) ? storedNumber(state.game) : -1);
     grid->addWidget(versionLabel, 0, 0);
     grid->addWidget(m_version, 0, 1, 1, 2);
 
-    const PerGame<const char *> folderCaptions = {
-        {QT_TR_NOOP("Quake&1 folder:"), QT_TR_NOOP("Quake&2 folder:"), QT_TR_NOOP("Quake&3 folder:")}};
-    for (const QuakeVersion version : QuakeVersions) {
-        const int i = storedNumber(version);
-        auto *label = new QLabel(tr(folderCaptions[version]), this);
+    for (const GameProfile *profile : GameProfile::all()) {
+        const Game game = profile->game;
+        const int i = storedNumber(game);
+        auto *label = new QLabel(tr(profile->folderCaption), this);
         label->setObjectName(QStringLiteral("lblCap") + QString::number(i));
-        auto *text = new QLineEdit(state.gameFolder(version), this);
+        auto *text = new QLineEdit(state.gameFolder(game), this);
         text->setObjectName(QStringLiteral("Text1") + QString::number(i));
         label->setBuddy(text);
         auto *browseButton = new QPushButton(QStringLiteral("..."), this);
@@ -56,8 +58,8 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
         browseButton->setAutoDefault(false);
         browseButton->setFixedWidth(28);
         browseButton->setToolTip(tr("Choose a folder"));
-        connect(browseButton, &QPushButton::clicked, this, [this, version] { browse(version); });
-        m_folders[version] = text;
+        connect(browseButton, &QPushButton::clicked, this, [this, game] { browse(game); });
+        m_folders[game] = text;
         grid->addWidget(label, i + 1, 0);
         grid->addWidget(text, i + 1, 1);
         grid->addWidget(browseButton, i + 1, 2);
@@ -92,23 +94,23 @@ OptionsDialog::OptionsDialog(ProgramState &state, UserInteraction &interaction, 
     m_version->setFocus();
 }
 
-void OptionsDialog::browse(QuakeVersion version)
+void OptionsDialog::browse(Game game)
 {
     const QString folder = PathHelpers::browseForFolder(m_interaction, this);
     if (!folder.isEmpty())
-        m_folders[version]->setText(folder);
+        m_folders[game]->setText(folder);
 }
 
 void OptionsDialog::accept()
 {
     if (m_version->currentIndex() >= 0)
-        m_state.quakeVersion = fromStoredNumber(m_version->currentIndex());
+        m_state.game = gameFromStoredNumber(m_version->currentIndex());
     // The folders as typed: not trimmed, not checked, a trailing separator neither added nor taken off.
-    for (const QuakeVersion version : QuakeVersions)
-        m_state.gameFolders[version] = m_folders[version]->text();
+    for (const Game game : Games)
+        m_state.gameFolders[game] = m_folders[game]->text();
     if (const std::optional<ItemType> type = itemTypeFromStoredNumber(m_type->checkedId()))
         m_state.defaultItemType = *type;
     // All five, changed or not, so the next start begins with what the user saw here.
-    SettingsStore::writeOptions(m_state);
+    OptionsStore::write(m_state);
     QDialog::accept();
 }

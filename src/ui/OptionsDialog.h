@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ public:
     void accept() override;
 
 private:
-    void browse(QuakeVersion version);
+    void browse(Game game);
 
     ProgramState &m_state;
     UserInteraction &m_interaction;

@@ -1,5 +1,7 @@
 #include "ui/SettingCommandBox.h"
 
+#include "games/GameProfile.h"
+
 #include <QAbstractItemView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -42,21 +44,27 @@ void SettingCommandBox::describeShown()
     setAccessibleDescription(text);
 }
 
-QList<SettingCommand> SettingCommandBox::commandsOf(QuakeVersion game)
+QList<SettingCommand> SettingCommandBox::commandsOf(Game game)
 {
-    switch (game) {
-    case QuakeVersion::Quake3:
-        return {SettingCommand::Seta, SettingCommand::Set, SettingCommand::Sets, SettingCommand::Setu,
-                SettingCommand::Bare};
-    case QuakeVersion::Quake2:
-        return {SettingCommand::Set, SettingCommand::Bare};
-    default:
-        // id's Quake sets a variable by its name; the QuakeWorld engines also have set.
+    const ConsoleTraits &console = GameProfile::of(game).console;
+    // id's Quake sets a variable by its name; the QuakeWorld engines also have set.
+    if (!console.hasSet)
         return {SettingCommand::Bare, SettingCommand::Set};
+    QList<SettingCommand> commands;
+    if (console.hasSeta)
+        commands.append(SettingCommand::Seta);
+    commands.append(SettingCommand::Set);
+    for (const char *command : console.setCommands) {
+        if (QLatin1String(command) == QLatin1String("sets"))
+            commands.append(SettingCommand::Sets);
+        else if (QLatin1String(command) == QLatin1String("setu"))
+            commands.append(SettingCommand::Setu);
     }
+    commands.append(SettingCommand::Bare);
+    return commands;
 }
 
-void SettingCommandBox::offer(QuakeVersion game, SettingCommand shown)
+void SettingCommandBox::offer(Game game, SettingCommand shown)
 {
     QList<SettingCommand> commands = commandsOf(game);
     if (shown != SettingCommand::Game && !commands.contains(shown))

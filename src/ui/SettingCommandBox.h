@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "app/SettingForm.h"
 
 #include <QComboBox>
@@ -17,7 +17,7 @@ public:
     explicit SettingCommandBox(QWidget *parent = nullptr);
 
     // Offers the commands of the game, and also, when it is not one of them, the command shown.
-    void offer(QuakeVersion game, SettingCommand shown);
+    void offer(Game game, SettingCommand shown);
     // The command shown; Bare for none.
     SettingCommand command() const;
     // Shows the command (the first offered for one that is not).
@@ -28,7 +28,7 @@ public:
     static QString description(SettingCommand command);
     // The commands the game has for setting a variable, in the order they are offered: the game's own
     // form for a setting the player wants kept comes first.
-    static QList<SettingCommand> commandsOf(QuakeVersion game);
+    static QList<SettingCommand> commandsOf(Game game);
 
     // The list as wide as its longest line, where the screen allows.
     void fitList();

@@ -87,7 +87,7 @@ SetupHistory::State SetupHistory::capture() const
     for (int j = 0; j < m_folders.count(); ++j)
         state.folders.append(m_folders.entry(j));
     state.selectedFolder = m_folders.selectedIndex();
-    state.quakeVersion = m_state.quakeVersion;
+    state.game = m_state.game;
     state.gameFolders = m_state.gameFolders;
     state.setupPath = m_state.setupPath;
     state.saved = m_saved;
@@ -100,9 +100,9 @@ bool SetupHistory::differ(const State &a, const State &b, Scope scope)
         return true;
     if (scope == Scope::Lists)
         return false;
-    const auto &gameFoldersA = static_cast<const std::array<QString, QuakeVersionCount> &>(a.gameFolders);
-    const auto &gameFoldersB = static_cast<const std::array<QString, QuakeVersionCount> &>(b.gameFolders);
-    return a.quakeVersion != b.quakeVersion || gameFoldersA != gameFoldersB || a.setupPath != b.setupPath;
+    const auto &gameFoldersA = static_cast<const std::array<QString, GameCount> &>(a.gameFolders);
+    const auto &gameFoldersB = static_cast<const std::array<QString, GameCount> &>(b.gameFolders);
+    return a.game != b.game || gameFoldersA != gameFoldersB || a.setupPath != b.setupPath;
 }
 
 void SetupHistory::restore(const State &state, Scope scope)
@@ -126,7 +126,7 @@ void SetupHistory::restore(const State &state, Scope scope)
     m_folders.select(state.selectedFolder);
 
     if (scope == Scope::WholeSetup) {
-        m_state.quakeVersion = state.quakeVersion;
+        m_state.game = state.game;
         m_state.gameFolders = state.gameFolders;
         m_state.setupPath = state.setupPath;
         m_saved = state.saved;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ConfigItem.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "commands/SetupSnapshot.h"
 
 #include <QList>
@@ -41,7 +41,7 @@ public:
         QStringList folders;
         int selectedFolder = -1;
 
-        QuakeVersion quakeVersion = QuakeVersion::Quake1;
+        Game game = Game::Quake1;
         PerGame<QString> gameFolders;
         QString setupPath;
         SetupSnapshot saved;

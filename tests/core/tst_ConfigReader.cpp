@@ -129,7 +129,7 @@ void TestConfigReader::results()
     QFETCH(bool, notSetupFile);
     QFETCH(bool, hasHeader);
     QFETCH(int, versionNumber);
-    const QuakeVersion version = fromStoredNumber(versionNumber);
+    const Game game = gameFromStoredNumber(versionNumber);
     QFETCH(QStringList, gameFolders);
     QFETCH(QStringList, configFolders);
     QFETCH(QStringList, items);
@@ -150,7 +150,7 @@ void TestConfigReader::results()
     QCOMPARE(result.isComplete(), !aborted && !notSetupFile);
     QCOMPARE(result.header.has_value(), hasHeader);
     if (hasHeader) {
-        QCOMPARE(result.header->version.value_or(fromStoredNumber(-1)), version);
+        QCOMPARE(result.header->game.value_or(gameFromStoredNumber(-1)), game);
         QStringList games;
         for (const std::optional<QString> &folder : result.header->gameFolders)
             games.append(folder.value_or(QStringLiteral("?")));
@@ -167,7 +167,7 @@ void TestConfigReader::results()
     QVERIFY(t.context.buffer.isClear());
     QCOMPARE(t.items.rowCount(), 0);
     QCOMPARE(t.configFolders.count(), 0);
-    QCOMPARE(t.context.state.quakeVersion, ProgramState().quakeVersion);
+    QCOMPARE(t.context.state.game, ProgramState().game);
 }
 
 void TestConfigReader::lineRules_data()
@@ -657,7 +657,7 @@ void TestConfigReader::setupHeader()
 {
     QFETCH(QByteArray, header);
     QFETCH(int, versionNumber);
-    const QuakeVersion version = fromStoredNumber(versionNumber);
+    const Game game = gameFromStoredNumber(versionNumber);
     QFETCH(QStringList, gameFolders);
     QFETCH(QStringList, folders);
 
@@ -670,7 +670,7 @@ void TestConfigReader::setupHeader()
     QCOMPARE(t.interaction.asked().size(), 0);
 
     QVERIFY(result.header);
-    QCOMPARE(result.header->version, std::optional<QuakeVersion>(version));
+    QCOMPARE(result.header->game, std::optional<Game>(game));
     QStringList games;
     for (const std::optional<QString> &folder : result.header->gameFolders)
         games.append(folder.value_or(QStringLiteral("(unset)")));
@@ -688,9 +688,9 @@ void TestConfigReader::setupHeader()
     MemoryFolderList configFolders;
     configFolders.append(QStringLiteral("left over"));
     SetupHeader::apply(*result.header, state, configFolders);
-    QCOMPARE(state.quakeVersion, version);
-    QCOMPARE((QStringList{state.gameFolders[QuakeVersion::Quake1], state.gameFolders[QuakeVersion::Quake2],
-                          state.gameFolders[QuakeVersion::Quake3]}),
+    QCOMPARE(state.game, game);
+    QCOMPARE((QStringList{state.gameFolders[Game::Quake1], state.gameFolders[Game::Quake2],
+                          state.gameFolders[Game::Quake3]}),
              gameFolders);
     QCOMPARE(configFolders.entries(), folders);
 }
@@ -731,16 +731,16 @@ void TestConfigReader::versionNotANumber()
     QVERIFY2(t.interaction.messages()[0].text.endsWith(QStringLiteral("caused error number ") + failure),
              qPrintable(t.interaction.messages()[0].text));
     QVERIFY(result.header);
-    QVERIFY(!result.header->version);
-    QCOMPARE(result.header->gameFolders[QuakeVersion::Quake1], std::optional<QString>(QStringLiteral("q1")));
-    QCOMPARE(result.header->gameFolders[QuakeVersion::Quake3], std::optional<QString>(QStringLiteral("q3")));
+    QVERIFY(!result.header->game);
+    QCOMPARE(result.header->gameFolders[Game::Quake1], std::optional<QString>(QStringLiteral("q1")));
+    QCOMPARE(result.header->gameFolders[Game::Quake3], std::optional<QString>(QStringLiteral("q3")));
     QCOMPARE(result.itemsByLine.value(1).name, QStringLiteral("a"));
     ProgramState state;
-    state.quakeVersion = QuakeVersion::Quake3;
+    state.game = Game::Quake3;
     MemoryFolderList configFolders;
     SetupHeader::apply(*result.header, state, configFolders);
-    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("q1"));
+    QCOMPARE(state.game, Game::Quake3);
+    QCOMPARE(state.gameFolders[Game::Quake1], QStringLiteral("q1"));
 
     // Abort: the header was found, so the setup is replaced, but no item was read.
     TestContext aborted;

@@ -2,7 +2,7 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -125,7 +125,7 @@ void TestConfigWriter::lines()
     QFETCH(QString, item);
     QFETCH(QString, configuration);
     QFETCH(QString, line);
-    QCOMPARE(ConfigFileWriter::line({itemTypeFromName(type).value_or(ItemType::None), item, configuration}, QuakeVersion::Quake2), line);
+    QCOMPARE(ConfigFileWriter::line({itemTypeFromName(type).value_or(ItemType::None), item, configuration}, Game::Quake2), line);
 }
 
 void TestConfigWriter::fileLayout_data()
@@ -154,7 +154,7 @@ void TestConfigWriter::fileLayout()
     const QString file = path(QStringLiteral("layout.cfg"));
     writeBytes(file, "old contents that must go\r\n");
 
-    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, header, QuakeVersion::Quake2));
+    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, header, Game::Quake2));
     QCOMPARE(readBytes(file), bytes);
     QCOMPARE(t.context.buffer.itemCount(), itemCount);
     QCOMPARE(t.interaction.asked().size(), 0);
@@ -212,7 +212,7 @@ void TestConfigWriter::roundTrip()
     t.context.buffer.setItemCount(2);
     const QString file = path(QStringLiteral("round.cfg"));
     QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("// header"),
-                                    QuakeVersion::Quake2));
+                                    Game::Quake2));
 
     t.context.buffer.clear();
     QVERIFY(readIntoBuffer(t, file));
@@ -279,7 +279,7 @@ void TestConfigWriter::gameDoesTheSame()
     QFETCH(QByteArray, original);
     QFETCH(int, gameNumber);
     QFETCH(QByteArray, written);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
 
     const QString file = path(QStringLiteral("original.cfg"));
     writeBytes(file, original + "\r\n");
@@ -332,7 +332,7 @@ void TestConfigWriter::everyByteSurvives()
     t.context.buffer.setItemCount(1);
     const QString copy = path(QStringLiteral("copy.cfg"));
     QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, copy, QStringLiteral("// header"),
-                                    QuakeVersion::Quake2));
+                                    Game::Quake2));
     QCOMPARE(readBytes(copy), QByteArray("// header\r\n// " + bytes + "\r\n"));
 }
 
@@ -356,7 +356,7 @@ void TestConfigWriter::unwritableTarget()
     t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
     t.context.buffer.setItemCount(1);
     QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                     QuakeVersion::Quake2));
+                                     Game::Quake2));
 
     QCOMPARE(readBytes(file), old);
     QCOMPARE(t.interaction.unexpected(), 0);
@@ -386,7 +386,7 @@ void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
     t.context.buffer[2] = {ItemType::Comment, QStringLiteral("c"), QString()};
     t.context.buffer.setItemCount(2);
     QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                    QuakeVersion::Quake2));
+                                    Game::Quake2));
 
     QCOMPARE(t.interaction.unexpected(), 0);
     QCOMPARE(t.interaction.pendingAnswers(), 0);
@@ -407,7 +407,7 @@ void TestConfigWriter::ignoredReplaceKeepsOldFile()
     t.interaction.answer(MessageAnswer::Ignore);
     t.context.buffer.setItemCount(0);
     QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                    QuakeVersion::Quake2));
+                                    Game::Quake2));
     QCOMPARE(t.interaction.messages().size(), 1);
     QCOMPARE(readBytes(file), old);
 }
@@ -419,7 +419,7 @@ void TestConfigWriter::missingFolder()
     t.context.buffer.setItemCount(0);
     const QString file = path(QStringLiteral("no such folder/autoexec.cfg"));
     QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                     QuakeVersion::Quake2));
+                                     Game::Quake2));
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
     QVERIFY(!QFileInfo::exists(file));
@@ -436,8 +436,7 @@ void TestConfigWriter::tooLongLineLeftOut()
     buffer[3] = {ItemType::Comment, QString(), QStringLiteral("end")};
     buffer.setItemCount(3);
     const QString file = path(QStringLiteral("long.cfg"));
-    QVERIFY(
-        ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), QuakeVersion::Quake3));
+    QVERIFY(ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), Game::Quake3));
     QCOMPARE(t.interaction.messages().size(), 1);
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("error number 1005: A line to write is longer than 32767 characters (line 3)")));

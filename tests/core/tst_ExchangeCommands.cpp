@@ -38,7 +38,7 @@ private Q_SLOTS:
     {
         m_test = std::make_unique<TestContext>();
         m_chooser = ScriptedItemChooser();
-        context().state.quakeVersion = QuakeVersion::Quake2;
+        context().state.game = Game::Quake2;
         context().state.setupPath = path(QStringLiteral("duel.kx"));
     }
     void cleanup()

@@ -294,7 +294,7 @@ void TestFileFailures::writeFailures()
             t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
             t.context.buffer.setItemCount(1);
             const bool written = ConfigFileWriter::write(t.interaction, t.context.buffer, file,
-                                                         QStringLiteral("//head"), QuakeVersion::Quake3);
+                                                         QStringLiteral("//head"), Game::Quake3);
             QStringList boxes{written ? QStringLiteral("written") : QStringLiteral("aborted")};
             for (const auto &box : t.interaction.messages())
                 boxes << box.text;
@@ -396,7 +396,7 @@ void TestFileFailures::copyOfHandWrittenFileInPlace()
         PlayerRun::run([] { return QString(); },
                        [&] {
                            TestContext t;
-                           t.context.state.quakeVersion = QuakeVersion::Quake3;
+                           t.context.state.game = Game::Quake3;
                            t.configFolders.append(folder);
                            t.items.insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
                            t.interaction.answer(MessageAnswer::Yes);

@@ -1,5 +1,5 @@
-#include "formats/GameCommands.h"
-#include "formats/GameConsole.h"
+#include "games/GameCommands.h"
+#include "games/GameConsole.h"
 
 #include <QTest>
 
@@ -51,16 +51,16 @@ void TestGameCommands::commandOrVariable()
     QFETCH(QString, name);
     QFETCH(QList<bool>, command);
     for (int game = 0; game < 3; ++game)
-        QVERIFY2(GameCommands::isCommand(name, fromStoredNumber(game)) == command[game],
+        QVERIFY2(GameCommands::isCommand(name, gameFromStoredNumber(game)) == command[game],
                  qPrintable(QString::number(game)));
     QCOMPARE(GameCommands::isCommandOfAnyGame(name), command.contains(true));
-    QVERIFY(!GameCommands::isCommand(name, fromStoredNumber(3)));
-    QVERIFY(!GameCommands::isCommand(name, fromStoredNumber(-1)));
+    QVERIFY(!GameCommands::isCommand(name, gameFromStoredNumber(3)));
+    QVERIFY(!GameCommands::isCommand(name, gameFromStoredNumber(-1)));
 }
 
 void TestGameCommands::modelCommandsAreInTheTables()
 {
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         for (const QString &name : GameConsole::knownCommands(game))
             QVERIFY2(GameCommands::isCommand(name, game),
                      qPrintable(QString::number(storedNumber(game)) + u' ' + name));
@@ -68,7 +68,7 @@ void TestGameCommands::modelCommandsAreInTheTables()
         QVERIFY(names.size() > 100);
         QVERIFY(std::is_sorted(names.cbegin(), names.cend()));
     }
-    QVERIFY(GameCommands::names(fromStoredNumber(3)).isEmpty());
+    QVERIFY(GameCommands::names(gameFromStoredNumber(3)).isEmpty());
 }
 
 void TestGameCommands::splitting_data()
@@ -110,7 +110,7 @@ void TestGameCommands::splitting()
 {
     QFETCH(QString, text);
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QStringList, commands);
     QStringList actual;
     for (const QStringList &words : GameConsole::commands(text, game))
@@ -195,7 +195,7 @@ void TestGameCommands::effects()
     QFETCH(QString, original);
     QFETCH(QString, written);
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(bool, same);
     const auto a = GameConsole::effects(original, game);
     const auto b = GameConsole::effects(written, game);

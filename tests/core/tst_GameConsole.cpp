@@ -1,5 +1,5 @@
-#include "app/QuakeVersion.h"
-#include "formats/GameConsole.h"
+#include "app/Game.h"
+#include "games/GameConsole.h"
 
 #include <QHash>
 #include <QTest>
@@ -18,27 +18,27 @@ private Q_SLOTS:
 
 void TestGameConsole::execFits_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<int>("fileBytes");
     QTest::addColumn<int>("pendingBytes");
     QTest::addColumn<bool>("fits");
 
     // Quake and Quake II keep one byte of the buffer free; Quake III adds a line feed to the file.
-    QTest::newRow("Quake, largest file") << QuakeVersion::Quake1 << 8191 << 0 << true;
-    QTest::newRow("Quake, one byte more") << QuakeVersion::Quake1 << 8192 << 0 << false;
-    QTest::newRow("Quake, waiting text fits back") << QuakeVersion::Quake1 << 8000 << 192 << true;
-    QTest::newRow("Quake, waiting text does not") << QuakeVersion::Quake1 << 8000 << 193 << false;
-    QTest::newRow("Quake II, largest file") << QuakeVersion::Quake2 << 8191 << 0 << true;
-    QTest::newRow("Quake II, too large") << QuakeVersion::Quake2 << 9000 << 0 << false;
-    QTest::newRow("Quake III, largest file") << QuakeVersion::Quake3 << 16383 << 0 << true;
-    QTest::newRow("Quake III, one byte more") << QuakeVersion::Quake3 << 16384 << 0 << false;
-    QTest::newRow("Quake III, with waiting text") << QuakeVersion::Quake3 << 16000 << 384 << false;
-    QTest::newRow("Quake III, the corpus file") << QuakeVersion::Quake3 << 21868 << 0 << false;
+    QTest::newRow("Quake, largest file") << Game::Quake1 << 8191 << 0 << true;
+    QTest::newRow("Quake, one byte more") << Game::Quake1 << 8192 << 0 << false;
+    QTest::newRow("Quake, waiting text fits back") << Game::Quake1 << 8000 << 192 << true;
+    QTest::newRow("Quake, waiting text does not") << Game::Quake1 << 8000 << 193 << false;
+    QTest::newRow("Quake II, largest file") << Game::Quake2 << 8191 << 0 << true;
+    QTest::newRow("Quake II, too large") << Game::Quake2 << 9000 << 0 << false;
+    QTest::newRow("Quake III, largest file") << Game::Quake3 << 16383 << 0 << true;
+    QTest::newRow("Quake III, one byte more") << Game::Quake3 << 16384 << 0 << false;
+    QTest::newRow("Quake III, with waiting text") << Game::Quake3 << 16000 << 384 << false;
+    QTest::newRow("Quake III, the corpus file") << Game::Quake3 << 21868 << 0 << false;
 }
 
 void TestGameConsole::execFits()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(int, fileBytes);
     QFETCH(int, pendingBytes);
     QFETCH(bool, fits);
@@ -47,28 +47,27 @@ void TestGameConsole::execFits()
 
 void TestGameConsole::executeRunsChainedFiles_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<int>("filler"); // when not 0, a.cfg is padded with spaces to this size
     QTest::addColumn<QStringList>("ran");
 
     const QStringList chained = {"exec a.cfg", "echo a", "exec b.cfg", "echo b", "echo after"};
-    QTest::newRow("Quake") << QuakeVersion::Quake1 << 0 << chained;
-    QTest::newRow("Quake II") << QuakeVersion::Quake2 << 0 << chained;
-    QTest::newRow("Quake III") << QuakeVersion::Quake3 << 0 << chained;
+    QTest::newRow("Quake") << Game::Quake1 << 0 << chained;
+    QTest::newRow("Quake II") << Game::Quake2 << 0 << chained;
+    QTest::newRow("Quake III") << Game::Quake3 << 0 << chained;
     // a.cfg too large: nothing of it runs, and the game goes on with what waited.
     QTest::newRow("Quake III, file too large")
-        << QuakeVersion::Quake3 << 16384
-        << QStringList{"exec a.cfg", "<buffer overflow> a.cfg", "echo after"};
+        << Game::Quake3 << 16384 << QStringList{"exec a.cfg", "<buffer overflow> a.cfg", "echo after"};
     QTest::newRow("Quake, file too large")
-        << QuakeVersion::Quake1 << 8192 << QStringList{"exec a.cfg", "<buffer overflow> a.cfg", "echo after"};
+        << Game::Quake1 << 8192 << QStringList{"exec a.cfg", "<buffer overflow> a.cfg", "echo after"};
     // a.cfg fits, the text behind it does not fit back: the game stops.
     QTest::newRow("Quake II, waiting text lost")
-        << QuakeVersion::Quake2 << 8185 << QStringList{"exec a.cfg", "<game ended>"};
+        << Game::Quake2 << 8185 << QStringList{"exec a.cfg", "<game ended>"};
 }
 
 void TestGameConsole::executeRunsChainedFiles()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(int, filler);
     QFETCH(QStringList, ran);
 

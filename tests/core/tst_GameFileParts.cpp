@@ -1,19 +1,19 @@
+#include "app/Game.h"
 #include "app/ItemBuffer.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 #include "commands/ExportHeader.h"
 #include "commands/GameFileWriter.h"
 #include "formats/ConfigFileParts.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuakeVersion)
+Q_DECLARE_METATYPE(Game)
 
 // A setup too large for the game's command buffer is written in parts that run each other, and the game
 // runs every line once, in order.
@@ -29,7 +29,7 @@ private:
     }
 
     // count settings, bindings and aliases of the player's own, each line different.
-    static void fill(ItemBuffer &buffer, int count, QuakeVersion game)
+    static void fill(ItemBuffer &buffer, int count, Game game)
     {
         const ItemType setting = ItemType::QuakeSetting;
         for (int i = 1; i <= count; ++i) {
@@ -43,7 +43,7 @@ private:
                              QStringLiteral("say line ") + n};
                 break;
             default:
-                buffer[i] = game == QuakeVersion::Quake3
+                buffer[i] = game == Game::Quake3
                                 ? ConfigItem{setting, QString(), QStringLiteral("+attack;echo_") + n}
                                 : ConfigItem{ItemType::CommandAlias, QStringLiteral("a") + n,
                                              QStringLiteral("echo ") + n};
@@ -93,20 +93,20 @@ void TestGameFileParts::partNames()
 
 void TestGameFileParts::largeSetupRunsWhole_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("parts");
 
-    QTest::newRow("Quake 1, fits") << QuakeVersion::Quake1 << 100 << 1;
-    QTest::newRow("Quake 1") << QuakeVersion::Quake1 << 1500 << 6;
-    QTest::newRow("Quake 2") << QuakeVersion::Quake2 << 1500 << 6;
-    QTest::newRow("Quake 3") << QuakeVersion::Quake3 << 1500 << 3;
-    QTest::newRow("Quake 3, the largest") << QuakeVersion::Quake3 << ItemBuffer::LastPosition << 0;
+    QTest::newRow("Quake 1, fits") << Game::Quake1 << 100 << 1;
+    QTest::newRow("Quake 1") << Game::Quake1 << 1500 << 6;
+    QTest::newRow("Quake 2") << Game::Quake2 << 1500 << 6;
+    QTest::newRow("Quake 3") << Game::Quake3 << 1500 << 3;
+    QTest::newRow("Quake 3, the largest") << Game::Quake3 << ItemBuffer::LastPosition << 0;
 }
 
 void TestGameFileParts::largeSetupRunsWhole()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(int, items);
     QFETCH(int, parts);
 
@@ -178,11 +178,12 @@ void TestGameFileParts::partsOfOthersAreKept()
     put("autoexec-8.cfg", ours); // after a gap: no part of any chain
 
     ItemBuffer buffer;
-    fill(buffer, 700, QuakeVersion::Quake2);
-    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
+    fill(buffer, 700, Game::Quake2);
+    const GameFileWriter::Plan plan =
+        GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), Game::Quake2);
     QCOMPARE(plan.partCount(), 3);
     ScriptedUserInteraction interaction;
-    QVERIFY(!GameFileWriter::write(interaction, buffer, path, plan, QuakeVersion::Quake2));
+    QVERIFY(!GameFileWriter::write(interaction, buffer, path, plan, Game::Quake2));
 
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);
     QVERIFY(GameFileWriter::isOurs(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
@@ -193,10 +194,11 @@ void TestGameFileParts::partsOfOthersAreKept()
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("autoexec-8.cfg"))));
 
     // A later, shorter setup removes the parts of ours it no longer needs.
-    fill(buffer, 10, QuakeVersion::Quake2);
-    const GameFileWriter::Plan small = GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), QuakeVersion::Quake2);
+    fill(buffer, 10, Game::Quake2);
+    const GameFileWriter::Plan small =
+        GameFileWriter::plan(buffer, QStringLiteral("autoexec.cfg"), Game::Quake2);
     QCOMPARE(small.partCount(), 1);
-    QVERIFY(!GameFileWriter::write(interaction, buffer, path, small, QuakeVersion::Quake2));
+    QVERIFY(!GameFileWriter::write(interaction, buffer, path, small, Game::Quake2));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-2.cfg"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("autoexec-3.cfg"))));
     QCOMPARE(text(dir.filePath(QStringLiteral("autoexec-2.cfg.bak"))).toLatin1(), theirs);

@@ -1,4 +1,4 @@
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
 
 #include <QSet>
 #include <QTest>
@@ -76,12 +76,12 @@ void TestGameKeyNames::spelling()
     QFETCH(QStringList, spelled);
     for (int game = 0; game < 3; ++game) {
         const QByteArray where = "game " + QByteArray::number(game);
-        QCOMPARE(GameKeyNames::spelling(name, fromStoredNumber(game)), spelled[game]);
-        QVERIFY2(GameKeyNames::knows(name, fromStoredNumber(game)) == !spelled[game].isEmpty(), where);
+        QCOMPARE(GameKeyNames::spelling(name, gameFromStoredNumber(game)), spelled[game]);
+        QVERIFY2(GameKeyNames::knows(name, gameFromStoredNumber(game)) == !spelled[game].isEmpty(), where);
     }
-    QVERIFY(!GameKeyNames::knows(name, fromStoredNumber(3)));
-    QVERIFY(!GameKeyNames::knows(name, fromStoredNumber(-1)));
-    QVERIFY(GameKeyNames::spelling(name, fromStoredNumber(3)).isEmpty());
+    QVERIFY(!GameKeyNames::knows(name, gameFromStoredNumber(3)));
+    QVERIFY(!GameKeyNames::knows(name, gameFromStoredNumber(-1)));
+    QVERIFY(GameKeyNames::spelling(name, gameFromStoredNumber(3)).isEmpty());
 }
 
 void TestGameKeyNames::everyListedNameIsKnown_data()
@@ -101,7 +101,7 @@ void TestGameKeyNames::everyListedNameIsKnown_data()
 void TestGameKeyNames::everyListedNameIsKnown()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QStringList, among);
     QFETCH(QStringList, notAmong);
     const QStringList names = GameKeyNames::names(game);
@@ -115,7 +115,7 @@ void TestGameKeyNames::everyListedNameIsKnown()
         QVERIFY2(names.contains(name), qPrintable(name));
     for (const QString &name : notAmong)
         QVERIFY2(!names.contains(name), qPrintable(name));
-    QVERIFY(GameKeyNames::names(fromStoredNumber(3)).isEmpty());
+    QVERIFY(GameKeyNames::names(gameFromStoredNumber(3)).isEmpty());
 }
 
 void TestGameKeyNames::reserved_data()
@@ -136,7 +136,7 @@ void TestGameKeyNames::reserved()
     QFETCH(QString, name);
     QFETCH(QList<bool>, reserved);
     for (int game = 0; game < 3; ++game)
-        QVERIFY2(GameKeyNames::isReserved(name, fromStoredNumber(game)) == reserved[game],
+        QVERIFY2(GameKeyNames::isReserved(name, gameFromStoredNumber(game)) == reserved[game],
                  qPrintable(QString::number(game)));
 }
 

@@ -1,7 +1,7 @@
+#include "app/Game.h"
 #include "app/KeySelection.h"
-#include "app/QuakeVersion.h"
-#include "formats/GameKeyNames.h"
-#include "formats/GameKeyboard.h"
+#include "games/GameKeyNames.h"
+#include "games/GameKeyboard.h"
 
 #include <QTest>
 
@@ -49,7 +49,7 @@ void TestGameKeyboard::names()
     QFETCH(int, label);
     QFETCH(QStringList, names);
     bool anyGame = false;
-    for (QuakeVersion game : QuakeVersions) {
+    for (Game game : Games) {
         const GameKeyboard keyboard(game);
         const QString &name = names[storedNumber(game)];
         QCOMPARE(keyboard.name(label), name);
@@ -61,7 +61,7 @@ void TestGameKeyboard::names()
 
 void TestGameKeyboard::everyNameIsTheGames()
 {
-    for (QuakeVersion game : QuakeVersions) {
+    for (Game game : Games) {
         const GameKeyboard keyboard(game);
         QCOMPARE(keyboard.names().size(), KeyTable::LabelCount);
         for (int i = 0; i < KeyTable::LabelCount; ++i) {
@@ -70,20 +70,20 @@ void TestGameKeyboard::everyNameIsTheGames()
                 QCOMPARE(GameKeyNames::spelling(name, game), name);
         }
     }
-    QVERIFY(GameKeyboard(QuakeVersion::Quake2).isReserved(13));
-    QVERIFY(!GameKeyboard(QuakeVersion::Quake1).isReserved(13));
-    QVERIFY(GameKeyboard(QuakeVersion::Quake1).isReserved(0));
+    QVERIFY(GameKeyboard(Game::Quake2).isReserved(13));
+    QVERIFY(!GameKeyboard(Game::Quake1).isReserved(13));
+    QVERIFY(GameKeyboard(Game::Quake1).isReserved(0));
 }
 
 void TestGameKeyboard::selectionInAGame()
 {
     // Keypad minus gives the game's name; in Quake 1 Caps Lock gives none and selects nothing.
     QString chosen;
-    KeySelection quake2(chosen, GameKeyboard(QuakeVersion::Quake2).names());
+    KeySelection quake2(chosen, GameKeyboard(Game::Quake2).names());
     QVERIFY(quake2.keyReleased(109));
     QCOMPARE(quake2.highlighted(), 88);
     QCOMPARE(chosen, QStringLiteral("KP_MINUS"));
-    KeySelection quake1(chosen, GameKeyboard(QuakeVersion::Quake1).names());
+    KeySelection quake1(chosen, GameKeyboard(Game::Quake1).names());
     QVERIFY(quake1.keyReleased(20));
     QCOMPARE(quake1.highlighted(), -1);
     QCOMPARE(chosen, QStringLiteral("KP_MINUS"));

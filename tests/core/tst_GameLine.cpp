@@ -1,8 +1,8 @@
+#include "app/Game.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
 #include "formats/GameLine.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QTest>
@@ -207,7 +207,7 @@ void TestGameLine::lines()
 {
     QFETCH(ConfigItem, item);
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QString, line);
     const QSet<QString> aliases{QStringLiteral("zoom")};
     QCOMPARE(GameLine(game, aliases).line(item), line);
@@ -253,7 +253,7 @@ void TestGameLine::encodedPlainLines()
     }
     int plainCount = 0;
     int cases = 0;
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         const GameLine lines(game);
         for (const ConfigItem &kind : kinds) {
             for (const qsizetype size : {1, 2, 5, 7, 8, 9, 15, 16, 17, 23, 31, 40}) {
@@ -348,7 +348,7 @@ void TestGameLine::runsItsOwnCommand()
     QFETCH(ConfigItem, item);
     QFETCH(int, gameNumber);
     QFETCH(QStringList, command);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     const QString line = GameLine(game).line(item);
     QCOMPARE(GameConsole::commands(line + u'\n', game), QList<QStringList>{command});
 }
@@ -357,7 +357,7 @@ void TestGameLine::noLineRunsMoreThanItsItem()
 {
     QFETCH(ConfigItem, item);
     const bool comment = item.type == ItemType::Comment;
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         const QString line = GameLine(game).line(item);
         const auto commands = GameConsole::commands(line + u'\n', game);
         QVERIFY2(commands.size() == (comment ? 0 : 1),
@@ -391,7 +391,7 @@ void TestGameLine::altered()
 {
     QFETCH(ConfigItem, item);
     QFETCH(bool, altered);
-    QCOMPARE(GameLine(QuakeVersion::Quake3).altersItem(item), altered);
+    QCOMPARE(GameLine(Game::Quake3).altersItem(item), altered);
 }
 
 void TestGameLine::fault_data()
@@ -445,7 +445,7 @@ void TestGameLine::fault()
     QFETCH(QString, line);
     QFETCH(int, fault);
 
-    const GameLine game(fromStoredNumber(gameNumber));
+    const GameLine game(gameFromStoredNumber(gameNumber));
     const std::optional<GameLine::Fault> found = line.isEmpty() ? game.fault(item) : game.fault(item, line);
     QCOMPARE(found ? int(*found) : -1, fault);
 }

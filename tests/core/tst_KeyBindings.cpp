@@ -41,7 +41,7 @@ void TestKeyBindings::rowsOfAKey_data()
 void TestKeyBindings::rowsOfAKey()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QString, key);
     QFETCH(Bindings, bindings);
     MemoryConfigItemList items;

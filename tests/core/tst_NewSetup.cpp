@@ -27,20 +27,19 @@ void TestNewSetup::replacesTheSetup()
 {
     TestContext test;
     ProgramState &state = test.context.state;
-    state.quakeVersion = QuakeVersion::Quake2;
-    state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/old/q1");
+    state.game = Game::Quake2;
+    state.gameFolders[Game::Quake1] = QStringLiteral("/old/q1");
     state.setupPath = QStringLiteral("/setups/mine.kx");
     test.items.insertAtTop({makeItem("Key binding", "b", "2"), makeItem("Key binding", "a", "1")});
     test.items.setSortColumn(2);
     test.configFolders.append(QStringLiteral("baseq2"));
     test.configFolders.append(QStringLiteral("ctf"));
 
-    NewSetup::start(state, test.items, test.configFolders, {{"/new/q1", "", "/new/q3/"}},
-                    QuakeVersion::Quake3);
-    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/new/q1"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QString());
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/new/q3/"));
+    NewSetup::start(state, test.items, test.configFolders, {{"/new/q1", "", "/new/q3/"}}, Game::Quake3);
+    QCOMPARE(state.game, Game::Quake3);
+    QCOMPARE(state.gameFolders[Game::Quake1], QStringLiteral("/new/q1"));
+    QCOMPARE(state.gameFolders[Game::Quake2], QString());
+    QCOMPARE(state.gameFolders[Game::Quake3], QStringLiteral("/new/q3/"));
     QCOMPARE(test.items.rowCount(), 0);
     QVERIFY(!test.items.isSorted());
     QCOMPARE(test.configFolders.count(), 0);
@@ -80,7 +79,7 @@ void TestNewSetup::offeredByVersion_data()
 void TestNewSetup::offeredByVersion()
 {
     QFETCH(int, versionNumber);
-    const QuakeVersion version = fromStoredNumber(versionNumber);
+    const Game game = gameFromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
     const QDir root(m_dir.filePath(QStringLiteral("games")));
     const QStringList games = {"Quake", "Quake2", "Quake3"};
@@ -89,11 +88,11 @@ void TestNewSetup::offeredByVersion()
         QVERIFY(root.mkpath(games.at(i) + u'/' + folders.at(i)));
 
     ProgramState state;
-    state.gameFolders[QuakeVersion::Quake1] = root.filePath(games.at(0));
+    state.gameFolders[Game::Quake1] = root.filePath(games.at(0));
     // A trailing separator or none: the same folder.
-    state.gameFolders[QuakeVersion::Quake2] = root.filePath(games.at(1)) + u'/';
-    state.gameFolders[QuakeVersion::Quake3] = root.filePath(games.at(2));
-    state.quakeVersion = version;
+    state.gameFolders[Game::Quake2] = root.filePath(games.at(1)) + u'/';
+    state.gameFolders[Game::Quake3] = root.filePath(games.at(2));
+    state.game = game;
     QCOMPARE(ConfigFolders::offered(state), offered);
 }
 

@@ -1,9 +1,9 @@
 #include "app/ItemBuffer.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ private:
     }
 
     // The items of the fixture, written for the game as an export writes them; the path of the file.
-    QString written(const QList<ConfigItem> &items, QuakeVersion game)
+    QString written(const QList<ConfigItem> &items, Game game)
     {
         ItemBuffer buffer;
         for (int i = 0; i < items.size(); ++i)
@@ -79,42 +79,42 @@ private Q_SLOTS:
 void TestRoundTrip::gameRunsTheSame_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
 
-    QTest::newRow("Quake 3, tab-aligned") << "q3_tabs.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, vstr scripts") << "q3_scripts.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 2, trailing comments") << "q2_comments.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 1, bare settings") << "q1_bare.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, alias scripts") << "q1_scripts.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 3, ; and inner quotes") << "values.cfg" << QuakeVersion::Quake3;
+    QTest::newRow("Quake 3, tab-aligned") << "q3_tabs.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, vstr scripts") << "q3_scripts.cfg" << Game::Quake3;
+    QTest::newRow("Quake 2, trailing comments") << "q2_comments.cfg" << Game::Quake2;
+    QTest::newRow("Quake 1, bare settings") << "q1_bare.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, alias scripts") << "q1_scripts.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, ; and inner quotes") << "values.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, ; and inner quotes") << "values.cfg" << Game::Quake2;
+    QTest::newRow("Quake 3, ; and inner quotes") << "values.cfg" << Game::Quake3;
     // Indented lines and comments, a ";" that ends a line, notes after commands without arguments, set
     // and bare settings, values of several words, mod commands.
-    QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << QuakeVersion::Quake2;
+    QTest::newRow("Quake 3, defrag") << "q3_defrag.cfg" << Game::Quake3;
+    QTest::newRow("Quake 1, QuakeWorld") << "q1_qw.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, mod") << "q2_mod.cfg" << Game::Quake2;
     // Lines of several commands.
-    QTest::newRow("Quake 1, several commands") << "several-commands.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 2, several commands") << "several-commands.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 3, several commands") << "several-commands.cfg" << QuakeVersion::Quake3;
+    QTest::newRow("Quake 1, several commands") << "several-commands.cfg" << Game::Quake1;
+    QTest::newRow("Quake 2, several commands") << "several-commands.cfg" << Game::Quake2;
+    QTest::newRow("Quake 3, several commands") << "several-commands.cfg" << Game::Quake3;
     // The games' own config shapes: what each writes at quit, a player's autoexec, a server's config.
-    QTest::newRow("Quake 3, q3config.cfg at quit") << "q3_q3config_quit.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, server config at quit") << "q3_server_quit.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, autoexec") << "q3_autoexec.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, server") << "q3_server.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 2, config.cfg at quit") << "q2_config_quit.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 2, autoexec") << "q2_autoexec.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 2, server") << "q2_server.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 1, config.cfg at quit") << "q1_config_quit.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, QuakeWorld autoexec") << "q1_qw_autoexec.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, QuakeWorld server") << "q1_qw_server.cfg" << QuakeVersion::Quake1;
+    QTest::newRow("Quake 3, q3config.cfg at quit") << "q3_q3config_quit.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, server config at quit") << "q3_server_quit.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, autoexec") << "q3_autoexec.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, server") << "q3_server.cfg" << Game::Quake3;
+    QTest::newRow("Quake 2, config.cfg at quit") << "q2_config_quit.cfg" << Game::Quake2;
+    QTest::newRow("Quake 2, autoexec") << "q2_autoexec.cfg" << Game::Quake2;
+    QTest::newRow("Quake 2, server") << "q2_server.cfg" << Game::Quake2;
+    QTest::newRow("Quake 1, config.cfg at quit") << "q1_config_quit.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, QuakeWorld autoexec") << "q1_qw_autoexec.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, QuakeWorld server") << "q1_qw_server.cfg" << Game::Quake1;
 }
 
 void TestRoundTrip::gameRunsTheSame()
 {
     QFETCH(QString, fixture);
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
 
     const QString original = QStringLiteral(KELVANTRIX_TEST_DATA "/") + fixture;
     const QList<ConfigItem> items = readItems(original);
@@ -147,15 +147,15 @@ void TestRoundTrip::gameRunsTheSame()
 void TestRoundTrip::configWrittenAtQuitComesBack_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
 
-    QTest::newRow("Quake 3, q3config.cfg") << "q3_q3config_quit.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, ioquake3 server") << "q3_server_quit.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 3, short q3config.cfg") << "quake3-q3config.cfg" << QuakeVersion::Quake3;
-    QTest::newRow("Quake 2, config.cfg") << "q2_config_quit.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 2, short config.cfg") << "quake2-config.cfg" << QuakeVersion::Quake2;
-    QTest::newRow("Quake 1, config.cfg") << "q1_config_quit.cfg" << QuakeVersion::Quake1;
-    QTest::newRow("Quake 1, short config.cfg") << "quake1-config.cfg" << QuakeVersion::Quake1;
+    QTest::newRow("Quake 3, q3config.cfg") << "q3_q3config_quit.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, ioquake3 server") << "q3_server_quit.cfg" << Game::Quake3;
+    QTest::newRow("Quake 3, short q3config.cfg") << "quake3-q3config.cfg" << Game::Quake3;
+    QTest::newRow("Quake 2, config.cfg") << "q2_config_quit.cfg" << Game::Quake2;
+    QTest::newRow("Quake 2, short config.cfg") << "quake2-config.cfg" << Game::Quake2;
+    QTest::newRow("Quake 1, config.cfg") << "q1_config_quit.cfg" << Game::Quake1;
+    QTest::newRow("Quake 1, short config.cfg") << "quake1-config.cfg" << Game::Quake1;
 }
 
 // A config the game wrote at quit, imported and exported for that game, comes back with every command's
@@ -164,7 +164,7 @@ void TestRoundTrip::configWrittenAtQuitComesBack_data()
 void TestRoundTrip::configWrittenAtQuitComesBack()
 {
     QFETCH(QString, fixture);
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
 
     const QString original = QStringLiteral(KELVANTRIX_TEST_DATA "/") + fixture;
     const QString written = this->written(readItems(original), game);
@@ -181,7 +181,7 @@ void TestRoundTrip::configWrittenAtQuitComesBack()
     QStringList originalLines = before.split(QRegularExpression(QStringLiteral("\r?\n")));
     if (originalLines.last().isEmpty())
         originalLines.removeLast();
-    if (game != QuakeVersion::Quake1)
+    if (game != Game::Quake1)
         QCOMPARE(lines, originalLines);
 }
 

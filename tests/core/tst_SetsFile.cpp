@@ -172,7 +172,8 @@ void TestSetsFile::descriptionAndGames()
     QCOMPARE(SetsFile::description(entry), description);
     QCOMPARE(SetsFile::hasGameTag(entry), tagged);
     for (int game = 0; game < 3; ++game)
-        QVERIFY2(SetsFile::isForGame(entry, fromStoredNumber(game)) == games[game], qPrintable(QString::number(game)));
+        QVERIFY2(SetsFile::isForGame(entry, gameFromStoredNumber(game)) == games[game],
+                 qPrintable(QString::number(game)));
 }
 
 QTEST_GUILESS_MAIN(TestSetsFile)

@@ -1,5 +1,7 @@
 #include "app/ProgramState.h"
 #include "app/SettingsStore.h"
+#include "games/GameProfile.h"
+#include "games/OptionsStore.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -25,19 +27,19 @@ private Q_SLOTS:
 void TestSettings::defaultsLeaveStoreEmpty()
 {
     ProgramState state;
-    state.quakeVersion = QuakeVersion::Quake3;
+    state.game = Game::Quake3;
     state.defaultItemType = ItemType::Comment;
-    SettingsStore::readOptions(state);
-    QCOMPARE(state.quakeVersion, QuakeVersion::Quake2);
+    OptionsStore::read(state);
+    QCOMPARE(state.game, Game::Quake2);
 #ifdef Q_OS_WIN
     // Where the games install themselves on Windows.
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QStringLiteral("C:\\Games\\Quake"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QStringLiteral("C:\\Games\\Quake2"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QStringLiteral("C:\\Games\\Quake3"));
+    QCOMPARE(state.gameFolders[Game::Quake1], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(state.gameFolders[Game::Quake2], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(state.gameFolders[Game::Quake3], QStringLiteral("C:\\Games\\Quake3"));
 #else
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], QDir::homePath() + QStringLiteral("/Games/Quake"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QDir::homePath() + QStringLiteral("/Games/Quake2"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake3], QDir::homePath() + QStringLiteral("/Games/Quake3"));
+    QCOMPARE(state.gameFolders[Game::Quake1], QDir::homePath() + QStringLiteral("/Games/Quake"));
+    QCOMPARE(state.gameFolders[Game::Quake2], QDir::homePath() + QStringLiteral("/Games/Quake2"));
+    QCOMPARE(state.gameFolders[Game::Quake3], QDir::homePath() + QStringLiteral("/Games/Quake3"));
 #endif
     QCOMPARE(state.defaultItemType, ItemType::KeyBinding);
     QCOMPARE(m_settings->storedKeys(), QStringList());
@@ -49,11 +51,11 @@ void TestSettings::storedValues()
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("SettingType"), QStringLiteral("3"));
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("Quake2"), QStringLiteral("/srv/q2"));
     ProgramState state;
-    SettingsStore::readOptions(state);
-    QCOMPARE(state.quakeVersion, QuakeVersion::Quake3);
+    OptionsStore::read(state);
+    QCOMPARE(state.game, Game::Quake3);
     QCOMPARE(state.defaultItemType, ItemType::Comment);
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/srv/q2"));
-    QCOMPARE(state.gameFolders[QuakeVersion::Quake1], SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(state.gameFolders[Game::Quake2], QStringLiteral("/srv/q2"));
+    QCOMPARE(state.gameFolders[Game::Quake1], GameProfile::of(Game::Quake1).defaultGameFolder());
 }
 
 void TestSettings::badNumbersGiveDefaults_data()
@@ -75,27 +77,27 @@ void TestSettings::badNumbersGiveDefaults()
     SettingsStore::write(QStringLiteral("Setup"), QStringLiteral("SettingType"),
                          stored == "3" ? "4" : stored);
     ProgramState state;
-    SettingsStore::readOptions(state);
-    QCOMPARE(state.quakeVersion, QuakeVersion::Quake2);
+    OptionsStore::read(state);
+    QCOMPARE(state.game, Game::Quake2);
     QCOMPARE(state.defaultItemType, ItemType::KeyBinding);
 }
 
 void TestSettings::writeThenRead()
 {
     ProgramState written;
-    written.quakeVersion = QuakeVersion::Quake1;
-    written.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/quake");
-    written.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/quake 2; with ; semicolons");
-    written.gameFolders[QuakeVersion::Quake3] = QString();
+    written.game = Game::Quake1;
+    written.gameFolders[Game::Quake1] = QStringLiteral("/games/quake");
+    written.gameFolders[Game::Quake2] = QStringLiteral("/games/quake 2; with ; semicolons");
+    written.gameFolders[Game::Quake3] = QString();
     written.defaultItemType = ItemType::CommandAlias;
-    SettingsStore::writeOptions(written);
+    OptionsStore::write(written);
 
     ProgramState read;
-    SettingsStore::readOptions(read);
-    QCOMPARE(read.quakeVersion, QuakeVersion::Quake1);
-    QCOMPARE(read.gameFolders[QuakeVersion::Quake1], written.gameFolders[QuakeVersion::Quake1]);
-    QCOMPARE(read.gameFolders[QuakeVersion::Quake2], written.gameFolders[QuakeVersion::Quake2]);
-    QCOMPARE(read.gameFolders[QuakeVersion::Quake3], QString()); // stored empty is not absent
+    OptionsStore::read(read);
+    QCOMPARE(read.game, Game::Quake1);
+    QCOMPARE(read.gameFolders[Game::Quake1], written.gameFolders[Game::Quake1]);
+    QCOMPARE(read.gameFolders[Game::Quake2], written.gameFolders[Game::Quake2]);
+    QCOMPARE(read.gameFolders[Game::Quake3], QString()); // stored empty is not absent
     QCOMPARE(read.defaultItemType, ItemType::CommandAlias);
     QCOMPARE(m_settings->storedKeys().size(), 5);
 }

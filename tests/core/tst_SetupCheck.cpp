@@ -1,11 +1,11 @@
+#include "app/Game.h"
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
 #include "formats/SetupCheck.h"
 #include "support/TestContext.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuakeVersion)
+Q_DECLARE_METATYPE(Game)
 
 // The check before a game file is written: each finding for the game whose line does not run as the list
 // reads, and never for a game where it does.
@@ -41,13 +41,13 @@ private Q_SLOTS:
 
 void TestSetupCheck::findings_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("found"); // "row:words the finding begins with"
 
-    const QuakeVersion q1 = QuakeVersion::Quake1;
-    const QuakeVersion q2 = QuakeVersion::Quake2;
-    const QuakeVersion q3 = QuakeVersion::Quake3;
+    const Game q1 = Game::Quake1;
+    const Game q2 = Game::Quake2;
+    const Game q3 = Game::Quake3;
     const QString longValue(1100, u'x');
     const QString longWord = QStringLiteral("say ") + QString(200, u'w');
 
@@ -123,7 +123,7 @@ void TestSetupCheck::findings_data()
 
 void TestSetupCheck::findings()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, found);
 
@@ -142,7 +142,7 @@ void TestSetupCheck::listRowsAreNamed()
 {
     // Items chosen from a longer list keep their list rows.
     const QList<ConfigItem> chosen = items({"b:x=+attack", "s:=unbindall"});
-    const QList<CheckFinding> findings = SetupCheck::check(chosen, QuakeVersion::Quake3, {4, 9});
+    const QList<CheckFinding> findings = SetupCheck::check(chosen, Game::Quake3, {4, 9});
     QCOMPARE(findings.size(), 1);
     QCOMPARE(findings.front().row, 9);
 }

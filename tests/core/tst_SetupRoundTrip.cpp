@@ -1,4 +1,4 @@
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "commands/SetupFile.h"
 #include "formats/ConfigFileWriter.h"
 #include "support/PlayerProcess.h"
@@ -94,7 +94,7 @@ void TestSetupRoundTrip::namesThatWouldChangeRefused()
     writeBytes(file, old);
     TestContext t;
     t.context.state.setupPath = file;
-    t.context.state.quakeVersion = QuakeVersion::Quake2;
+    t.context.state.game = Game::Quake2;
     const QList<ConfigItem> kept{makeItem("Comment", "", "first"), makeItem("Key binding", "x", "+jump")};
     setRows(t, {kept.front(), row, kept.back()});
     t.interaction.answer(answer);
@@ -125,9 +125,9 @@ void TestSetupRoundTrip::namesThatWouldChangeRefused()
 void TestSetupRoundTrip::awkwardRowsComeBack()
 {
     QFETCH(ConfigItem, row);
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         TestContext t;
-        t.context.state.quakeVersion = game;
+        t.context.state.game = game;
         t.context.state.setupPath = m_dir.path() + u'/';
         const QList<ConfigItem> rows{makeItem("Comment", "", "first"), row, makeItem("Comment", "", "last")};
         setRows(t, rows);
@@ -139,7 +139,7 @@ void TestSetupRoundTrip::awkwardRowsComeBack()
         opened.interaction.answerFile(file);
         SetupFile::open(opened.context);
         QCOMPARE(opened.interaction.messages().size(), 0);
-        QCOMPARE(opened.context.state.quakeVersion, game);
+        QCOMPARE(opened.context.state.game, game);
         QCOMPARE(opened.items.rows(), rows);
     }
 }
@@ -156,9 +156,9 @@ void TestSetupRoundTrip::settingFormsComeBack()
         formed(makeItem("Quake setting", "name", "Player One"), SettingForm::BareQuoted),
         formed(makeItem("Quake setting", "cvar_restart", "\"\"// reset variables"), SettingForm::Bare),
         makeItem("Quake setting", "sensitivity", "5")};
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         TestContext t;
-        t.context.state.quakeVersion = game;
+        t.context.state.game = game;
         t.context.state.setupPath = m_dir.path() + u'/';
         setRows(t, rows);
         const QString file = path(QStringLiteral("forms%1.kx").arg(storedNumber(game)));
@@ -300,7 +300,7 @@ void TestSetupRoundTrip::unreadableSaveRefused()
     const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
     TestContext t;
     t.context.state.setupPath = file;
-    t.context.state.quakeVersion = QuakeVersion::Quake3;
+    t.context.state.game = Game::Quake3;
     for (int i = 0; i < folderCount; ++i)
         t.configFolders.append(QStringLiteral("/home/player/games/quake2/mod%1").arg(i, 4, 10, QChar(u'0')));
     setRows(t, {row});

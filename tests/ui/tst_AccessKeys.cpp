@@ -90,7 +90,7 @@ std::unique_ptr<QDialog> makeWindow(const QString &name, ProgramState &state,
     if (name == u"new setup")
         return std::make_unique<NewSetupDialog>(state, interaction);
     if (name == u"key chooser")
-        return std::make_unique<KeyChooser>(chosenKey, QStringLiteral("F5"), QuakeVersion::Quake2);
+        return std::make_unique<KeyChooser>(chosenKey, QStringLiteral("F5"), Game::Quake2);
     if (name == u"about")
         return std::make_unique<AboutDialog>();
     if (name == u"print")

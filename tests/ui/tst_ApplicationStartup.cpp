@@ -1,4 +1,5 @@
 #include "app/SettingsStore.h"
+#include "games/GameProfile.h"
 #include "support/TestContext.h"
 #include "ui/ApplicationStartup.h"
 #include "ui/ItemEditor.h"
@@ -96,10 +97,9 @@ void TestApplicationStartup::stepsInOrder()
     QVERIFY(editor);
     QVERIFY(!editor->isVisible());
     QCOMPARE(test.context.state.setupPath, m_folder.path() + QDir::separator());
-    QCOMPARE(test.context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(test.context.state.game, Game::Quake3);
     QCOMPARE(test.context.state.defaultItemType, ItemType::Comment);
-    QCOMPARE(test.context.state.gameFolders[QuakeVersion::Quake1],
-             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(test.context.state.gameFolders[Game::Quake1], GameProfile::of(Game::Quake1).defaultGameFolder());
     // Reading the options stored nothing. (The windows keep their places in a section of their own.)
     QCOMPARE(m_settings->storedKeys().filter(QStringLiteral("Setup/")).size(), 2);
 

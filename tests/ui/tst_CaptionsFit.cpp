@@ -1,6 +1,6 @@
 #include "app/AppContext.h"
+#include "app/Game.h"
 #include "app/ItemBuffer.h"
-#include "app/QuakeVersion.h"
 #include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/AboutDialog.h"
@@ -245,7 +245,7 @@ void TestCaptionsFit::windows()
 
     // The item editor, with each type's panel in turn; a Quake III setup's editor offers the most commands
     // for a setting.
-    test.context.state.quakeVersion = QuakeVersion::Quake3;
+    test.context.state.game = Game::Quake3;
     auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
     mainWindow.itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
     mainWindow.itemList()->selectRow(1);
@@ -258,9 +258,9 @@ void TestCaptionsFit::windows()
     }
 
     // The key chooser names the keys of each game.
-    for (const QuakeVersion version : QuakeVersions) {
+    for (const Game game : Games) {
         QString chosenKey;
-        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), version);
+        KeyChooser keyChooser(chosenKey, QStringLiteral("MOUSE1"), game);
         problems += check(&keyChooser);
     }
 

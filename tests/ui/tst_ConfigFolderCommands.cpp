@@ -52,11 +52,11 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_context.state.gameFolders[QuakeVersion::Quake1] = m_dir.filePath(QStringLiteral("Missing"));
-        m_context.state.gameFolders[QuakeVersion::Quake2] = m_dir.filePath(QStringLiteral("Quake2"));
-        m_context.state.gameFolders[QuakeVersion::Quake3] =
+        m_context.state.gameFolders[Game::Quake1] = m_dir.filePath(QStringLiteral("Missing"));
+        m_context.state.gameFolders[Game::Quake2] = m_dir.filePath(QStringLiteral("Quake2"));
+        m_context.state.gameFolders[Game::Quake3] =
             m_dir.filePath(QStringLiteral("Quake3")) + QDir::separator();
-        m_context.state.quakeVersion = QuakeVersion::Quake2;
+        m_context.state.game = Game::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -122,9 +122,9 @@ void TestConfigFolderCommands::offersSubFolders_data()
 void TestConfigFolderCommands::offersSubFolders()
 {
     QFETCH(int, versionNumber);
-    const QuakeVersion version = fromStoredNumber(versionNumber);
+    const Game game = gameFromStoredNumber(versionNumber);
     QFETCH(QStringList, offered);
-    m_context.state.quakeVersion = version;
+    m_context.state.game = game;
     m_interaction.answerModal(ModalDriver::answer([offered](QDialog *dialog) {
         QComboBox *folders = combo(dialog);
         QStringList listed;

@@ -193,7 +193,7 @@ void TestFilesFromOutside::droppedSetupOpens()
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "MOUSE1", "+attack"),
                                         makeItem("Quake setting", "sensitivity", "4")}));
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.game, Game::Quake3);
     QCOMPARE(m_context.configFolders->count(), 1);
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_interaction.asked().front().buttons, MessageButtons::SaveDiscardCancel);

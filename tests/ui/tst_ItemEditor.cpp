@@ -1,5 +1,5 @@
 #include "app/ItemType.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "support/ScriptedUserInteraction.h"
 #include "support/TestContext.h"
 #include "app/Translations.h"
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void init()
     {
         m_interaction.reset();
-        m_state.quakeVersion = QuakeVersion::Quake3;
+        m_state.game = Game::Quake3;
         m_list = std::make_unique<ConfigListWidget>();
         m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
     }
@@ -492,7 +492,7 @@ void TestItemEditor::settingCommand()
     QFETCH(ConfigItem, row);
     QFETCH(QString, shown);
     QFETCH(QStringList, offered);
-    m_state.quakeVersion = fromStoredNumber(gameNumber);
+    m_state.game = gameFromStoredNumber(gameNumber);
 
     load({row}, 1);
     auto *box = control<QComboBox>("cmbCommand");
@@ -768,8 +768,8 @@ void TestItemEditor::descriptionsWholeInTheLanguage()
             names.append(name);
     }
     QVERIFY(names.size() > 300);
-    for (const QuakeVersion game : QuakeVersions) {
-        m_state.quakeVersion = game;
+    for (const Game game : Games) {
+        m_state.game = game;
         load(1);
         for (const QString &name : std::as_const(names)) {
             settingField()->setEditText(name);
@@ -780,12 +780,12 @@ void TestItemEditor::descriptionsWholeInTheLanguage()
         }
     }
 
-    m_state.quakeVersion = QuakeVersion::Quake2;
+    m_state.game = Game::Quake2;
     load(1);
     QCOMPARE(hint->accessibleName(), fov);
     QCOMPARE(settingField()->lineEdit()->accessibleDescription(), fov);
     QVERIFY(settingField()->findText(listEntry) >= 0);
-    m_state.quakeVersion = QuakeVersion::Quake3;
+    m_state.game = Game::Quake3;
     load(1);
     QCOMPARE(hint->accessibleName(), fovInQuake3);
     Translations::install(QLocale::c());
@@ -934,9 +934,9 @@ void TestItemEditor::typedKeyNames_data()
     QTest::addColumn<bool>("known");
     QTest::addColumn<bool>("enter"); // Enter, or a click on OK
 
-    const int q1 = storedNumber(QuakeVersion::Quake1);
-    const int q2 = storedNumber(QuakeVersion::Quake2);
-    const int q3 = storedNumber(QuakeVersion::Quake3);
+    const int q1 = storedNumber(Game::Quake1);
+    const int q2 = storedNumber(Game::Quake2);
+    const int q3 = storedNumber(Game::Quake3);
     // A name the game knows is written as the game writes it, in any case it was typed.
     QTest::newRow("as the game writes it") << q2 << "mouse2" << "MOUSE2" << true << true;
     QTest::newRow("mixed case") << q3 << "Kp_Home" << "KP_HOME" << true << false;
@@ -964,12 +964,12 @@ void TestItemEditor::typedKeyNames_data()
 void TestItemEditor::typedKeyNames()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QString, typed);
     QFETCH(QString, written);
     QFETCH(bool, known);
     QFETCH(bool, enter);
-    m_state.quakeVersion = game;
+    m_state.game = game;
     load({makeItem("Key binding", "ESCAPE", "+jump")}, 1);
     showEditor();
     auto *key = control<QLineEdit>("lblKey");
@@ -1003,8 +1003,8 @@ void TestItemEditor::keyHints_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("warning");
 
-    const int q1 = storedNumber(QuakeVersion::Quake1);
-    const int q3 = storedNumber(QuakeVersion::Quake3);
+    const int q1 = storedNumber(Game::Quake1);
+    const int q3 = storedNumber(Game::Quake3);
     QTest::newRow("bound once") << q3 << 1 << "" << false;
     QTest::newRow("also bound in another row") << q3 << 2 << "Also bound in row 3." << true;
     QTest::newRow("the other row") << q3 << 3 << "Also bound in row 2." << true;
@@ -1020,11 +1020,11 @@ void TestItemEditor::keyHints_data()
 void TestItemEditor::keyHints()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(int, row);
     QFETCH(QString, hint);
     QFETCH(bool, warning);
-    m_state.quakeVersion = game;
+    m_state.game = game;
     load({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "MOUSE2", "+rj"),
           makeItem("Key binding", "mouse2", "+zoom"), makeItem("Key binding", "F1", "vote yes"),
           makeItem("Key binding", "F1", "say gg"), makeItem("Key binding", "f1", "say hi"),
@@ -1041,7 +1041,7 @@ void TestItemEditor::keyHints()
 void TestItemEditor::chooserSeesTheSetup()
 {
     // The chooser opened from the editor shows the list's bindings, for the setup's game.
-    m_state.quakeVersion = QuakeVersion::Quake1;
+    m_state.game = Game::Quake1;
     load({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "MOUSE1", "+jump"),
           makeItem("Key binding", "MOUSE2", "+forward")},
          3);
@@ -1072,7 +1072,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
     QTest::addColumn<QString>("description");
 
     const QString other = QStringLiteral("Settings of other games:");
-    QTest::newRow("Quake 3") << storedNumber(QuakeVersion::Quake3)
+    QTest::newRow("Quake 3") << storedNumber(Game::Quake3)
                              << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
                                             "cg_fov Field of view [Q3]",
                                             "hand 2",
@@ -1083,7 +1083,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
                              << "c" << QStringList{"cl_run", "cg_fov", "cl_rollangle"}
                              << "1 makes you always run";
     QTest::newRow("Quake 1 (QuakeWorld)")
-        << storedNumber(QuakeVersion::Quake1)
+        << storedNumber(Game::Quake1)
         << QStringList{"hand 2",
                        "gl_flashblend 0 draws lights [Q1 QW Q2]",
                        "cl_rollangle Tilt when strafing [QW]",
@@ -1092,7 +1092,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
                        "cl_run 1 makes you always run [Q2 Q3]",
                        "cg_fov Field of view [Q3]"}
         << "cl_" << QStringList{"cl_rollangle", "cl_run"} << "Tilt when strafing";
-    QTest::newRow("Quake 2") << storedNumber(QuakeVersion::Quake2)
+    QTest::newRow("Quake 2") << storedNumber(Game::Quake2)
                              << QStringList{"cl_run 1 makes you always run [Q2 Q3]",
                                             "hand 2",
                                             "gl_flashblend 0 draws lights [Q1 QW Q2]",
@@ -1106,7 +1106,7 @@ void TestItemEditor::settingNamesOfTheGame_data()
 void TestItemEditor::settingNamesOfTheGame()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QStringList, list);
     QFETCH(QString, typed);
     QFETCH(QStringList, completions);
@@ -1115,7 +1115,7 @@ void TestItemEditor::settingNamesOfTheGame()
     writeBytes(folder.filePath(QStringLiteral("sets")),
                "cl_run 1 makes you always run [Q2 Q3]\r\ncg_fov Field of view [Q3]\r\nhand 2\r\n"
                "gl_flashblend 0 draws lights [Q1 QW Q2]\r\ncl_rollangle Tilt when strafing [QW]\r\n");
-    m_state.quakeVersion = game;
+    m_state.game = game;
     m_editor->loadSettingNames(folder.path());
     load({makeItem("Quake setting", "", "1")}, 1);
     showEditor();
@@ -1158,7 +1158,7 @@ void TestItemEditor::settingNamesOfTheGame()
              description.isEmpty() ? QString() : description);
     QCOMPARE(field->accessibleDescription(), control<QLabel>("lblDescription")->accessibleName());
     field->setEditText(QStringLiteral("cg_fov"));
-    const QString fov = game == QuakeVersion::Quake3
+    const QString fov = game == Game::Quake3
                             ? QStringLiteral("Field of view")
                             : QStringLiteral("Not a setting of Quake %1: Field of view").arg(gameNumber + 1);
     QCOMPARE(control<QLabel>("lblDescription")->text(), fov);
@@ -1187,7 +1187,7 @@ void TestItemEditor::overlongLineRefused()
     QFETCH(int, type);
     QFETCH(QString, field);
     QFETCH(int, gameNumber);
-    m_state.quakeVersion = fromStoredNumber(gameNumber);
+    m_state.game = gameFromStoredNumber(gameNumber);
     const QList<ConfigItem> before = {makeItem("Key binding", "F1", "+attack"), makeItem("Comment", "", "x"),
                                       makeItem("Quake setting", "name", "Player")};
     load(before, 2);

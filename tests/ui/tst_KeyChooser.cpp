@@ -1,6 +1,6 @@
+#include "app/Game.h"
 #include "app/KeyTable.h"
-#include "app/QuakeVersion.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
 #include "support/MemoryLists.h"
 #include "ui/KeyChooser.h"
 #include "ui/skin/KeyCap.h"
@@ -73,7 +73,7 @@ void TestKeyChooser::verifyHighlight(const KeyChooser &chooser, int highlighted)
 void TestKeyChooser::window()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     QCOMPARE(chooser.objectName(), QStringLiteral("frmKey"));
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose key"));
     // 11055 x 3195 twips.
@@ -151,7 +151,7 @@ void TestKeyChooser::keys()
     QFETCH(QRect, place);
     QFETCH(bool, enabled);
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     KeyCap *key = chooser.findChild<KeyCap *>(QStringLiteral("cmdKey%1").arg(index));
     QCOMPARE(key, chooser.keyCap(index));
     QCOMPARE(key->text(), caption);
@@ -163,7 +163,7 @@ void TestKeyChooser::keys()
 void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     // The keys, OK and Cancel, and the three samples of the colours.
     QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2 + 3);
     for (QWidget *child : chooser.findChildren<QWidget *>()) {
@@ -193,9 +193,9 @@ void TestKeyChooser::preselection_data()
     QTest::addColumn<int>("highlighted");
     QTest::addColumn<QString>("chosen");
 
-    const int q1 = storedNumber(QuakeVersion::Quake1);
-    const int q2 = storedNumber(QuakeVersion::Quake2);
-    const int q3 = storedNumber(QuakeVersion::Quake3);
+    const int q1 = storedNumber(Game::Quake1);
+    const int q2 = storedNumber(Game::Quake2);
+    const int q3 = storedNumber(Game::Quake3);
     QTest::newRow("ESCAPE") << q3 << "ESCAPE" << 0 << "ESCAPE";
     QTest::newRow("escape") << q3 << "escape" << 0 << "ESCAPE";
     QTest::newRow("A gives a") << q3 << "A" << 45 << "a";
@@ -218,7 +218,7 @@ void TestKeyChooser::preselection_data()
 void TestKeyChooser::preselection()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QString, keyName);
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
@@ -231,7 +231,7 @@ void TestKeyChooser::preselection()
 void TestKeyChooser::highlightColours()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("F1"), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QStringLiteral("F1"), Game::Quake3);
     const QPalette system = QApplication::palette();
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::Window), system.color(QPalette::Highlight));
     QCOMPARE(chooser.keyCap(1)->palette().color(QPalette::WindowText),
@@ -248,7 +248,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
     QString chosen;
     {
         // No key chosen yet in this run: the chooser says so, and OK has nothing to write.
-        KeyChooser chooser(chosen, QStringLiteral("END"), QuakeVersion::Quake3);
+        KeyChooser chooser(chosen, QStringLiteral("END"), Game::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QString());
         QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
@@ -262,7 +262,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
     QCOMPARE(chosen, QStringLiteral("F5"));
     {
         // A choice made before Cancel is still the choice at the next opening.
-        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake3);
+        KeyChooser chooser(chosen, QStringLiteral("1"), Game::Quake3);
         verifyHighlight(chooser, -1);
         QCOMPARE(chooser.chosenKey(), QStringLiteral("F5"));
         // The line tells, so that F5 is not written by surprise.
@@ -275,7 +275,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
     QCOMPARE(chosen, QStringLiteral("KP_MINUS"));
     {
         // A key the next setup's game does not know is no longer chosen.
-        KeyChooser chooser(chosen, QStringLiteral("1"), QuakeVersion::Quake1);
+        KeyChooser chooser(chosen, QStringLiteral("1"), Game::Quake1);
         QCOMPARE(chooser.chosenKey(), QString());
         QCOMPARE(chosenLine(chooser), QStringLiteral("No key chosen"));
     }
@@ -285,7 +285,7 @@ void TestKeyChooser::chosenKeyAcrossOpenings()
 void TestKeyChooser::enterAndEscapeChooseTheirKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     press(chooser, Qt::Key_Return);
@@ -335,7 +335,7 @@ void TestKeyChooser::keyboardSelects()
     QFETCH(int, highlighted);
     QFETCH(QString, chosen);
     QString chosenKey = QStringLiteral("MOUSE4");
-    KeyChooser chooser(chosenKey, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosenKey, QString(), Game::Quake3);
     press(chooser, Qt::Key(key), modifiers);
     verifyHighlight(chooser, highlighted);
     QCOMPARE(chosenKey, chosen);
@@ -344,7 +344,7 @@ void TestKeyChooser::keyboardSelects()
 void TestKeyChooser::keyReleasedLastDecides()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     send(chooser, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     send(chooser, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(chooser.highlighted(), -1); // a key press chooses nothing
@@ -358,7 +358,7 @@ void TestKeyChooser::keyReleasedLastDecides()
 void TestKeyChooser::clicks()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("ALT"), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QStringLiteral("ALT"), Game::Quake3);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     verifyHighlight(chooser, 74);
@@ -387,14 +387,14 @@ void TestKeyChooser::okAndCancel()
 {
     QString chosen;
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), Game::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
         QVERIFY(!chooser.isVisible());
     }
     {
-        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), QuakeVersion::Quake3);
+        KeyChooser chooser(chosen, QStringLiteral("MOUSE1"), Game::Quake3);
         chooser.show();
         QTest::mouseClick(chooser.findChild<KeyCap *>("cmdCancel"), Qt::LeftButton);
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
@@ -402,7 +402,7 @@ void TestKeyChooser::okAndCancel()
     }
     {
         // The close box cancels.
-        KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+        KeyChooser chooser(chosen, QString(), Game::Quake3);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         chooser.setResult(QDialog::Accepted);
@@ -419,8 +419,8 @@ void TestKeyChooser::bindingsShown_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("description");
 
-    const int q1 = storedNumber(QuakeVersion::Quake1);
-    const int q2 = storedNumber(QuakeVersion::Quake2);
+    const int q1 = storedNumber(Game::Quake1);
+    const int q2 = storedNumber(Game::Quake2);
     const int free = int(KeyCap::Use::Free);
     const int bound = int(KeyCap::Use::Bound);
     const int twice = int(KeyCap::Use::BoundTwice);
@@ -450,7 +450,7 @@ void TestKeyChooser::bindingsShown_data()
 void TestKeyChooser::bindingsShown()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(int, label);
     QFETCH(int, use);
     QFETCH(bool, enabled);
@@ -492,17 +492,17 @@ void TestKeyChooser::everyKeyGivesAGameName_data()
 
     // Print Screen, Scroll Lock and the blank key have no name in any game; Quake 1 and 2 have none for
     // Caps Lock, Num Lock and the side buttons of the mouse.
-    QTest::newRow("Quake 1") << storedNumber(QuakeVersion::Quake1)
+    QTest::newRow("Quake 1") << storedNumber(Game::Quake1)
                              << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
-    QTest::newRow("Quake 2") << storedNumber(QuakeVersion::Quake2)
+    QTest::newRow("Quake 2") << storedNumber(Game::Quake2)
                              << QList<int>{44, 63, 82, 83, 85, KeyTable::Mouse4, KeyTable::Mouse5};
-    QTest::newRow("Quake 3") << storedNumber(QuakeVersion::Quake3) << QList<int>{63, 82, 83};
+    QTest::newRow("Quake 3") << storedNumber(Game::Quake3) << QList<int>{63, 82, 83};
 }
 
 void TestKeyChooser::everyKeyGivesAGameName()
 {
     QFETCH(int, gameNumber);
-    const QuakeVersion game = fromStoredNumber(gameNumber);
+    const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QList<int>, disabled);
     QString chosen;
     KeyChooser chooser(chosen, QString(), game);
@@ -585,7 +585,7 @@ void TestKeyChooser::coloursReadInLightAndDark()
     MemoryConfigItemList items;
     items.insertAtTop({{ItemType::KeyBinding, "MOUSE1", "+attack"}});
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake2, KeyBindings(items, QuakeVersion::Quake2));
+    KeyChooser chooser(chosen, QString(), Game::Quake2, KeyBindings(items, Game::Quake2));
     QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
              KeyCap::background(KeyCap::Use::Bound, QApplication::palette()));
     QApplication::setPalette(before);

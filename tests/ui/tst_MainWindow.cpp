@@ -85,12 +85,12 @@ void TestMainWindow::windowLayout()
     // A saved setup: its file name and its game.
     const QString unsaved = m_context.state.setupPath;
     m_context.state.setupPath = QStringLiteral("/home/p/defrag setup.kx");
-    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    m_context.state.game = Game::Quake3;
     m_window->markSaved();
     QCOMPARE(m_window->windowTitle(),
              QStringLiteral("defrag setup.kx[*] (Quake 3) - Kelvantrix - Every bind in its place"));
     m_context.state.setupPath = unsaved;
-    m_context.state.quakeVersion = QuakeVersion::Quake1;
+    m_context.state.game = Game::Quake1;
     QCOMPARE(m_window->size(), MainWindowGeometry::clientSize());
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));

@@ -89,10 +89,10 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.state = ProgramState();
         m_context.state.setupPath = QStringLiteral("/setups/mine.kx");
-        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/q1");
-        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/games/q2");
-        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/q3");
-        m_context.state.quakeVersion = QuakeVersion::Quake2;
+        m_context.state.gameFolders[Game::Quake1] = QStringLiteral("/games/q1");
+        m_context.state.gameFolders[Game::Quake2] = QStringLiteral("/games/q2");
+        m_context.state.gameFolders[Game::Quake3] = QStringLiteral("/games/q3");
+        m_context.state.game = Game::Quake2;
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->setItemEditor(
             new ItemEditor(m_window->itemList(), m_interaction, m_context.state, m_window.get()));
@@ -216,10 +216,10 @@ void TestNewSetupDialog::foldersPerVersion()
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     // All three folders come from the dialog, whichever game was chosen.
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/mine/quake"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QString());
+    QCOMPARE(m_context.state.game, Game::Quake3);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], QStringLiteral("/mine/quake"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], QString());
 }
 
 void TestNewSetupDialog::browseStoresIntoChosenVersion()
@@ -236,10 +236,10 @@ void TestNewSetupDialog::browseStoresIntoChosenVersion()
     m_interaction.answerFolder(browsedFolder());
     m_interaction.answerFolder(QString());
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], browsedFolderShown());
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/games/q1"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.game, Game::Quake3);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], browsedFolderShown());
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], QStringLiteral("/games/q1"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QStringLiteral("/games/q2"));
     QCOMPARE(m_interaction.asked().at(1).kind, ScriptedUserInteraction::Kind::BrowseFolder);
     QCOMPARE(m_interaction.asked().at(1).title, QStringLiteral("Choose a directory from the list"));
 }
@@ -255,11 +255,11 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     QPointer<NewSetupDialog> first = keptDialog();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake1);
+    QCOMPARE(m_context.state.game, Game::Quake1);
 
     // The options change the folders in between; the kept dialog still holds what the first OK wrote.
-    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/options/q1");
-    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("/options/q2");
+    m_context.state.gameFolders[Game::Quake1] = QStringLiteral("/options/q1");
+    m_context.state.gameFolders[Game::Quake2] = QStringLiteral("/options/q2");
     // Those new game folders are changes of the setup, dropped on the question before the dialog.
     m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerModal(ModalDriver::answer([first](QDialog *dialog) {
@@ -272,9 +272,9 @@ void TestNewSetupDialog::okHidesAndKeepsTheDialog()
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
     QCOMPARE(keptDialog(), first.data());
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("/first/q1"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("/games/q2"));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], QStringLiteral("/first/q1"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QStringLiteral("/games/q2"));
+    QCOMPARE(m_context.state.game, Game::Quake2);
 
     // The hidden dialog does not keep the program alive: in the program's own event loop, closing the
     // main window ends it.
@@ -300,8 +300,8 @@ void TestNewSetupDialog::cancelChangesNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
-    QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], before.gameFolders[QuakeVersion::Quake3]);
+    QCOMPARE(m_context.state.game, before.game);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], before.gameFolders[Game::Quake3]);
     QCOMPARE(m_window->itemList()->rowCount(), 1);
     QCOMPARE(m_window->folderList()->count(), 1);
     // Discarded: the next New setup starts from the program state again.
@@ -330,7 +330,7 @@ void TestNewSetupDialog::enterAndEscapeDoNothing()
         QTest::mouseClick(button(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdNew"));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(m_context.state.game, Game::Quake2);
 }
 
 QTEST_MAIN(TestNewSetupDialog)

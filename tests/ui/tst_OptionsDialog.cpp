@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
+#include "games/GameProfile.h"
+#include "games/OptionsStore.h"
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
@@ -82,7 +84,7 @@ private Q_SLOTS:
         m_settings->wipe();
         m_interaction.reset();
         // What start-up puts into the state on a first run.
-        SettingsStore::readOptions(m_context.state);
+        OptionsStore::read(m_context.state);
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -171,8 +173,8 @@ void TestOptionsDialog::escapeWritesNothing()
     QTest::keyRelease(m_window.get(), Qt::Key_F5);
     QCOMPARE(m_interaction.asked().size(), 1);
     QCOMPARE(m_settings->storedKeys(), QStringList());
-    QCOMPARE(m_context.state.quakeVersion, before.quakeVersion);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], before.gameFolders[QuakeVersion::Quake1]);
+    QCOMPARE(m_context.state.game, before.game);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], before.gameFolders[Game::Quake1]);
     QCOMPARE(m_context.state.defaultItemType, before.defaultItemType);
 }
 
@@ -189,9 +191,9 @@ void TestOptionsDialog::enterOnFirstRunWritesDefaults()
     QCOMPARE(keys, QStringList({"Setup/Quake1", "Setup/Quake2", "Setup/Quake3", "Setup/QuakeVersion",
                                 "Setup/SettingType"}));
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("1"));
-    QCOMPARE(stored("Quake1"), SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
-    QCOMPARE(stored("Quake2"), SettingsStore::defaultGameFolder(QuakeVersion::Quake2));
-    QCOMPARE(stored("Quake3"), SettingsStore::defaultGameFolder(QuakeVersion::Quake3));
+    QCOMPARE(stored("Quake1"), GameProfile::of(Game::Quake1).defaultGameFolder());
+    QCOMPARE(stored("Quake2"), GameProfile::of(Game::Quake2).defaultGameFolder());
+    QCOMPARE(stored("Quake3"), GameProfile::of(Game::Quake3).defaultGameFolder());
     QCOMPARE(stored("SettingType"), QStringLiteral("0"));
 }
 
@@ -203,7 +205,7 @@ void TestOptionsDialog::choicesShowAgain()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.game, Game::Quake3);
     QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
     QCOMPARE(stored("QuakeVersion"), QStringLiteral("2"));
     QCOMPARE(stored("SettingType"), QStringLiteral("3"));
@@ -217,8 +219,8 @@ void TestOptionsDialog::choicesShowAgain()
 
     // And after a restart, which reads the store again.
     ProgramState restarted;
-    SettingsStore::readOptions(restarted);
-    QCOMPARE(restarted.quakeVersion, QuakeVersion::Quake3);
+    OptionsStore::read(restarted);
+    QCOMPARE(restarted.game, Game::Quake3);
     QCOMPARE(restarted.defaultItemType, ItemType::Comment);
 }
 
@@ -232,9 +234,9 @@ void TestOptionsDialog::foldersAsTyped()
         QTest::keyClick(folder(dialog, 2), Qt::Key_Enter);
     }));
     QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("  /games/quake  "));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/does/not/exist/"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], QStringLiteral("  /games/quake  "));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QString());
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], QStringLiteral("/does/not/exist/"));
     QCOMPARE(stored("Quake1"), QStringLiteral("  /games/quake  "));
     QCOMPARE(stored("Quake2"), QString());
     QVERIFY(m_settings->storedKeys().contains(QStringLiteral("Setup/Quake2")));

@@ -1,5 +1,5 @@
 #include "app/AppContext.h"
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
@@ -79,7 +79,7 @@ void TestRealKeys::initTestCase()
 void TestRealKeys::physicalKeys()
 {
     QString chosen;
-    KeyChooser chooser(chosen, QString(), QuakeVersion::Quake3);
+    KeyChooser chooser(chosen, QString(), Game::Quake3);
     chooser.show();
     chooser.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&chooser));
@@ -127,7 +127,7 @@ void TestRealKeys::chooserFromTheEditor()
     list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI")});
     list.selectRow(1);
     ProgramState state;
-    state.quakeVersion = QuakeVersion::Quake3;
+    state.game = Game::Quake3;
     ItemEditor editor(&list, interaction, state);
     QVERIFY(editor.loadSelectedRow());
     editor.present();
@@ -276,7 +276,7 @@ void TestRealKeys::typedNamesInTheEditor()
     ConfigListWidget list;
     list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Quake setting", "fov", "90")});
     ProgramState state;
-    state.quakeVersion = QuakeVersion::Quake3;
+    state.game = Game::Quake3;
     ItemEditor editor(&list, interaction, state);
     editor.loadSettingNames(folder.path());
     const auto type = [](const QString &text) {

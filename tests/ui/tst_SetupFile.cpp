@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "commands/SetupFile.h"
+#include "games/GameProfile.h"
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
@@ -46,10 +47,10 @@ private:
     // The example setup: version 1, the classic game folders, baseq2 and ctf, a binding and a comment.
     void makeExample()
     {
-        m_context.state.quakeVersion = QuakeVersion::Quake2;
-        m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("C:\\Games\\Quake");
-        m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("C:\\Games\\Quake2");
-        m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("C:\\Games\\Quake3");
+        m_context.state.game = Game::Quake2;
+        m_context.state.gameFolders[Game::Quake1] = QStringLiteral("C:\\Games\\Quake");
+        m_context.state.gameFolders[Game::Quake2] = QStringLiteral("C:\\Games\\Quake2");
+        m_context.state.gameFolders[Game::Quake3] = QStringLiteral("C:\\Games\\Quake3");
         folderList()->append(QStringLiteral("baseq2"));
         folderList()->append(QStringLiteral("ctf"));
         itemList()->insertAtTop(
@@ -139,7 +140,7 @@ void TestSetupFile::openRestoresExample()
     const QString file = path(QStringLiteral("open.kx"));
     writeBytes(file, exampleBytes());
     m_context.state.setupPath = path(QStringLiteral("last.kx"));
-    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    m_context.state.game = Game::Quake3;
     folderList()->append(QStringLiteral("old folder"));
     itemList()->insertAtTop({makeItem("Comment", "", "old row")});
 
@@ -154,10 +155,10 @@ void TestSetupFile::openRestoresExample()
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::OpenFile);
     QCOMPARE(asked.dialog, (FileDialogSettings{QStringLiteral("*.kx"), m_dir.path() + u'/', Filter, 1,
                                                QStringLiteral("Open Kelvantrix file...")}));
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1], QStringLiteral("C:\\Games\\Quake"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QStringLiteral("C:\\Games\\Quake2"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("C:\\Games\\Quake3"));
+    QCOMPARE(m_context.state.game, Game::Quake2);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], QStringLiteral("C:\\Games\\Quake"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QStringLiteral("C:\\Games\\Quake2"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], QStringLiteral("C:\\Games\\Quake3"));
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     // The comment's text stands in its configuration column.
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Key binding", "ESCAPE", "say HI"),
@@ -168,10 +169,10 @@ void TestSetupFile::openRestoresExample()
 
 void TestSetupFile::noFoldersAndEmptyGameFolder()
 {
-    m_context.state.quakeVersion = QuakeVersion::Quake1;
-    m_context.state.gameFolders[QuakeVersion::Quake1] = QStringLiteral("/games/quake");
-    m_context.state.gameFolders[QuakeVersion::Quake2] = QString();
-    m_context.state.gameFolders[QuakeVersion::Quake3] = QStringLiteral("/games/quake3");
+    m_context.state.game = Game::Quake1;
+    m_context.state.gameFolders[Game::Quake1] = QStringLiteral("/games/quake");
+    m_context.state.gameFolders[Game::Quake2] = QString();
+    m_context.state.gameFolders[Game::Quake3] = QStringLiteral("/games/quake3");
     itemList()->insertAtTop({makeItem("Quake setting", "", "unbindall"), makeItem("Key binding", "F9", "")});
     const QString file = path(QStringLiteral("bare.kx"));
     m_interaction.answerFile(file);
@@ -179,12 +180,12 @@ void TestSetupFile::noFoldersAndEmptyGameFolder()
     QCOMPARE(readBytes(file),
              QByteArray("//Kelvantrix;0;/games/quake;;/games/quake3;0;\r\nunbindall\r\nbind F9 \"\"\r\n"));
 
-    m_context.state.gameFolders[QuakeVersion::Quake2] = QStringLiteral("something");
+    m_context.state.gameFolders[Game::Quake2] = QStringLiteral("something");
     folderList()->append(QStringLiteral("left over"));
     m_interaction.answer(MessageAnswer::Discard);
     m_interaction.answerFile(file);
     CommandRunner::run(*m_window, "cmdOpenSetup");
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake2], QString());
+    QCOMPARE(m_context.state.gameFolders[Game::Quake2], QString());
     QCOMPARE(folders(), QStringList());
     QCOMPARE(rows(), (QList<ConfigItem>{makeItem("Quake setting", "", "unbindall"),
                                         makeItem("Key binding", "F9", "")}));
@@ -267,11 +268,10 @@ void TestSetupFile::openQuakeConfigResets()
     QCOMPARE(itemList()->rowCount(), 0);
     QVERIFY(!itemList()->isSorted());
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
+    QCOMPARE(m_context.state.game, Game::Quake3);
     QCOMPARE(m_context.state.defaultItemType, ItemType::Comment);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake3], QStringLiteral("/srv/q3"));
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
-             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake3], QStringLiteral("/srv/q3"));
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], GameProfile::of(Game::Quake1).defaultGameFolder());
     // The empty setup counts as never saved, so no Save writes it over the setup open before.
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
@@ -311,9 +311,8 @@ void TestSetupFile::abortedOpenResets()
     QCOMPARE(m_interaction.messages().back().title, QStringLiteral("Error parsing data!"));
     QCOMPARE(itemList()->rowCount(), 0);
     QCOMPARE(folderList()->count(), 0);
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake3);
-    QCOMPARE(m_context.state.gameFolders[QuakeVersion::Quake1],
-             SettingsStore::defaultGameFolder(QuakeVersion::Quake1));
+    QCOMPARE(m_context.state.game, Game::Quake3);
+    QCOMPARE(m_context.state.gameFolders[Game::Quake1], GameProfile::of(Game::Quake1).defaultGameFolder());
     QCOMPARE(m_context.state.setupPath, m_dir.path() + u'/');
 }
 
@@ -365,7 +364,7 @@ void TestSetupFile::cancelChangesNothing()
     CommandRunner::run(*m_window, "cmdSaveAsSetup");
 
     QCOMPARE(m_context.state.setupPath, last);
-    QCOMPARE(m_context.state.quakeVersion, QuakeVersion::Quake2);
+    QCOMPARE(m_context.state.game, Game::Quake2);
     QCOMPARE(folders(), (QStringList{QStringLiteral("baseq2"), QStringLiteral("ctf")}));
     QCOMPARE(rows().size(), 2);
     QVERIFY(!QFileInfo::exists(last));

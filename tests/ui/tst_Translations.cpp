@@ -77,9 +77,9 @@ void TestTranslations::languages()
     // With the place of the mark of unsaved changes.
     QCOMPARE(window.windowTitle(),
              german ? QStringLiteral("Quake %1[*] - Kelvantrix - Jeder Bind an seinem Platz")
-                          .arg(storedNumber(t.context.state.quakeVersion) + 1)
+                          .arg(storedNumber(t.context.state.game) + 1)
                     : QStringLiteral("Quake %1[*] - Kelvantrix - Every bind in its place")
-                          .arg(storedNumber(t.context.state.quakeVersion) + 1));
+                          .arg(storedNumber(t.context.state.game) + 1));
     QCOMPARE(window.pictureArea(u"cmdOpenSetup")->toolTip(),
              german ? QStringLiteral("Vorhandenes Setup öffnen...")
                     : QStringLiteral("Open an existing setup..."));

@@ -38,7 +38,7 @@ private:
         int selectedFolder = -1;
         bool modified = false;
         QString setupPath;
-        QuakeVersion quakeVersion = QuakeVersion::Quake1;
+        Game game = Game::Quake1;
     };
 
     IsolatedSettings *m_settings = nullptr;
@@ -63,7 +63,7 @@ private:
         s.selectedFolder = folders()->selectedIndex();
         s.modified = m_window->hasUnsavedChanges();
         s.setupPath = m_context.state.setupPath;
-        s.quakeVersion = m_context.state.quakeVersion;
+        s.game = m_context.state.game;
         return s;
     }
     static void compareSeen(const Seen &actual, const Seen &expected)
@@ -75,7 +75,7 @@ private:
         QCOMPARE(actual.selectedFolder, expected.selectedFolder);
         QCOMPARE(actual.modified, expected.modified);
         QCOMPARE(actual.setupPath, expected.setupPath);
-        QCOMPARE(actual.quakeVersion, expected.quakeVersion);
+        QCOMPARE(actual.game, expected.game);
     }
     // A key goes down and comes up in the item list, as a player presses it; returns the commands it
     // started.
@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         m_interaction.reset();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = QuakeVersion::Quake3;
+        m_context.state.game = Game::Quake3;
         m_context.state.setupPath = m_dir.filePath(QStringLiteral("mine.kx"));
         m_context.state.defaultItemType = ItemType::KeyBinding;
         m_window = std::make_unique<MainWindow>(m_context);

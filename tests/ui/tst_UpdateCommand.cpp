@@ -2,7 +2,7 @@
 #include "commands/ExportHeader.h"
 #include "commands/UpdateCommand.h"
 #include "formats/Cp1252.h"
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "ui/ConfigListWidget.h"
@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QuakeVersion)
+Q_DECLARE_METATYPE(Game)
 
 // The update of autoexec.cfg end to end: the main window's real lists, real game and mod folders.
 class TestUpdateCommand : public QObject
@@ -102,10 +102,10 @@ private Q_SLOTS:
         m_interaction.reset();
         m_context.buffer.clear();
         m_context.state = ProgramState();
-        m_context.state.quakeVersion = QuakeVersion::Quake2;
-        m_context.state.gameFolders[QuakeVersion::Quake1] = path(QStringLiteral("games/quake"));
-        m_context.state.gameFolders[QuakeVersion::Quake2] = path(QStringLiteral("games/quake2"));
-        m_context.state.gameFolders[QuakeVersion::Quake3] = path(QStringLiteral("games/quake3"));
+        m_context.state.game = Game::Quake2;
+        m_context.state.gameFolders[Game::Quake1] = path(QStringLiteral("games/quake"));
+        m_context.state.gameFolders[Game::Quake2] = path(QStringLiteral("games/quake2"));
+        m_context.state.gameFolders[Game::Quake3] = path(QStringLiteral("games/quake3"));
         m_window = std::make_unique<MainWindow>(m_context);
         m_window->updateAvailability();
     }
@@ -269,10 +269,10 @@ void TestUpdateCommand::gameFolderOfVersion_data()
 void TestUpdateCommand::gameFolderOfVersion()
 {
     QFETCH(int, versionNumber);
-    const QuakeVersion version = fromStoredNumber(versionNumber);
+    const Game game = gameFromStoredNumber(versionNumber);
     QFETCH(QString, folder);
     QFETCH(QByteArray, line);
-    m_context.state.quakeVersion = version;
+    m_context.state.game = game;
     itemList()->insertAtTop({makeItem("Quake setting", "viewsize", "100")});
     addFolders({QString()});
     update();
@@ -434,25 +434,25 @@ QTEST_MAIN(TestUpdateCommand)
 
 void TestUpdateCommand::checkBeforeWriting_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<bool>("writeAnyway");
     QTest::addColumn<int>("findings"); // 0: no window is shown
 
     // An alias, and a binding of a key that Quake 1 does not have.
-    QTest::newRow("Quake 3, Cancel") << QuakeVersion::Quake3 << false << 1;
-    QTest::newRow("Quake 3, Write anyway") << QuakeVersion::Quake3 << true << 1;
-    QTest::newRow("Quake 1, Cancel") << QuakeVersion::Quake1 << false << 1;
-    QTest::newRow("Quake 1, Write anyway") << QuakeVersion::Quake1 << true << 1;
-    QTest::newRow("Quake 2, no finding") << QuakeVersion::Quake2 << true << 0;
+    QTest::newRow("Quake 3, Cancel") << Game::Quake3 << false << 1;
+    QTest::newRow("Quake 3, Write anyway") << Game::Quake3 << true << 1;
+    QTest::newRow("Quake 1, Cancel") << Game::Quake1 << false << 1;
+    QTest::newRow("Quake 1, Write anyway") << Game::Quake1 << true << 1;
+    QTest::newRow("Quake 2, no finding") << Game::Quake2 << true << 0;
 }
 
 void TestUpdateCommand::checkBeforeWriting()
 {
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(bool, writeAnyway);
     QFETCH(int, findings);
 
-    m_context.state.quakeVersion = game;
+    m_context.state.game = game;
     itemList()->insertAtTop({makeItem("Command alias", "+zoom", "fov 30"),
                              makeItem("Key binding", "z", "+zoom"),
                              makeItem("Key binding", "KP_ENTER", "+jump")});
@@ -471,12 +471,12 @@ void TestUpdateCommand::checkBeforeWriting()
     if (findings > 0) {
         QCOMPARE(shown.front().size(), findings);
         // Row 1 is the alias in Quake 3, row 3 the keypad key in Quake 1.
-        QCOMPARE(shown.front().front().row, game == QuakeVersion::Quake3 ? 1 : 3);
+        QCOMPARE(shown.front().front().row, game == Game::Quake3 ? 1 : 3);
         const ScriptedUserInteraction::Asked &window = m_interaction.asked().back();
         QCOMPARE(window.title, QStringLiteral("Update configuration"));
-        QVERIFY2(window.text.contains(game == QuakeVersion::Quake3 ? QLatin1String("Quake 3")
-                                                                   : QLatin1String("Quake 1")),
-                 qPrintable(window.text));
+        QVERIFY2(
+            window.text.contains(game == Game::Quake3 ? QLatin1String("Quake 3") : QLatin1String("Quake 1")),
+            qPrintable(window.text));
     }
     // The question comes first; Cancel in the check's window writes nothing.
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Message);
@@ -485,20 +485,20 @@ void TestUpdateCommand::checkBeforeWriting()
 
 void TestUpdateCommand::overlongLineLeftOut_data()
 {
-    QTest::addColumn<QuakeVersion>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("Quake 1") << QuakeVersion::Quake1 << "games/quake/id1";
-    QTest::newRow("Quake 2") << QuakeVersion::Quake2 << "games/quake2/baseq2";
-    QTest::newRow("Quake 3") << QuakeVersion::Quake3 << "games/quake3/baseq3";
+    QTest::newRow("Quake 1") << Game::Quake1 << "games/quake/id1";
+    QTest::newRow("Quake 2") << Game::Quake2 << "games/quake2/baseq2";
+    QTest::newRow("Quake 3") << Game::Quake3 << "games/quake3/baseq3";
 }
 
 void TestUpdateCommand::overlongLineLeftOut()
 {
     // Quake III runs what follows the 1024th character of a line as a command of its own; the others
     // overflow. The setup keeps the row; autoexec.cfg leaves it out, and the check names its row.
-    QFETCH(QuakeVersion, game);
+    QFETCH(Game, game);
     QFETCH(QString, folder);
-    m_context.state.quakeVersion = game;
+    m_context.state.game = game;
     const QByteArray longSay = "say " + QByteArray(1100, 'A') + " quit";
     itemList()->insertAtTop(
         {makeItem("Key binding", "F1", "+attack"), makeItem("Quake setting", "mymsg", longSay.constData()),
@@ -524,7 +524,7 @@ void TestUpdateCommand::overlongLineLeftOut()
 void TestUpdateCommand::largeSetupWrittenInParts()
 {
     // Quake 3 runs at most 16384 bytes from one file: these rows take more.
-    m_context.state.quakeVersion = QuakeVersion::Quake3;
+    m_context.state.game = Game::Quake3;
     QList<ConfigItem> rows;
     for (int i = 0; i < 800; ++i)
         rows.append(

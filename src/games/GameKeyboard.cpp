@@ -1,23 +1,23 @@
-#include "formats/GameKeyboard.h"
+#include "games/GameKeyboard.h"
 
-#include "app/QuakeVersion.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 
 namespace {
 
-QString nameIn(int label, QuakeVersion quakeVersion)
+QString nameIn(int label, Game game)
 {
     if (!KeyTable::label(label).enabled)
         return {};
-    return GameKeyNames::spelling(KeyTable::nameInGame(label, quakeVersion), quakeVersion);
+    return GameKeyNames::spelling(KeyTable::nameInTable(label, GameProfile::of(game).keyNames), game);
 }
 
 } // namespace
 
-GameKeyboard::GameKeyboard(QuakeVersion quakeVersion) : m_game(quakeVersion)
+GameKeyboard::GameKeyboard(Game game) : m_game(game)
 {
     for (int i = 0; i < KeyTable::LabelCount; ++i)
-        m_names.append(nameIn(i, quakeVersion));
+        m_names.append(nameIn(i, game));
 }
 
 QString GameKeyboard::name(int label) const
@@ -31,7 +31,7 @@ bool GameKeyboard::anyGameCanChoose(int label)
 {
     if (label < 0 || label >= KeyTable::LabelCount)
         return false;
-    for (const QuakeVersion game : QuakeVersions) {
+    for (const Game game : Games) {
         if (!nameIn(label, game).isEmpty())
             return true;
     }

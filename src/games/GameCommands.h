@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "app/SettingForm.h"
 
 #include <QStringList>
@@ -9,25 +9,18 @@
 // The console commands of each game, so that a Quake setting whose name is a command is written as the
 // command it is and not as a variable of that name. The names are those the games register as console
 // commands (engine, client, server and the commands the game code adds), without the variables. Letter
-// case does not count, as in the games.
-//
-// Games: Quake 1 (id's Quake and QuakeWorld), Quake 2, Quake 3 Arena.
+// case does not count, as in the games. The names are in each game's profile.
 class GameCommands
 {
 public:
     // Whether name is a console command of the game; false for a game this program does not know.
-    static bool isCommand(QStringView name, QuakeVersion quakeVersion);
+    static bool isCommand(QStringView name, Game game);
     // Whether name is a console command of any of the three games.
     static bool isCommandOfAnyGame(QStringView name);
-    // Whether the game sets a variable through a set command. Quake 1 has none: there a variable is
-    // set by its bare name and value.
-    static bool hasSetCommand(QuakeVersion quakeVersion);
     // The command of the game's own form for a variable the player wants kept, as the game writes its
     // config at quit: seta in Quake III (saved by the game), set in Quake II; in Quake the bare name for a
     // variable id's Quake knows, and the set of the QuakeWorld engines for one the player makes up.
-    static SettingCommand keptSettingCommand(QStringView name, QuakeVersion quakeVersion);
-    // Whether the game has the alias command (Quake 3 has not; its players use set and vstr).
-    static bool hasAliasCommand(QuakeVersion quakeVersion);
+    static SettingCommand keptSettingCommand(QStringView name, Game game);
     // Every command name of the game, in lower case and sorted.
-    static QStringList names(QuakeVersion quakeVersion);
+    static QStringList names(Game game);
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 #include "app/KeyTable.h"
-#include "app/QuakeVersion.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +11,9 @@
 class GameKeyboard
 {
 public:
-    explicit GameKeyboard(QuakeVersion quakeVersion);
+    explicit GameKeyboard(Game game);
 
-    QuakeVersion quakeVersion() const { return m_game; }
+    Game game() const { return m_game; }
     // The key name of the label in this game; empty where the game cannot bind the key.
     QString name(int label) const;
     bool canChoose(int label) const { return !name(label).isEmpty(); }
@@ -28,6 +27,6 @@ public:
     QString spelling(const QString &keyName) const;
 
 private:
-    QuakeVersion m_game;
+    Game m_game;
     QStringList m_names;
 };

@@ -1,7 +1,7 @@
-#include "formats/GameConsole.h"
+#include "games/GameConsole.h"
 
-#include "app/QuakeVersion.h"
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
+#include "games/GameProfile.h"
 
 #include <QSet>
 
@@ -10,7 +10,20 @@
 namespace {
 
 constexpr int LineBuffer = 1024;
-constexpr int Quake2WordLimit = 128;
+
+const ConsoleTraits &traitsOf(Game game)
+{
+    return GameProfile::of(game).console;
+}
+
+bool isIn(NameList names, QStringView name)
+{
+    for (const char *entry : names) {
+        if (name == QLatin1String(entry))
+            return true;
+    }
+    return false;
+}
 
 bool isGap(QChar c)
 {
@@ -18,9 +31,10 @@ bool isGap(QChar c)
 }
 
 // Where the command that begins at start ends: at a line feed, or at a ";" after an even number of
-// quotes; Quake III ends one at a carriage return too. end when the text ends first.
-qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, QuakeVersion game)
+// quotes, and in some games at a carriage return too. end when the text ends first.
+qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, Game game)
 {
+    const bool carriageReturnEnds = traitsOf(game).carriageReturnEndsCommand;
     int quotes = 0;
     qsizetype i = start;
     for (; i < end; ++i) {
@@ -29,14 +43,14 @@ qsizetype commandEnd(const QString &text, qsizetype start, qsizetype end, QuakeV
             ++quotes;
         if ((quotes & 1) == 0 && c == u';')
             break;
-        if (c == u'\n' || (game == QuakeVersion::Quake3 && c == u'\r'))
+        if (c == u'\n' || (carriageReturnEnds && c == u'\r'))
             break;
     }
     return i;
 }
 
 // The commands of the buffer before they are split into words.
-QStringList commandTexts(const QString &text, QuakeVersion game)
+QStringList commandTexts(const QString &text, Game game)
 {
     QStringList result;
     const qsizetype end = [&] {
@@ -49,7 +63,7 @@ QStringList commandTexts(const QString &text, QuakeVersion game)
         qsizetype length = i - start;
         qsizetype next = i + 1;
         if (length >= LineBuffer - 1) {
-            if (game == QuakeVersion::Quake3) {
+            if (traitsOf(game).runsOverlongCommandInParts) {
                 // The first 1023 characters run; the 1024th is dropped and the rest runs on its own.
                 length = LineBuffer - 1;
                 next = start + LineBuffer;
@@ -65,13 +79,14 @@ QStringList commandTexts(const QString &text, QuakeVersion game)
     return result;
 }
 
-bool isQuake1Single(QChar c)
+bool isPunctuationWord(QChar c)
 {
     return c == u'{' || c == u'}' || c == u'(' || c == u')' || c == u'\'' || c == u':';
 }
 
-QStringList words(const QString &command, QuakeVersion game)
+QStringList words(const QString &command, Game game)
 {
+    const ConsoleTraits &traits = traitsOf(game);
     QStringList result;
     const qsizetype n = command.size();
     qsizetype i = 0;
@@ -83,7 +98,7 @@ QStringList words(const QString &command, QuakeVersion game)
         const QChar c = command.at(i);
         if (c == u'/' && i + 1 < n && command.at(i + 1) == u'/')
             break; // a comment to the end of the command
-        if (game == QuakeVersion::Quake3 && c == u'/' && i + 1 < n && command.at(i + 1) == u'*') {
+        if (traits.commentsInsideWords && c == u'/' && i + 1 < n && command.at(i + 1) == u'*') {
             const qsizetype close = command.indexOf(QStringLiteral("*/"), i + 2);
             if (close < 0)
                 break;
@@ -97,21 +112,21 @@ QStringList words(const QString &command, QuakeVersion game)
                 word.append(command.at(i++));
             if (i < n)
                 ++i; // the closing quote
-            if (game == QuakeVersion::Quake2 && word.size() > Quake2WordLimit)
-                word.truncate(Quake2WordLimit);
+            if (traits.longestWord > 0 && word.size() > traits.longestWord)
+                word.truncate(traits.longestWord);
             result.append(word);
             continue;
         }
-        if (game == QuakeVersion::Quake1 && isQuake1Single(c)) {
+        if (traits.punctuationWords && isPunctuationWord(c)) {
             result.append(QString(c));
             ++i;
             continue;
         }
         while (i < n && !isGap(command.at(i))) {
             const QChar d = command.at(i);
-            if (game == QuakeVersion::Quake1 && isQuake1Single(d))
+            if (traits.punctuationWords && isPunctuationWord(d))
                 break;
-            if (game == QuakeVersion::Quake3) {
+            if (traits.commentsInsideWords) {
                 const QChar after = i + 1 < n ? command.at(i + 1) : QChar();
                 if (d == u'"' || (d == u'/' && (after == u'/' || after == u'*')))
                     break;
@@ -119,7 +134,7 @@ QStringList words(const QString &command, QuakeVersion game)
             word.append(d);
             ++i;
         }
-        if (game == QuakeVersion::Quake2 && word.size() >= Quake2WordLimit)
+        if (traits.longestWord > 0 && word.size() >= traits.longestWord)
             word.clear();
         result.append(word);
     }
@@ -131,41 +146,18 @@ bool quotesPair(const QString &command)
     return command.count(u'"') % 2 == 0;
 }
 
-const QSet<QString> &known(QuakeVersion game)
+const QSet<QString> &known(Game game)
 {
-    static const QSet<QString> quake1 = {
-        "bind",          "unbind",      "unbindall",    "alias",      "exec",       "echo",   "wait",
-        "say",           "say_team",    "kill",         "connect",    "disconnect", "record", "stop",
-        "quit",          "play",        "map",          "give",       "impulse",    "cmd",    "color",
-        "toggleconsole", "messagemode", "messagemode2", "centerview", "setinfo",    "skins",
-    };
-    static const QSet<QString> quake2 = {
-        "bind",       "unbind",     "unbindall", "bindlist", "alias",    "exec",        "echo",
-        "wait",       "set",        "cvarlist",  "say",      "say_team", "kill",        "connect",
-        "disconnect", "record",     "stop",      "quit",     "play",     "map",         "give",
-        "impulse",    "cmd",        "use",       "drop",     "inven",    "invuse",      "weapnext",
-        "weapprev",   "wave",       "score",     "help",     "putaway",  "snd_restart", "vid_restart",
-        "screenshot", "centerview", "setenv",
-    };
-    static const QSet<QString> quake3 = {
-        "bind",        "unbind",      "unbindall",    "exec",       "vstr",   "echo",         "wait",
-        "set",         "seta",        "sets",         "setu",       "toggle", "reset",        "say",
-        "say_team",    "kill",        "connect",      "disconnect", "record", "stoprecord",   "quit",
-        "play",        "map",         "give",         "cmd",        "weapon", "cvar_restart", "snd_restart",
-        "vid_restart", "screenshot",  "callvote",     "vote",       "team",   "follow",       "writeconfig",
-        "centerview",  "messagemode", "messagemode2",
-    };
+    static const PerGame<QSet<QString>> all = [] {
+        PerGame<QSet<QString>> result;
+        for (const GameProfile *profile : GameProfile::all()) {
+            for (const char *name : profile->console.modelCommands)
+                result[profile->game].insert(QString::fromLatin1(name));
+        }
+        return result;
+    }();
     static const QSet<QString> none;
-    switch (game) {
-    case QuakeVersion::Quake1:
-        return quake1;
-    case QuakeVersion::Quake2:
-        return quake2;
-    case QuakeVersion::Quake3:
-        return quake3;
-    default:
-        return none;
-    }
+    return isKnownGame(game) ? all[game] : none;
 }
 
 // The flag a set command gives its variable: seta archives it (the game saves it at quit), sets makes
@@ -188,7 +180,7 @@ QString joined(const QStringList &words, qsizetype from)
 
 } // namespace
 
-QList<QStringList> GameConsole::commands(const QString &text, QuakeVersion game)
+QList<QStringList> GameConsole::commands(const QString &text, Game game)
 {
     QList<QStringList> result;
     for (const QString &command : commandTexts(text, game)) {
@@ -196,7 +188,7 @@ QList<QStringList> GameConsole::commands(const QString &text, QuakeVersion game)
             result.append(QStringList{QStringLiteral("<overflow>")});
             continue;
         }
-        if (game == QuakeVersion::Quake2 && !quotesPair(command))
+        if (traitsOf(game).dropsUnpairedQuotes && !quotesPair(command))
             continue; // "Line has unmatched quote, discarded."
         const QStringList w = words(command, game);
         if (!w.isEmpty())
@@ -205,7 +197,7 @@ QList<QStringList> GameConsole::commands(const QString &text, QuakeVersion game)
     return result;
 }
 
-bool GameConsole::knowsCommand(const QString &name, QuakeVersion game)
+bool GameConsole::knowsCommand(const QString &name, Game game)
 {
     const QString lower = name.toLower();
     if (lower.size() > 1 && (lower.startsWith(u'+') || lower.startsWith(u'-')))
@@ -213,20 +205,21 @@ bool GameConsole::knowsCommand(const QString &name, QuakeVersion game)
     return known(game).contains(lower);
 }
 
-QStringList GameConsole::knownCommands(QuakeVersion game)
+QStringList GameConsole::knownCommands(Game game)
 {
     QStringList result(known(game).cbegin(), known(game).cend());
     result.sort();
     return result;
 }
 
-QList<QStringList> GameConsole::effects(const QString &text, QuakeVersion game)
+QList<QStringList> GameConsole::effects(const QString &text, Game game)
 {
+    const ConsoleTraits &traits = traitsOf(game);
     QList<QStringList> result;
     QSet<QString> aliases;
     // Quake III folds the letter case of variable names; Quake and Quake II do not.
-    const auto variable = [game](const QString &name) {
-        return game == QuakeVersion::Quake3 ? name.toLower() : name;
+    const auto variable = [&traits](const QString &name) {
+        return traits.foldsVariableCase ? name.toLower() : name;
     };
     for (const QStringList &w : commands(text, game)) {
         const QString name = w.front().toLower();
@@ -239,25 +232,25 @@ QList<QStringList> GameConsole::effects(const QString &text, QuakeVersion game)
             // A key the game does not know only gets its complaint.
             if (argc >= 3 && GameKeyNames::knows(w.at(1), game))
                 result.append({name, w.at(1).toLower(), joined(w, 2)});
-        } else if (name == QLatin1String("alias") && game != QuakeVersion::Quake3) {
+        } else if (name == QLatin1String("alias") && traits.hasAlias) {
             if (argc >= 2) {
                 aliases.insert(w.at(1).toLower());
                 result.append({name, w.at(1), joined(w, 2)});
             }
-        } else if (game == QuakeVersion::Quake3 &&
-                   (name == QLatin1String("set") || name == QLatin1String("seta") ||
-                    name == QLatin1String("sets") || name == QLatin1String("setu"))) {
-            // The value is every word after the name, joined; seta, sets and setu flag the variable.
-            if (argc >= 3)
+        } else if (isIn(traits.setCommands, name)) {
+            if (traits.setTakesOneValue) {
+                // set name value, with an optional flag u or s; any other count or flag only shows the
+                // usage.
+                if (argc == 3)
+                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2), QString()});
+                else if (argc == 4 && (w.at(3) == QLatin1String("u") || w.at(3) == QLatin1String("s")))
+                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2),
+                                   flagOf(QStringLiteral("set") + w.at(3))});
+            } else if (argc >= 3) {
+                // The value is every word after the name, joined; seta, sets and setu flag the variable.
                 result.append({QStringLiteral("set"), variable(w.at(1)), joined(w, 2), flagOf(name)});
-        } else if (game == QuakeVersion::Quake2 && name == QLatin1String("set")) {
-            // set name value, with an optional flag u or s; any other count or flag only shows the usage.
-            if (argc == 3)
-                result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2), QString()});
-            else if (argc == 4 && (w.at(3) == QLatin1String("u") || w.at(3) == QLatin1String("s")))
-                result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2),
-                               flagOf(QStringLiteral("set") + w.at(3))});
-        } else if (game == QuakeVersion::Quake1 && name == QLatin1String("set")) {
+            }
+        } else if (!traits.hasSet && name == QLatin1String("set")) {
             // id's Quake has no set; the QuakeWorld engines differ on more words than a name and a value
             // (mvdsv refuses them, DarkPlaces takes the first): the words count as they stand.
             result.append(QStringList{QStringLiteral("set command")} + w.mid(1));
@@ -273,23 +266,16 @@ QList<QStringList> GameConsole::effects(const QString &text, QuakeVersion game)
     return result;
 }
 
-int GameConsole::commandBufferSize(QuakeVersion game)
+int GameConsole::commandBufferSize(Game game)
 {
-    switch (game) {
-    case QuakeVersion::Quake1:
-    case QuakeVersion::Quake2:
-        return 8192;
-    case QuakeVersion::Quake3:
-        return 16384;
-    default:
-        return 0;
-    }
+    return traitsOf(game).commandBufferSize;
 }
 
-bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, QuakeVersion game)
+bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, Game game)
 {
-    const qsizetype size = commandBufferSize(game);
-    if (game == QuakeVersion::Quake3) {
+    const ConsoleTraits &traits = traitsOf(game);
+    const qsizetype size = traits.commandBufferSize;
+    if (traits.exec == ConsoleTraits::Exec::InsertsInFront) {
         // The file goes in front of the waiting text, with a line feed added.
         return fileBytes + 1 + pendingBytes <= size;
     }
@@ -298,9 +284,11 @@ bool GameConsole::execFits(qsizetype fileBytes, qsizetype pendingBytes, QuakeVer
     return fileBytes < size && fileBytes + pendingBytes <= size;
 }
 
-QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, QuakeVersion game,
+QList<QStringList> GameConsole::execute(const QString &fileName, const FileSource &files, Game game,
                                         const QString &pending)
 {
+    const ConsoleTraits &traits = traitsOf(game);
+    const bool insertsInFront = traits.exec == ConsoleTraits::Exec::InsertsInFront;
     QList<QStringList> result;
     QString buffer = QStringLiteral("exec ") + fileName + u'\n' + pending;
     int execs = 0;
@@ -308,7 +296,7 @@ QList<QStringList> GameConsole::execute(const QString &fileName, const FileSourc
         const qsizetype end = commandEnd(buffer, 0, buffer.size(), game);
         qsizetype length = end;
         qsizetype next = end + 1;
-        if (length >= LineBuffer - 1 && game == QuakeVersion::Quake3) {
+        if (length >= LineBuffer - 1 && traits.runsOverlongCommandInParts) {
             length = LineBuffer - 1;
             next = LineBuffer;
         }
@@ -323,7 +311,7 @@ QList<QStringList> GameConsole::execute(const QString &fileName, const FileSourc
             ++execs > 64)
             continue;
         QString name = words.at(1);
-        if (game == QuakeVersion::Quake3 && !name.contains(u'.'))
+        if (traits.execAddsExtension && !name.contains(u'.'))
             name += QStringLiteral(".cfg");
         const std::optional<QString> text = files(name);
         if (!text)
@@ -332,7 +320,7 @@ QList<QStringList> GameConsole::execute(const QString &fileName, const FileSourc
         if (const qsizetype nul = fileText.indexOf(QChar(0)); nul >= 0)
             fileText.truncate(nul);
         if (!execFits(fileText.size(), buffer.size(), game)) {
-            if (game != QuakeVersion::Quake3 && fileText.size() < commandBufferSize(game)) {
+            if (!insertsInFront && fileText.size() < traits.commandBufferSize) {
                 // The file went in, and the text that waited behind it did not fit back.
                 result.append(QStringList{QStringLiteral("<game ended>")});
                 return result;
@@ -340,7 +328,7 @@ QList<QStringList> GameConsole::execute(const QString &fileName, const FileSourc
             result.append(QStringList{QStringLiteral("<buffer overflow>"), name});
             continue;
         }
-        buffer.prepend(game == QuakeVersion::Quake3 ? fileText + u'\n' : fileText);
+        buffer.prepend(insertsInFront ? fileText + u'\n' : fileText);
     }
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuakeVersion.h"
+#include "app/Game.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +37,7 @@ class GameConsole
 public:
     // The commands the game runs from the text, in order, each as its words. A command that overflows
     // the game's line buffer is the single word "<overflow>".
-    static QList<QStringList> commands(const QString &text, QuakeVersion game);
+    static QList<QStringList> commands(const QString &text, Game game);
 
     // What each command of the text does, in a form two texts can be compared by: a variable set from
     // a bare name or with set is "set", the name, the value the game takes and the flag the command
@@ -46,21 +46,21 @@ public:
     // text (a key the game does not know binds nothing); an alias is "alias", its name and its text; any
     // other command is its name in lower case and its arguments joined by single spaces. Commands that change
     // nothing (a bare variable name, a usage message) are left out.
-    static QList<QStringList> effects(const QString &text, QuakeVersion game);
+    static QList<QStringList> effects(const QString &text, Game game);
 
     // Whether the model takes name for a command of the game. It knows the commands the tests use and
     // every "+name" and "-name"; anything else is taken for a variable.
-    static bool knowsCommand(const QString &name, QuakeVersion game);
-    static QStringList knownCommands(QuakeVersion game);
+    static bool knowsCommand(const QString &name, Game game);
+    static QStringList knownCommands(Game game);
 
     // The longest command every game runs whole: their line buffers hold 1024 characters with the NUL.
     static constexpr qsizetype LongestCommand = 1023;
 
     // The size of the game's command buffer in bytes, as id released the game; 0 for no game.
-    static int commandBufferSize(QuakeVersion game);
+    static int commandBufferSize(Game game);
     // Whether "exec" runs a file of fileBytes bytes while pendingBytes of text wait in the command buffer
     // behind the exec line, and the waiting text stays whole.
-    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, QuakeVersion game);
+    static bool execFits(qsizetype fileBytes, qsizetype pendingBytes, Game game);
 
     // Runs the file the way "exec fileName" does, with the text pending waiting behind it, and every
     // file it execs in turn; files gives the text of a file by name, or nothing when there is no such
@@ -68,6 +68,6 @@ public:
     // take is the command "<buffer overflow>" and the file's name; a game that ends on a full buffer
     // ends the list with "<game ended>". Files that exec each other without end stop after 64 execs.
     using FileSource = std::function<std::optional<QString>(const QString &fileName)>;
-    static QList<QStringList> execute(const QString &fileName, const FileSource &files, QuakeVersion game,
+    static QList<QStringList> execute(const QString &fileName, const FileSource &files, Game game,
                                       const QString &pending = QString());
 };

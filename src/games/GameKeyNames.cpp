@@ -1,6 +1,6 @@
-#include "formats/GameKeyNames.h"
+#include "games/GameKeyNames.h"
 
-#include "app/QuakeVersion.h"
+#include "games/GameProfile.h"
 
 #include <array>
 
@@ -84,10 +84,11 @@ QStringList quake3Names()
     return names;
 }
 
-const QStringList &namedKeys(QuakeVersion quakeVersion)
+const QStringList &namedKeys(KeyNameTable table)
 {
-    static const PerGame<QStringList> tables = {{quake1Names(), quake2Names(), quake3Names()}};
-    return tables[quakeVersion];
+    static const std::array<QStringList, KeyNameTableCount> tables = {
+        {quake1Names(), quake2Names(), quake3Names()}};
+    return tables.at(std::size_t(table));
 }
 
 // A key of a printable character other than the double quote, which no config line can hold unquoted
@@ -114,9 +115,9 @@ bool isHexName(QStringView name)
 
 } // namespace
 
-QString GameKeyNames::spelling(QStringView name, QuakeVersion quakeVersion)
+QString GameKeyNames::spelling(QStringView name, Game game)
 {
-    if (!isKnownGame(quakeVersion) || name.isEmpty())
+    if (!isKnownGame(game) || name.isEmpty())
         return {};
     if (name.size() == 1) {
         const QChar c = name[0];
@@ -128,25 +129,26 @@ QString GameKeyNames::spelling(QStringView name, QuakeVersion quakeVersion)
             return c.toLower();
         return {};
     }
-    for (const QString &known : namedKeys(quakeVersion)) {
+    const GameProfile &profile = GameProfile::of(game);
+    for (const QString &known : namedKeys(profile.keyNames)) {
         if (name.compare(known, Qt::CaseInsensitive) == 0)
             return known;
     }
-    if (quakeVersion == QuakeVersion::Quake3 && isHexName(name))
+    if (profile.hexKeyNames && isHexName(name))
         return name.toString().toLower();
     return {};
 }
 
-bool GameKeyNames::knows(QStringView name, QuakeVersion quakeVersion)
+bool GameKeyNames::knows(QStringView name, Game game)
 {
-    return !spelling(name, quakeVersion).isEmpty();
+    return !spelling(name, game).isEmpty();
 }
 
-QStringList GameKeyNames::names(QuakeVersion quakeVersion)
+QStringList GameKeyNames::names(Game game)
 {
-    if (!isKnownGame(quakeVersion))
+    if (!isKnownGame(game))
         return {};
-    QStringList names = namedKeys(quakeVersion);
+    QStringList names = namedKeys(GameProfile::of(game).keyNames);
     for (char16_t u = 33; u < 127; ++u) {
         const QChar c(u);
         if (isCharacterKey(c) && u != u';' && !c.isUpper())
@@ -155,11 +157,11 @@ QStringList GameKeyNames::names(QuakeVersion quakeVersion)
     return names;
 }
 
-bool GameKeyNames::isReserved(QStringView name, QuakeVersion quakeVersion)
+bool GameKeyNames::isReserved(QStringView name, Game game)
 {
-    const QString key = spelling(name, quakeVersion);
+    const QString key = spelling(name, game);
     if (key == QLatin1String("ESCAPE"))
         return true;
     const bool consoleKey = key == QLatin1String("`") || key == QLatin1String("~");
-    return consoleKey && (quakeVersion == QuakeVersion::Quake2 || quakeVersion == QuakeVersion::Quake3);
+    return consoleKey && GameProfile::of(game).consoleKeyReserved;
 }

@@ -1,0 +1,105 @@
+#include "games/GameCommands.h"
+
+#include "games/GameProfile.h"
+#include "games/GameVariables.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Longer names are no command of any game.
+constexpr qsizetype LongestName = 40;
+
+// The name in lower case into buffer; false when it can be no command (too long, not ASCII).
+bool lowered(QStringView name, char (&buffer)[LongestName], qsizetype &length)
+{
+    if (name.isEmpty() || name.size() > LongestName)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        if (u >= 0x80)
+            return false;
+        buffer[i] = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    length = name.size();
+    return true;
+}
+
+using Table = std::vector<std::string>;
+
+Table build(NameList commands, NameList held)
+{
+    Table table;
+    for (const char *name : commands) {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        table.push_back(lower);
+    }
+    for (const char *name : held) {
+        table.push_back(std::string("+") + name);
+        table.push_back(std::string("-") + name);
+    }
+    std::sort(table.begin(), table.end());
+    table.erase(std::unique(table.begin(), table.end()), table.end());
+    return table;
+}
+
+const PerGame<Table> &tables()
+{
+    static const PerGame<Table> all = [] {
+        PerGame<Table> result;
+        for (const GameProfile *profile : GameProfile::all())
+            result[profile->game] = build(profile->commands, profile->heldCommands);
+        return result;
+    }();
+    return all;
+}
+
+} // namespace
+
+bool GameCommands::isCommand(QStringView name, Game game)
+{
+    char buffer[LongestName];
+    qsizetype length = 0;
+    if (!isKnownGame(game) || !lowered(name, buffer, length))
+        return false;
+    const Table &table = tables()[game];
+    return std::binary_search(table.begin(), table.end(), std::string_view(buffer, std::size_t(length)));
+}
+
+bool GameCommands::isCommandOfAnyGame(QStringView name)
+{
+    for (const Game game : Games) {
+        if (isCommand(name, game))
+            return true;
+    }
+    return false;
+}
+
+SettingCommand GameCommands::keptSettingCommand(QStringView name, Game game)
+{
+    const ConsoleTraits &console = GameProfile::of(game).console;
+    if (console.hasSeta)
+        return SettingCommand::Seta;
+    if (console.hasSet)
+        return SettingCommand::Set;
+    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
+    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+    return GameVariables::isVariable(name, game) ? SettingCommand::Bare : SettingCommand::Set;
+}
+
+QStringList GameCommands::names(Game game)
+{
+    QStringList result;
+    if (!isKnownGame(game))
+        return result;
+    for (const std::string &name : tables()[game])
+        result.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    return result;
+}

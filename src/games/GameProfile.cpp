@@ -1,0 +1,80 @@
+#include "games/GameProfile.h"
+
+#include "games/GameProfileList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+// The games this program knows, in the order of their stored numbers.
+const std::array<const GameProfile *, GameCount> &profiles()
+{
+    static const std::array<const GameProfile *, GameCount> list = {
+        &GameProfiles::quake1(),
+        &GameProfiles::quake2(),
+        &GameProfiles::quake3(),
+    };
+    return list;
+}
+
+// A game of a number this program does not know: no name, no folder, no commands, no key names.
+const GameProfile &unknownProfile()
+{
+    static const GameProfile profile = {
+        .game = gameFromStoredNumber(-1),
+        .name = "",
+        .newSetupCaption = "",
+        .optionsCaption = "",
+        .folderCaption = "",
+        .picture = "",
+        .settingsKey = "",
+        .defaultFolder = "",
+        .setsTags = {},
+        .keyNames = KeyNameTable::Quake1,
+        .hexKeyNames = false,
+        .consoleKeyReserved = false,
+        .console = {},
+        .commands = {},
+        .heldCommands = {},
+        .variables = {},
+    };
+    return profile;
+}
+
+} // namespace
+
+const GameProfile &GameProfile::of(Game game)
+{
+    if (!isKnownGame(game))
+        return unknownProfile();
+    const GameProfile &profile = *profiles()[std::size_t(storedNumber(game))];
+    Q_ASSERT(profile.game == game);
+    return profile;
+}
+
+std::span<const GameProfile *const> GameProfile::all()
+{
+    return profiles();
+}
+
+QString GameProfile::displayName() const
+{
+    if (!isKnown())
+        return {};
+    return QCoreApplication::translate("GameName", name);
+}
+
+QString GameProfile::defaultGameFolder() const
+{
+    if (!isKnown())
+        return {};
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Games\\") + QLatin1String(defaultFolder);
+#else
+    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Games/") +
+                                    QLatin1String(defaultFolder));
+#endif
+}
