@@ -34,7 +34,7 @@ bool ConfigFileParts::canChain(const QString &fileName)
 
 ConfigItem ConfigFileParts::execItem(const QString &partName, const QString &execFolder)
 {
-    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), execFolder + partName,
+    return {ItemType::QuakeSetting, QStringLiteral("exec"), execFolder + partName,
             SettingForm::BareQuoted};
 }
 

@@ -104,12 +104,12 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, Game game)
         return names;
     std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
-        if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
+        if (buffer[i].type == ItemType::CommandAlias)
             aliases.push_back(i);
     }
     names.reserve(qsizetype(aliases.size()));
     for (const int i : aliases)
-        names.insert(lowerCase(buffer[i].item));
+        names.insert(lowerCase(buffer[i].name));
     return names;
 }
 
@@ -234,14 +234,14 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     // quotes and the line end.
     qsizetype estimate = header.size() + 2;
     for (int i = first; i <= last; ++i)
-        estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
+        estimate += buffer[i].name.size() + buffer[i].value.size() + 12;
     m_lines.reserve(estimate, std::size_t(std::max(last - first + 3, 0)));
     if (last >= 0)
         m_lines.append(header);
     const GameLine writer(game, [&] { return aliasNames(buffer, count, game); });
     for (int i = first; i <= last; ++i) {
         const ConfigItem &item = buffer[i];
-        char *out = m_lines.room(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom + 2);
+        char *out = m_lines.room(item.name.size() + item.value.size() + GameLine::PlainLineRoom + 2);
         if (const auto plain = writer.encodePlainLine(item, out)) {
             // A plain line runs its one command; only its length can keep it out of a game file.
             if (!gameFile || plain->length <= GameConsole::LongestCommand)
@@ -255,7 +255,7 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     // A setup file is read back by the program: each item must come back as it went.
     if (!gameFile) {
         for (int i = first; i <= last; ++i) {
-            if (!hasItemType(buffer[i].typeName, ItemType::Comment) && !readsBackAsName(buffer[i].item))
+            if (buffer[i].type != ItemType::Comment && !readsBackAsName(buffer[i].name))
                 m_unreadableNames.push_back(std::size_t(i - first + 1));
         }
     }

@@ -164,7 +164,7 @@ void TestConfigReader::results()
     QStringList lines;
     for (const ConfigItem &item : result.itemsByLine) {
         lines.append(item.isEmpty() ? QStringLiteral("-")
-                                    : item.typeName + u'|' + item.item + u'|' + item.configuration);
+                                    : itemTypeName(item.type) + u'|' + item.name + u'|' + item.value);
     }
     QCOMPARE(lines, items);
     // Reading changes nothing in the program: the command applies the result.
@@ -372,12 +372,12 @@ void TestConfigReader::lineRules()
 
     QCOMPARE(result.itemsByLine.size(), 2);
     const ConfigItem &entry = result.itemsByLine[0];
-    QCOMPARE(entry.typeName, type);
-    QCOMPARE(entry.item, item);
-    QCOMPARE(entry.configuration, configuration);
+    QCOMPARE(itemTypeName(entry.type), type);
+    QCOMPARE(entry.name, item);
+    QCOMPARE(entry.value, configuration);
     // The next line is read as its own item, whatever this one was.
     QCOMPARE(result.itemsByLine[1],
-             (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
+             (ConfigItem{ItemType::KeyBinding, QStringLiteral("z"), QStringLiteral("zz")}));
 }
 
 void TestConfigReader::severalCommandsOnALine_data()
@@ -443,7 +443,7 @@ void TestConfigReader::severalCommandsOnALine()
     QStringList found;
     for (const ConfigItem &item : result.itemsByLine) {
         if (!item.isEmpty())
-            found.append(item.typeName + u'|' + item.item + u'|' + item.configuration);
+            found.append(itemTypeName(item.type) + u'|' + item.name + u'|' + item.value);
     }
     QCOMPARE(found, items + QStringList{QStringLiteral("Key binding|z|zz")});
 
@@ -486,7 +486,7 @@ void TestConfigReader::lineEnds()
         if (configurations[i] == QLatin1String("-"))
             QVERIFY2(entry.isEmpty(), qPrintable(QString::number(i)));
         else
-            QCOMPARE(entry.configuration, configurations[i]);
+            QCOMPARE(entry.value, configurations[i]);
     }
 }
 
@@ -502,7 +502,7 @@ void TestConfigReader::codePageBytes()
     writeBytes(file, bytes);
     Result result;
     readQuietly(file, result);
-    const QString text = result.itemsByLine.value(0).configuration;
+    const QString text = result.itemsByLine.value(0).value;
     QCOMPARE(text.size(), 253);
     QCOMPARE(text, Cp1252::decode(bytes.mid(2)));
     QCOMPARE(text.at(0x80 - 3), QChar(0x20AC)); // the euro sign
@@ -600,9 +600,9 @@ void TestConfigReader::itemWithoutSecondWord()
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("Kelvantrix caused error number 5: Invalid procedure call or argument")));
     QCOMPARE(result.itemsByLine.size(), 2);
-    QCOMPARE(result.itemsByLine[1].typeName, type);
-    QCOMPARE(result.itemsByLine[1].item, QString());
-    QCOMPARE(result.itemsByLine[1].configuration, configuration);
+    QCOMPARE(itemTypeName(result.itemsByLine[1].type), type);
+    QCOMPARE(result.itemsByLine[1].name, QString());
+    QCOMPARE(result.itemsByLine[1].value, configuration);
 
     // Abort ends the read; what was read up to there stays in the result.
     TestContext aborted;
@@ -610,8 +610,8 @@ void TestConfigReader::itemWithoutSecondWord()
     const Result abortedResult = read(aborted, file, Mode::QuakeConfig);
     QVERIFY(abortedResult.aborted);
     QCOMPARE(abortedResult.itemsByLine.size(), 2);
-    QCOMPARE(abortedResult.itemsByLine[0].item, QStringLiteral("sensitivity"));
-    QCOMPARE(abortedResult.itemsByLine[1].typeName, type);
+    QCOMPARE(abortedResult.itemsByLine[0].name, QStringLiteral("sensitivity"));
+    QCOMPARE(itemTypeName(abortedResult.itemsByLine[1].type), type);
 }
 
 void TestConfigReader::setupHeader_data()
@@ -662,9 +662,9 @@ void TestConfigReader::setupHeader()
     // The header line gives no item; items follow in file order with their holes.
     QCOMPARE(result.itemsByLine.size(), 4);
     QVERIFY(result.itemsByLine[0].isEmpty());
-    QCOMPARE(result.itemsByLine[1].configuration, QStringLiteral("say HI"));
+    QCOMPARE(result.itemsByLine[1].value, QStringLiteral("say HI"));
     QVERIFY(result.itemsByLine[2].isEmpty());
-    QCOMPARE(result.itemsByLine[3].configuration, QStringLiteral("a note"));
+    QCOMPARE(result.itemsByLine[3].value, QStringLiteral("a note"));
 
     // Applied, the header replaces the folders and sets the version and the game folders.
     ProgramState state;
@@ -787,7 +787,7 @@ void TestConfigReader::versionNotANumber()
     QVERIFY(!result.header->game);
     QCOMPARE(result.header->gameFolders[Game::Quake1], std::optional<QString>(QStringLiteral("q1")));
     QCOMPARE(result.header->gameFolders[Game::Quake3], std::optional<QString>(QStringLiteral("q3")));
-    QCOMPARE(result.itemsByLine.value(1).item, QStringLiteral("a"));
+    QCOMPARE(result.itemsByLine.value(1).name, QStringLiteral("a"));
     ProgramState state;
     state.game = Game::Quake3;
     MemoryFolderList configFolders;
@@ -888,7 +888,7 @@ void TestConfigReader::tooManyLines()
     }
     QCOMPARE(read.itemsByLine.size(), linesRead);
     if (result) {
-        QCOMPARE(read.itemsByLine[32767].item, QStringLiteral("k32767"));
+        QCOMPARE(read.itemsByLine[32767].name, QStringLiteral("k32767"));
         // Saving what was read over the file would lose what was left out.
         QCOMPARE(read.cutShort, !answers.isEmpty());
     }
@@ -897,7 +897,7 @@ void TestConfigReader::tooManyLines()
     ItemTransfer::toLineLayout(read.itemsByLine, t.context.buffer);
     QCOMPARE(t.context.buffer.itemCount(), linesRead);
     if (result)
-        QCOMPARE(t.context.buffer[ItemBuffer::LastPosition].item, QStringLiteral("k32767"));
+        QCOMPARE(t.context.buffer[ItemBuffer::LastPosition].name, QStringLiteral("k32767"));
 }
 
 void TestConfigReader::lineTooLong()
@@ -916,9 +916,9 @@ void TestConfigReader::lineTooLong()
         QStringLiteral("error number 1002: A line is longer than 32767 characters")));
     // The long line is skipped, still counted, and the next line reads as its own.
     QCOMPARE(result.itemsByLine.size(), 3);
-    QCOMPARE(result.itemsByLine[0].configuration.size(), 32765);
+    QCOMPARE(result.itemsByLine[0].value.size(), 32765);
     QVERIFY(result.itemsByLine[1].isEmpty());
-    QCOMPARE(result.itemsByLine[2].item, QStringLiteral("a"));
+    QCOMPARE(result.itemsByLine[2].name, QStringLiteral("a"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigReader)

@@ -142,7 +142,7 @@ QList<ConfigItem> manyRows()
 {
     QList<ConfigItem> rows;
     for (int i = 0; i < 1000; ++i)
-        rows.append({QStringLiteral("Key binding"), QStringLiteral("F%1").arg(i),
+        rows.append({ItemType::KeyBinding, QStringLiteral("F%1").arg(i),
                      QStringLiteral("say row %1").arg(i)});
     return rows;
 }
@@ -360,7 +360,7 @@ void TestFileFailures::writeFailures()
         [&] {
             TestContext t;
             t.interaction.answer(MessageAnswer::Abort);
-            t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+            t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
             t.context.buffer.setItemCount(1);
             const bool written = bool(ConfigFileWriter::write(t.interaction, t.context.buffer, file,
                                                          QStringLiteral("//head"), Game::Quake3));

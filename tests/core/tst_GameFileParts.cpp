@@ -42,7 +42,7 @@ private:
     // tag tells one setup from another.
     static void fill(ItemBuffer &buffer, int count, Game game, const QString &tag = QString())
     {
-        const QString setting = itemTypeName(ItemType::QuakeSetting);
+        const ItemType setting = ItemType::QuakeSetting;
         for (int i = 1; i <= count; ++i) {
             const QString n = QString::number(i).rightJustified(4, u'0') + tag;
             switch (i % 3) {
@@ -50,13 +50,13 @@ private:
                 buffer[i] = {setting, QStringLiteral("my_var_") + n, QStringLiteral("value ") + n};
                 break;
             case 1:
-                buffer[i] = {itemTypeName(ItemType::KeyBinding), QStringLiteral("MOUSE1"),
+                buffer[i] = {ItemType::KeyBinding, QStringLiteral("MOUSE1"),
                              QStringLiteral("say line ") + n};
                 break;
             default:
                 buffer[i] = game == Game::Quake3
                                 ? ConfigItem{setting, QString(), QStringLiteral("+attack;echo_") + n}
-                                : ConfigItem{itemTypeName(ItemType::CommandAlias), QStringLiteral("a") + n,
+                                : ConfigItem{ItemType::CommandAlias, QStringLiteral("a") + n,
                                              QStringLiteral("echo ") + n};
                 break;
             }

@@ -286,7 +286,7 @@ void TestSetupRoundTrip::unreadableSaveRefused_data()
     QTest::newRow("header of many long folders") << 1000 << makeItem("Comment", "", "x") << 1;
     // The line read fine at 32,767 characters; its quotes make it 32,769.
     QTest::newRow("quotes make the line too long")
-        << 0 << ConfigItem{QStringLiteral("Quake setting"), QStringLiteral("a"), QString(32761, u'x')} << 2;
+        << 0 << ConfigItem{ItemType::QuakeSetting, QStringLiteral("a"), QString(32761, u'x')} << 2;
 }
 
 void TestSetupRoundTrip::unreadableSaveRefused()

@@ -24,8 +24,8 @@ void MemoryConfigItemList::sort()
 {
     if (m_sortColumn == 0)
         return;
-    const auto text = [this](const ConfigItem &i) -> const QString & {
-        return m_sortColumn == 1 ? i.typeName : m_sortColumn == 2 ? i.item : i.configuration;
+    const auto text = [this](const ConfigItem &i) {
+        return m_sortColumn == 1 ? itemTypeName(i.type) : m_sortColumn == 2 ? i.name : i.value;
     };
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [&](const ConfigItem &a, const ConfigItem &b) { return text(a) < text(b); });

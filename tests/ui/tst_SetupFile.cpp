@@ -244,8 +244,8 @@ void TestSetupFile::sortedListSavesInSortedOrder()
     m_interaction.answerFile(file);
     CommandRunner::run(*m_window, "cmdOpenSetup");
     QVERIFY(itemList()->isSorted());
-    QCOMPARE(itemList()->row(1).item, QStringLiteral("m"));
-    QCOMPARE(itemList()->row(2).item, QStringLiteral("z"));
+    QCOMPARE(itemList()->row(1).name, QStringLiteral("m"));
+    QCOMPARE(itemList()->row(2).name, QStringLiteral("z"));
 }
 
 void TestSetupFile::openQuakeConfigResets()
