@@ -714,7 +714,7 @@ void TestConfigReader::folderCountWrong()
     QCOMPARE(result.header->configFolders, folders);
     if (answer == MessageAnswer::Ignore) {
         QCOMPARE(result.itemsByLine.size(), 2);
-        QCOMPARE(result.itemsByLine[1].configuration, QStringLiteral("say HI"));
+        QCOMPARE(result.itemsByLine[1].value, QStringLiteral("say HI"));
     }
 }
 

@@ -152,7 +152,7 @@ QList<ConfigItem> taggedRows(int count, const QString &tag)
 {
     QList<ConfigItem> rows;
     for (int i = 0; i < count; ++i)
-        rows.append({QStringLiteral("Quake setting"), QStringLiteral("my_var_%1").arg(i),
+        rows.append({ItemType::QuakeSetting, QStringLiteral("my_var_%1").arg(i),
                      QStringLiteral("%1 row %2").arg(tag).arg(i)});
     return rows;
 }
