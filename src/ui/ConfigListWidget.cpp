@@ -323,11 +323,11 @@ QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 
 void ConfigListWidget::fillRow(QTreeWidgetItem *row, const ConfigItem &item)
 {
-    // The row shows the type in the user's language and keeps the type name itself beside it.
-    row->setText(0, itemTypeDisplayName(item.typeName));
-    row->setText(1, item.item);
-    setConfiguration(row, item.configuration);
-    row->setData(0, TypeNameRole, item.typeName);
+    // The row shows the type in the user's language and keeps the type itself beside it.
+    row->setText(0, itemTypeDisplayName(item.type));
+    row->setText(1, item.name);
+    setConfiguration(row, item.value);
+    row->setData(0, TypeRole, storedNumber(item.type));
     row->setData(0, SettingFormRole,
                  item.form != SettingForm::Game ? QVariant(item.form.stored()) : QVariant());
 }
@@ -355,19 +355,26 @@ int ConfigListWidget::sortColumn() const
     return isSortingEnabled() ? header()->sortIndicatorSection() + 1 : 0;
 }
 
-bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, const QString &text)
+bool ConfigListWidget::setCellType(const QPersistentModelIndex &row, ItemType type)
 {
     QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
     if (!item)
         return false;
-    if (column == 1) {
-        item->setData(0, TypeNameRole, text);
-        item->setText(0, itemTypeDisplayName(text));
-    } else if (column == 3) {
+    item->setData(0, TypeRole, storedNumber(type));
+    item->setText(0, itemTypeDisplayName(type));
+    return true;
+}
+
+bool ConfigListWidget::setCell(const QPersistentModelIndex &row, int column, const QString &text)
+{
+    Q_ASSERT(column == 2 || column == 3);
+    QTreeWidgetItem *item = row.isValid() ? itemFromIndex(row) : nullptr;
+    if (!item)
+        return false;
+    if (column == 3)
         setConfiguration(item, text);
-    } else {
+    else
         item->setText(column - 1, text);
-    }
     return true;
 }
 
@@ -404,7 +411,7 @@ ConfigItem ConfigListWidget::row(int r) const
 ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
 {
     const QVariant kept = row->data(2, ConfigurationRole);
-    return {row->data(0, TypeNameRole).toString(), row->text(1),
+    return {itemTypeFromStoredNumber(row->data(0, TypeRole).toInt()).value_or(ItemType::None), row->text(1),
             kept.isValid() ? kept.toString() : row->text(2),
             SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }

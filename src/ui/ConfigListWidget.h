@@ -30,8 +30,8 @@ public:
     void setSortingOff() override;
     bool isSorted() const override;
 
-    // Where a row keeps its type name; column 1 shows it in the user's language.
-    static constexpr int TypeNameRole = Qt::UserRole;
+    // Where a row keeps its type (as its stored number); column 1 shows its name in the user's language.
+    static constexpr int TypeRole = Qt::UserRole;
     // Where a row keeps the form of a Quake setting's line; editing the row's texts keeps it.
     static constexpr int SettingFormRole = Qt::UserRole + 1;
     // Where a row keeps its configuration when column 3 shows it otherwise: a value with a note after
@@ -44,8 +44,10 @@ public:
     static void fillRow(QTreeWidgetItem *row, const ConfigItem &item);
     // Puts the configuration into column 3 of the row, shown as the value and its note.
     static void setConfiguration(QTreeWidgetItem *row, const QString &configuration);
-    // Writes column 1, 2 or 3 (as row() reads them) of the row the index stands for, wherever it is now;
-    // false when that row is gone. While the list is sorted the row may move; the index follows it.
+    // Writes the type (column 1), or the text of column 2 or 3 (as row() reads them), of the row the index
+    // stands for, wherever it is now; false when that row is gone. While the list is sorted the row may
+    // move; the index follows it.
+    bool setCellType(const QPersistentModelIndex &row, ItemType type);
     bool setCell(const QPersistentModelIndex &row, int column, const QString &text);
     // Writes the form of the setting the row holds (Game for none), as setCell() writes a column.
     bool setSettingForm(const QPersistentModelIndex &row, SettingForm form);

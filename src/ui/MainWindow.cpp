@@ -85,6 +85,14 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The lists and their models outlive this part of the window (QWidget deletes them later): none of
+    // their signals may reach it any more, nor may the application's events.
+    qApp->removeEventFilter(this);
+    m_availabilityTimer.stop();
+    for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
+        list->model()->disconnect(this);
+        list->disconnect(this);
+    }
     // Its stack says it is emptied as it goes, while this window is half gone.
     delete m_history;
     m_history = nullptr;
@@ -168,6 +176,11 @@ bool MainWindow::maySetupBeReplaced()
     default:
         return false;
     }
+}
+
+bool MainWindow::givenFileExists(const QString &path)
+{
+    return SetupFile::givenFileExists(*m_context.interaction, path);
 }
 
 bool MainWindow::openSetup(const QString &path)

@@ -65,6 +65,8 @@ public:
     bool maySetupBeReplaced();
     // Open: asks about unsaved changes, then asks for a setup file, or opens the one given (dropped,
     // named on the command line). Returns whether a setup was opened.
+    // Whether a file named from outside the program is there to be read; when it is not, one box says so.
+    bool givenFileExists(const QString &path);
     bool openSetup(const QString &path = QString());
     // Open of a setup the empty list offers; one that is gone leaves the list with a box that names it.
     void openRecentSetup(const QString &path);

@@ -143,7 +143,7 @@ QList<int> SetupHistory::movedOrder(const QList<ConfigItem> &rows, int first, in
     // Each wanted row of the stretch is the first row of the list's stretch that holds the same item and
     // is not taken yet; when one is missing, the stretch is no reordering of the rows there.
     const auto key = [](const ConfigItem &item) {
-        return QStringList{item.typeName, item.item, item.configuration,
+        return QStringList{itemTypeName(item.type), item.name, item.value,
                            QString::number(int(item.form.command)), QString::number(int(item.form.apart))}
             .join(QChar(0x1f));
     };

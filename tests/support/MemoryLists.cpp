@@ -29,8 +29,8 @@ qsizetype MemoryConfigItemList::sort(qsizetype follow)
 {
     if (m_sortColumn == 0)
         return follow;
-    const auto text = [this](const ConfigItem &i) -> const QString & {
-        return m_sortColumn == 1 ? i.typeName : m_sortColumn == 2 ? i.item : i.configuration;
+    const auto text = [this](const ConfigItem &i) {
+        return m_sortColumn == 1 ? itemTypeName(i.type) : m_sortColumn == 2 ? i.name : i.value;
     };
     QList<qsizetype> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);

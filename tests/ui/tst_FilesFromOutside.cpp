@@ -132,7 +132,8 @@ private Q_SLOTS:
     void droppedSetupAndConfigs();
     void givenSetupOpensOnceTheSplashHasGone();
     void givenConfigStartsImport();
-    void givenMissingFileTellsAsOpenDoes();
+    void givenMissingFileIsOneMessage_data();
+    void givenMissingFileIsOneMessage();
     void recentSetupsAcrossARestart();
     void missingRecentSetupDropsOut();
     void exportSaysExport();
@@ -293,24 +294,40 @@ void TestFilesFromOutside::givenConfigStartsImport()
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Modal);
 }
 
-void TestFilesFromOutside::givenMissingFileTellsAsOpenDoes()
+void TestFilesFromOutside::givenMissingFileIsOneMessage_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("setup") << "gone.kx" << false << "There is no file %1: nothing was opened.";
+    QTest::newRow("config") << "gone.cfg" << true << "There is no file %1: nothing was opened.";
+    QTest::newRow("a folder") << "folder.kx" << false << "%1 is a folder, not a file: nothing was opened.";
+}
+
+void TestFilesFromOutside::givenMissingFileIsOneMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, import);
+    QFETCH(QString, text);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("folder.kx"))));
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     m_window->markSaved();
-    const QString missing = path(QStringLiteral("gone.kx"));
-    m_interaction.answer(MessageAnswer::Abort);
+    const QString missing = QDir::toNativeSeparators(path(name));
+    m_interaction.answer(MessageAnswer::Ok);
     CommandLine::Result commandLine;
     commandLine.file = missing;
-    commandLine.fileKind = CommandLine::FileKind::Setup;
+    commandLine.fileKind = import ? CommandLine::FileKind::QuakeConfig : CommandLine::FileKind::Setup;
     ApplicationStartup::openGivenFile(*m_window, nullptr, commandLine);
     QTRY_COMPARE(m_interaction.asked().size(), 1);
-    // The reader's own box, as when the file is chosen in Open's dialog and then vanishes.
+    // One box that says so, not the reader's Abort, Retry and Ignore; the setup open stays as it was.
+    QTest::qWait(50);
+    QCOMPARE(m_interaction.asked().size(), 1);
     const ScriptedUserInteraction::Asked &box = m_interaction.asked().front();
-    QCOMPARE(box.buttons, MessageButtons::AbortRetryIgnore);
-    QVERIFY2(box.text.contains(QDir::toNativeSeparators(missing)), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("File not found")), qPrintable(box.text));
-    // Then Open's reset to an empty setup, and no recent setup that is not there.
-    QCOMPARE(m_window->itemList()->rowCount(), 0);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(box.icon, MessageIcon::Error);
+    QCOMPARE(box.text, text.arg(missing));
+    QCOMPARE(m_window->itemList()->rowCount(), 1);
+    QVERIFY(!m_window->hasUnsavedChanges());
     QCOMPARE(RecentSetups::list(), QStringList());
 }
 

@@ -371,12 +371,12 @@ void TestItemEditor::loadRow()
     QFETCH(QString, comment);
     load({makeItem("Comment", "above", ""), row}, 2);
     // Every panel holds the row's two texts, whatever its type.
-    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.item);
-    QCOMPARE(edit("txtBind")->text(), row.configuration);
-    QCOMPARE(settingField()->currentText(), row.item);
-    QCOMPARE(edit("txtConfig")->text(), row.configuration);
-    QCOMPARE(edit("txtAlias")->text(), row.item);
-    QCOMPARE(edit("txtCommand")->text(), row.configuration);
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.name);
+    QCOMPARE(edit("txtBind")->text(), row.value);
+    QCOMPARE(settingField()->currentText(), row.name);
+    QCOMPARE(edit("txtConfig")->text(), row.value);
+    QCOMPARE(edit("txtAlias")->text(), row.name);
+    QCOMPARE(edit("txtCommand")->text(), row.value);
     QCOMPARE(edit("txtComment")->text(), comment);
     QVERIFY(typeOption(type)->isChecked());
     QCOMPARE(storedNumber(m_editor->itemType()), type);
@@ -481,10 +481,10 @@ void TestItemEditor::editingKeepsSettingForm()
     click("cmdApply");
     const QList<ConfigItem> now = rows();
     const auto edited = std::find_if(now.cbegin(), now.cend(), [](const ConfigItem &item) {
-        return item.item == QLatin1String("floodprot");
+        return item.name == QLatin1String("floodprot");
     });
     QVERIFY(edited != now.cend());
-    QCOMPARE(edited->configuration, QStringLiteral("8 8 20"));
+    QCOMPARE(edited->value, QStringLiteral("8 8 20"));
     QCOMPARE(edited->form, SettingForm::Bare);
 }
 
@@ -1026,7 +1026,7 @@ void TestItemEditor::typedKeyNames()
     else
         click("cmdOK");
     QVERIFY(!m_editor->isVisible());
-    QCOMPARE(m_list->row(1), (ConfigItem{QStringLiteral("Key binding"), written, QStringLiteral("+jump")}));
+    QCOMPARE(m_list->row(1), (ConfigItem{ItemType::KeyBinding, written, QStringLiteral("+jump")}));
     QCOMPARE(key->text(), written);
 }
 
@@ -1253,7 +1253,7 @@ void TestItemEditor::overlongLineRefused()
     QVERIFY(!warning->isVisible());
     click("cmdOK");
     QVERIFY(!m_editor->isVisible());
-    QCOMPARE(rows().at(1).configuration.size() + rows().at(1).item.size(), 900);
+    QCOMPARE(rows().at(1).value.size() + rows().at(1).name.size(), 900);
 }
 
 QTEST_MAIN(TestItemEditor)

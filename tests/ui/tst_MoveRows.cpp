@@ -38,7 +38,7 @@ private:
     {
         QString keys;
         for (const ConfigItem &row : allRows(*list()))
-            keys += row.item;
+            keys += row.name;
         return keys;
     }
     // A key goes down and comes up in the item list; returns the commands it started.

@@ -369,7 +369,7 @@ void TestUndo::eachSortIsAStep()
     const auto items = [this] {
         QStringList names;
         for (const ConfigItem &row : allRows(*list()))
-            names.append(row.item);
+            names.append(row.name);
         return names;
     };
     const QStringList unsorted = items();
