@@ -299,7 +299,7 @@ int main(int argc, char *argv[])
     int edits = 0;
     const auto editRow = [&] {
         ConfigItem item = rows.at(16000);
-        item.configuration = QString::number(++edits);
+        item.value = QString::number(++edits);
         list.setRowItem(16001, item);
     };
     const double bareEdit = best(editRow);

@@ -140,6 +140,14 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
+    </message>
+    <message>
+        <source>Selects the finding&apos;s row in the list, to move or change it there; nothing is written</source>
+        <translation>Wählt die Zeile des Befunds in der Liste, um sie dort zu verschieben oder zu ändern; nichts wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -188,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigFileWriter</name>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>error %1: %2, line %3</source>
+        <translation>Fehler %1: %2, Zeile %3</translation>
+    </message>
+</context>
+<context>
     <name>ConfigListWidget</name>
     <message>
         <source>Type</source>
@@ -219,6 +238,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Sort list</source>
         <translation>Liste sortieren</translation>
     </message>
+    <message>
+        <source>Move items</source>
+        <translation>Einträge verschieben</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -231,8 +254,12 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Vor dem Schreiben von %1 hat Kelvantrix die Einträge mit %2 abgeglichen:</translation>
     </message>
     <message>
-        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
-        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
+        <source>%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing.</source>
+        <translation>%1 ist eine Verknüpfung zu %2: Kelvantrix lässt sie, wie sie ist, und schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -312,6 +339,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>A name to write holds a space, a tab, a line break or a quote at its start or end, and would be read back as another name</source>
         <translation>Ein zu schreibender Name enthält ein Leerzeichen, einen Tabulator, einen Zeilenumbruch oder ein Anführungszeichen am Anfang oder Ende und würde als ein anderer Name zurückgelesen</translation>
     </message>
+    <message>
+        <source>The number of configuration folders does not match the folders listed</source>
+        <translation>Die Zahl der Konfigurationsordner passt nicht zu den aufgeführten Ordnern</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -337,6 +368,29 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Write anyway when the file goes straight into a mod folder; otherwise export into a mod folder below %1.</source>
         <translation>Schreiben Sie trotzdem, wenn die Datei direkt in einen Mod-Ordner kommt; sonst exportieren Sie in einen Mod-Ordner unter %1.</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder takes no new file, and the older copy was to be kept</source>
+        <translation>der Ordner nimmt keine neue Datei an, und die ältere Sicherung sollte bleiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder %1 takes no new file, and the setup needs %2 and %n more file(s) there: nothing is written into it.</source>
+        <translation>
+            <numerusform>Der Ordner %1 nimmt keine neue Datei an, und das Setup braucht dort %2 und %n weitere Datei: Es wird nichts hineingeschrieben.</numerusform>
+            <numerusform>Der Ordner %1 nimmt keine neue Datei an, und das Setup braucht dort %2 und %n weitere Dateien: Es wird nichts hineingeschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kelvantrix did not write it, and it could not be kept as %1: %2</source>
+        <translation>Kelvantrix hat sie nicht geschrieben, und sie konnte nicht als %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>there are too many older copies</source>
+        <translation>es gibt zu viele ältere Sicherungen</translation>
     </message>
 </context>
 <context>
@@ -372,12 +426,12 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Der Ordner erlaubt kein sicheres Speichern von %1. Die Datei selbst überschreiben? Schlägt das Schreiben fehl, kann die Datei verloren gehen.</translation>
     </message>
     <message>
-        <source>The file could not be restored: it may be damaged.</source>
-        <translation>Die Datei konnte nicht wiederhergestellt werden: Sie ist möglicherweise beschädigt.</translation>
-    </message>
-    <message>
         <source>The file was restored as it was before.</source>
         <translation>Die Datei wurde so wiederhergestellt, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>The file could not be restored (error %1: %2): it may be damaged.</source>
+        <translation>Die Datei konnte nicht wiederhergestellt werden (Fehler %1: %2): Sie ist möglicherweise beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1624,42 @@ Fehler %1: %2</translation>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Change options</source>
+        <translation>Optionen ändern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row up</source>
+        <translation>Die gewählten Einträge eine Zeile nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row down</source>
+        <translation>Die gewählten Einträge eine Zeile nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Move to top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the top of the list</source>
+        <translation>Die gewählten Einträge an den Anfang der Liste schieben</translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the bottom of the list</source>
+        <translation>Die gewählten Einträge an das Ende der Liste schieben</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1738,6 +1828,10 @@ Fehler %1: %2</translation>
     <message>
         <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
         <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -1933,6 +2027,22 @@ Fehler %2: %3</translation>
         <source>The setup %1 is no longer there. It has been taken off the list of recent setups.</source>
         <translation>Das Setup %1 ist nicht mehr da. Es wurde aus der Liste der letzten Setups genommen.</translation>
     </message>
+    <message>
+        <source>The setup is not saved.</source>
+        <translation>Das Setup ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was opened.</source>
+        <translation>%1 ist ein Ordner, keine Datei: Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is no file %1: nothing was opened.</source>
+        <translation>Es gibt keine Datei %1: Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>This setup is for game number %1, which this version of Kelvantrix does not know. The setup keeps it, but Update and Export write no game files for it.</source>
+        <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt. Das Setup behält sie, aber Aktualisieren und Exportieren schreiben keine Spieldateien dafür.</translation>
+    </message>
 </context>
 <context>
     <name>StepRunner</name>
@@ -1981,12 +2091,66 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Möchten Sie die Konfigurationsdatei(en) wirklich aktualisieren?</translation>
     </message>
     <message>
-        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
-        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
-    </message>
-    <message>
         <source>Before writing autoexec.cfg, Kelvantrix checked the setup against %1:</source>
         <translation>Vor dem Schreiben von autoexec.cfg hat Kelvantrix das Setup mit %1 abgeglichen:</translation>
+    </message>
+    <message>
+        <source>Kelvantrix writes:</source>
+        <translation>Kelvantrix schreibt:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not every configuration folder was updated:</source>
+        <translation>Nicht jeder Konfigurationsordner wurde aktualisiert:</translation>
+    </message>
+    <message>
+        <source>This setup is for game number %1, which this version of Kelvantrix does not know: it writes no game files for it.</source>
+        <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt: Sie schreibt keine Spieldateien dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTarget</name>
+    <message>
+        <source>The configuration folder &quot;%1&quot; lies below the game folder, and the setup&apos;s game has no game folder: nothing is written for it. Set the game folder in the options, or enter the folder as a full path.</source>
+        <translation>Der Konfigurationsordner „%1“ liegt unter dem Spielordner, und für das Spiel des Setups ist kein Spielordner eingestellt: Für ihn wird nichts geschrieben. Stellen Sie den Spielordner in den Optionen ein, oder geben Sie den Ordner als vollen Pfad an.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing into that folder.</source>
+        <translation>%1 ist eine Verknüpfung zu %2: Kelvantrix lässt sie, wie sie ist, und schreibt nichts in diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Write anyway writes the other folders; this one is left as it is.</source>
+        <translation>Trotzdem schreiben schreibt die anderen Ordner; dieser bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the game folder %2.</source>
+        <translation>%1 liegt außerhalb des Spielordners %2.</translation>
+    </message>
+    <message>
+        <source>Write anyway writes it there; Cancel writes nothing, and the folder can be changed in the list.</source>
+        <translation>Trotzdem schreiben schreibt sie dorthin; Abbrechen schreibt nichts, und der Ordner lässt sich in der Liste ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 was written without the lines that could not be written.</source>
+        <translation>%1 wurde ohne die Zeilen geschrieben, die sich nicht schreiben ließen.</translation>
+    </message>
+    <message>
+        <source>%1 was written without the lines that could not be written (%2).</source>
+        <translation>%1 wurde ohne die Zeilen geschrieben, die sich nicht schreiben ließen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not written; the file there is as it was.</source>
+        <translation>%1 wurde nicht geschrieben; die Datei dort ist, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 was not written (%2); the file there is as it was.</source>
+        <translation>%1 wurde nicht geschrieben (%2); die Datei dort ist, wie sie war.</translation>
     </message>
 </context>
 <context>

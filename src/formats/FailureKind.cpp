@@ -43,6 +43,9 @@ FailureInfo failureInfo(FailureKind kind)
                                                   "A name to write holds a space, a tab, a line break or a "
                                                   "quote at its start or end, and would be read back as "
                                                   "another name")};
+    case FailureKind::FolderCountWrong:
+        return {1007, QCoreApplication::translate(
+                          "FailureKind", "The number of configuration folders does not match the folders listed")};
     }
     Q_UNREACHABLE();
 }

@@ -201,7 +201,7 @@ bool GameLine::isCommand(const QString &name) const
 QString GameLine::commandLine(const ConfigItem &item) const
 {
     // The arguments, and what follows the quote that closes them: a trailing comment, if any.
-    const QString &configuration = item.configuration;
+    const QString &configuration = item.value;
     QStringView arguments = configuration;
     QStringView tail;
     bool inside = true;
@@ -228,9 +228,9 @@ QString GameLine::commandLine(const ConfigItem &item) const
                            (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.item, m_game) + u' ' + written + tail.toString();
+        return word(item.name, m_game) + u' ' + written + tail.toString();
     }
-    return word(item.item, m_game) + u' ' + opened(configuration);
+    return word(item.name, m_game) + u' ' + opened(configuration);
 }
 
 bool GameLine::runsNothing(const QString &line) const
@@ -246,10 +246,10 @@ QString GameLine::line(const ConfigItem &item) const
 {
     // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes. A
     // comment whose ";" starts nothing the game runs ("// j k l ;") stays as it is.
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    const bool comment = item.type == ItemType::Comment;
     const std::optional<QString> raw = rawLine(item);
     if (!raw)
-        return item.configuration;
+        return item.value;
     if (comment && runsNothing(*raw))
         return *raw;
     return ConfigSyntax::contained(*raw, !comment);
@@ -257,11 +257,10 @@ QString GameLine::line(const ConfigItem &item) const
 
 std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
 {
-    ItemType type;
-    if (!findItemType(item.typeName, type))
-        return std::nullopt;
     QStringView lead;
-    switch (type) {
+    switch (item.type) {
+    case ItemType::None:
+        return std::nullopt;
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
@@ -269,24 +268,24 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.item.isEmpty() || item.form.apart)
+        if (item.name.isEmpty() || item.form.apart)
             return std::nullopt;
         if (item.form.command == SettingCommand::Game) {
-            if (isCommand(item.item))
+            if (isCommand(item.name))
                 return std::nullopt;
-            lead = setLead(item.item);
+            lead = setLead(item.name);
         } else {
             lead = commandLead(item.form.command);
         }
         break;
     case ItemType::Comment:
-        return PlainLine{u"//", item.item, item.configuration, false};
+        return PlainLine{u"//", item.name, item.value, false};
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
-    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::isKeywordLine(item.item) ||
-        splitsWord(item.item, m_game))
+    if (item.name.isEmpty() || item.name.front() == u'/' || ConfigSyntax::isKeywordLine(item.name) ||
+        splitsWord(item.name, m_game))
         return std::nullopt;
-    return PlainLine{lead, item.item, item.configuration};
+    return PlainLine{lead, item.name, item.value};
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
@@ -294,9 +293,9 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
     const std::optional<PlainLine> line = plainShape(item);
     if (!line)
         return std::nullopt;
-    const bool plain = line->quoted ? !CharSearch::contains(line->item, WordStops()) &&
+    const bool plain = line->quoted ? !CharSearch::contains(line->name, WordStops()) &&
                                           !CharSearch::contains(line->value, ValueStops())
-                                    : !CharSearch::contains(line->item, CommentStops()) &&
+                                    : !CharSearch::contains(line->name, CommentStops()) &&
                                           !CharSearch::contains(line->value, CommentStops());
     return plain ? line : std::nullopt;
 }
@@ -316,7 +315,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
     const bool ascii = [&] {
         if (!put(line->lead, CharSearch::Nothing()))
             return false;
-        if (!(line->quoted ? put(line->item, WordStops()) : put(line->item, CommentStops())))
+        if (!(line->quoted ? put(line->name, WordStops()) : put(line->name, CommentStops())))
             return false;
         *end++ = ' ';
         if (line->quoted)
@@ -335,7 +334,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
         return std::nullopt;
     end = out;
     end += Cp1252::encodeTo(plain->lead, end);
-    end += Cp1252::encodeTo(plain->item, end);
+    end += Cp1252::encodeTo(plain->name, end);
     *end++ = ' ';
     if (plain->quoted)
         *end++ = '"';
@@ -349,13 +348,13 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
 {
     if (line.size() > GameConsole::LongestCommand)
         return Fault::TooLong;
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
+    const ItemType type = item.type;
+    if (type == ItemType::QuakeSetting && item.name.isEmpty() && line == item.value)
         return std::nullopt;
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_game);
     if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
-    if (commands.isEmpty() || !type)
+    if (commands.isEmpty() || type == ItemType::None)
         return std::nullopt;
     // The one command is the item's: bind, alias or set with the item's name, or the named setting or
     // command itself.
@@ -364,16 +363,18 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
         return i < words.size() && words.at(i).compare(word, Qt::CaseInsensitive) == 0;
     };
     bool own = true;
-    switch (*type) {
+    switch (type) {
+    case ItemType::None:
+        break;
     case ItemType::KeyBinding:
-        own = is(0, u"bind") && is(1, item.item);
+        own = is(0, u"bind") && is(1, item.name);
         break;
     case ItemType::CommandAlias:
-        own = is(0, u"alias") && is(1, item.item);
+        own = is(0, u"alias") && is(1, item.name);
         break;
     case ItemType::QuakeSetting:
-        own = item.item.isEmpty() || is(0, item.item) ||
-              ((is(0, u"set") || is(0, u"seta") || is(0, u"sets") || is(0, u"setu")) && is(1, item.item));
+        own = item.name.isEmpty() || is(0, item.name) ||
+              ((is(0, u"set") || is(0, u"seta") || is(0, u"sets") || is(0, u"setu")) && is(1, item.name));
         break;
     case ItemType::Comment:
         break;
@@ -386,7 +387,7 @@ bool GameLine::altersItem(const ConfigItem &item) const
     const std::optional<QString> raw = rawLine(item);
     if (!raw)
         return false;
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    const bool comment = item.type == ItemType::Comment;
     if (comment && runsNothing(*raw))
         return false;
     const QString contained = ConfigSyntax::contained(*raw, false);
@@ -399,73 +400,70 @@ bool GameLine::altersItem(const ConfigItem &item) const
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
 {
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::Comment)
-        return QStringLiteral("//") + item.item + u' ' + item.configuration;
-    if (!type)
-        return word(item.item, m_game) + u' ' + opened(item.configuration);
     QString line;
-    switch (*type) {
+    switch (item.type) {
+    case ItemType::Comment:
+        return QStringLiteral("//") + item.name + u' ' + item.value;
+    case ItemType::None:
+        return word(item.name, m_game) + u' ' + opened(item.value);
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.item, m_game, true) + u' ' +
-               opened(item.configuration);
+        line = QStringLiteral("bind ") + word(item.name, m_game, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.item, m_game, true) + u' ' +
-               opened(item.configuration);
+        line = QStringLiteral("alias ") + word(item.name, m_game, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::QuakeSetting: {
         const SettingCommand command = item.form.command;
         const bool typed = command == SettingCommand::Game;
-        if (item.item.isEmpty() && (typed || command == SettingCommand::Bare)) {
+        if (item.name.isEmpty() && (typed || command == SettingCommand::Bare)) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
-            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_game) &&
-                !(typed && hasTypedSpecials(item.configuration)))
+            if (readsBackBare(item.value) && !splitsWord(item.value, m_game) &&
+                !(typed && hasTypedSpecials(item.value)))
                 return std::nullopt;
             // Read from a file, any other is the line of its form with an empty first word, as "" "x".
             if (typed) {
                 const QString set =
                     GameProfile::of(m_game).console.hasSet ? QStringLiteral("set ") : QString();
-                line = set + word(item.item, m_game) + u' ' + opened(item.configuration);
+                line = set + word(item.name, m_game) + u' ' + opened(item.value);
                 break;
             }
         }
         if (typed) {
-            if (isCommand(item.item))
+            if (isCommand(item.name))
                 line = commandLine(item);
             else {
-                const QStringView lead = setLead(item.item);
-                line = lead.toString() + word(item.item, m_game, !lead.isEmpty()) + u' ' +
-                       opened(item.configuration);
+                const QStringView lead = setLead(item.name);
+                line = lead.toString() + word(item.name, m_game, !lead.isEmpty()) + u' ' +
+                       opened(item.value);
             }
             break;
         }
         // Read from a file: the line's own command (a nameless "set" keeps it too), and its value quoted
         // or its words apart, as they stood.
         line = commandLead(command).toString() +
-               word(item.item, m_game, command != SettingCommand::Bare) + u' ';
+               word(item.name, m_game, command != SettingCommand::Bare) + u' ';
         if (!item.form.apart) {
-            line.append(opened(item.configuration));
+            line.append(opened(item.value));
             break;
         }
         const qsizetype nameEnd = line.size();
-        const auto [words, note] = bareParts(item.configuration);
+        const auto [words, note] = bareParts(item.value);
         line.append(words).append(note);
         // The quote before the note may be one of the value's own: a line the game runs as it is must
         // read back as the same configuration, or the configuration is written as it stands.
         if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
             ConfigSyntax::settingValueOf(QStringView(line).sliced(nameEnd)).configuration !=
-                item.configuration) {
+                item.value) {
             line.truncate(nameEnd);
-            line.append(item.configuration);
+            line.append(item.value);
         }
         break;
     }
-    case ItemType::Comment:
-        break;
     }
     return line;
 }

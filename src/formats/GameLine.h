@@ -28,16 +28,16 @@ public:
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
-    // ("bind ", "set ", ...), the item, a space and the value between quotes. A comment without ";" or
+    // ("bind ", "set ", ...), the name, a space and the value between quotes. A comment without ";" or
     // line breaks is "//", its text, a space and the rest, unquoted. Nothing for other items.
     struct PlainLine
     {
         QStringView lead;
-        QStringView item;
+        QStringView name;
         QStringView value;
         bool quoted = true;
 
-        qsizetype size() const { return lead.size() + item.size() + 1 + value.size() + (quoted ? 2 : 0); }
+        qsizetype size() const { return lead.size() + name.size() + 1 + value.size() + (quoted ? 2 : 0); }
     };
     std::optional<PlainLine> plainLine(const ConfigItem &item) const;
     // The plain line of the item in the code page of the files (Cp1252), put at out, which has room for

@@ -79,7 +79,7 @@ Effect effectOf(const ConfigItem &item, const QString &line, Game game, const QS
 {
     const ConsoleTraits &console = GameProfile::of(game).console;
     Effect effect;
-    if (hasItemType(item.typeName, ItemType::Comment))
+    if (item.type == ItemType::Comment)
         return effect;
     const QStringList words = firstCommand(line, game);
     if (words.isEmpty())
@@ -141,8 +141,8 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
     QSet<QString> aliases;
     if (profile.console.hasAlias) {
         for (const ConfigItem &item : items) {
-            if (hasItemType(item.typeName, ItemType::CommandAlias))
-                aliases.insert(item.item.toLower());
+            if (item.type == ItemType::CommandAlias)
+                aliases.insert(item.name.toLower());
         }
     }
     const GameLine writer(game, aliases);
@@ -158,7 +158,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
     for (qsizetype i = 0; i < items.size(); ++i) {
         const ConfigItem &item = items.at(i);
         const int row = rowOf(i);
-        const std::optional<ItemType> type = itemTypeFromName(item.typeName);
+        const ItemType type = item.type;
         const QString line = writer.line(item);
         const auto find = [&](const QString &effect, const QString &remedy) {
             findings.append({row, effect, remedy});
@@ -167,12 +167,12 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
         if (type == ItemType::CommandAlias && !profile.console.hasAlias) {
             find(tr("%1 has no alias command: it answers \"Unknown command\", and a binding that calls %2 "
                     "does nothing.")
-                     .arg(gameName, item.item),
+                     .arg(gameName, item.name),
                  tr("Make it the Quake setting %1 with the same text, and call it with \"vstr %1\".")
-                     .arg(item.item));
+                     .arg(item.name));
         }
         if (type == ItemType::KeyBinding) {
-            const QString key = item.item.trimmed();
+            const QString key = item.name.trimmed();
             if (key.isEmpty()) {
                 find(tr("The binding has no key name: %1 ignores it.").arg(gameName),
                      tr("Choose the key with Choose key in the item editor."));
@@ -289,7 +289,8 @@ CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileNa
                      number(GameConsole::commandBufferSize(game))),
             tr("They are written as %1 and %n more file(s) that it runs in turn: %2.", nullptr,
                int(partNames.size()))
-                .arg(fileName, partNames.join(QStringLiteral(", ")))};
+                .arg(fileName, partNames.join(QStringLiteral(", "))),
+            true};
 }
 
 CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game)

@@ -68,7 +68,7 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
     const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
     QPointer<MainWindow> window = &mainWindow;
     const auto run = [window, path, import] {
-        if (!window)
+        if (!window || !window->givenFileExists(path))
             return;
         if (import)
             window->importSettings(path);

@@ -456,15 +456,15 @@ bool ItemEditor::loadSelectedRow()
     const ConfigItem row = m_list->row(r);
     // Every panel gets the row's texts, so a change of type keeps them.
     // A value with a note after it shows as the value the player means, the note beside it.
-    m_loadedNote = ValueNote::of(row.configuration);
-    m_keyName->setText(row.item);
+    m_loadedNote = ValueNote::of(row.value);
+    m_keyName->setText(row.name);
     m_binding->setText(m_loadedNote.value);
-    m_setting->setEditText(row.item);
+    m_setting->setEditText(row.name);
     m_value->setText(m_loadedNote.value);
-    m_alias->setText(row.item);
+    m_alias->setText(row.name);
     m_aliasCommand->setText(m_loadedNote.value);
     showNote(m_loadedNote.note);
-    m_comment->setText(Quoting::trimSpaces(QString(row.item + u' ' + row.configuration)).toString());
+    m_comment->setText(Quoting::trimSpaces(QString(row.name + u' ' + row.value)).toString());
     m_row = QPersistentModelIndex(m_list->model()->index(r - 1, 0));
     m_loadedForm = row.form;
     m_chosenCommand.reset();
@@ -473,17 +473,25 @@ bool ItemEditor::loadSelectedRow()
     m_aliasNames.clear();
     for (int i = 1; i <= m_list->rowCount(); ++i) {
         const ConfigItem other = m_list->row(i);
-        if (hasItemType(other.typeName, ItemType::CommandAlias))
-            m_aliasNames.insert(other.item.toLower());
+        if (other.type == ItemType::CommandAlias)
+            m_aliasNames.insert(other.name.toLower());
     }
     m_command->offer(m_state.game, shownSettingCommand());
     showKeyHint();
     // A type the editor does not know keeps the type and panel of the previous edit.
-    if (const std::optional<ItemType> type = itemTypeFromName(row.typeName))
-        setType(*type);
-    QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
-    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
+    if (row.type != ItemType::None)
+        setType(row.type);
+    focusFirstField();
     return true;
+}
+
+void ItemEditor::focusFirstField()
+{
+    // The first text field of the panel, its name selected: typed letters go where the player sees them.
+    QWidget *const firstField[] = {m_keyName, m_setting, m_alias, m_comment};
+    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
+    for (QLineEdit *name : {m_keyName, m_setting->lineEdit(), m_alias})
+        name->selectAll();
 }
 
 void ItemEditor::present()
@@ -493,6 +501,19 @@ void ItemEditor::present()
     else
         show();
     activateWindow();
+    focusFirstField();
+    // The window system may make the editor the active window only later, and the field may lose its
+    // selection on the way: it is chosen again then.
+    m_focusOnActivation = true;
+}
+
+void ItemEditor::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusOnActivation) {
+        m_focusOnActivation = false;
+        focusFirstField();
+    }
 }
 
 void ItemEditor::showEvent(QShowEvent *event)
@@ -563,15 +584,16 @@ ConfigItem ItemEditor::currentItem() const
     const ItemType type = itemType();
     switch (type) {
     case ItemType::KeyBinding:
-        return {itemTypeName(type), spelledKeyName(), withNote(m_binding->text(), 0)};
+        return {type, spelledKeyName(), withNote(m_binding->text(), 0)};
     case ItemType::QuakeSetting:
-        return {itemTypeName(type), m_setting->currentText(), withNote(m_value->text(), 1), settingForm()};
+        return {type, m_setting->currentText(), withNote(m_value->text(), 1), settingForm()};
     case ItemType::CommandAlias:
-        return {itemTypeName(type), m_alias->text(), withNote(m_aliasCommand->text(), 2)};
+        return {type, m_alias->text(), withNote(m_aliasCommand->text(), 2)};
+    case ItemType::None:
     case ItemType::Comment:
         break;
     }
-    return {itemTypeName(ItemType::Comment), m_comment->text(), QString()};
+    return {ItemType::Comment, m_comment->text(), QString()};
 }
 
 SettingCommand ItemEditor::loadedSettingCommand() const
@@ -673,8 +695,8 @@ bool ItemEditor::apply()
     const ConfigItem item = currentItem();
     const auto write = [this, &item] {
         // Column by column; while the list is sorted the row may take another place after each.
-        if (m_list->setCell(m_row, 1, item.typeName) && m_list->setCell(m_row, 2, item.item) &&
-            m_list->setCell(m_row, 3, item.configuration))
+        if (m_list->setCellType(m_row, item.type) && m_list->setCell(m_row, 2, item.name) &&
+            m_list->setCell(m_row, 3, item.value))
             m_list->setSettingForm(m_row, item.form);
     };
     if (m_recordChange)

@@ -4,9 +4,11 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 
+#include <QHash>
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -189,6 +191,7 @@ SetupHistory::State SetupHistory::capture() const
     State state;
     state.sortColumn = m_items.sortColumn();
     state.selectedRow = m_items.selectedRow();
+    state.selectedRows = m_items.selectedRows();
     for (int j = 0; j < m_folders.count(); ++j)
         state.folders.append(m_folders.entry(j));
     state.selectedFolder = m_folders.selectedIndex();
@@ -221,6 +224,7 @@ void SetupHistory::restore(qsizetype first, qsizetype nowCount, const QList<Conf
     replaceKnownRows(first, nowCount, wanted);
     if (state.selectedRow > 0) {
         m_items.selectRow(state.selectedRow);
+        m_items.selectRows(state.selectedRows, state.selectedRow);
     } else {
         m_items.clearSelection();
         m_items.setCurrentItem(nullptr);
@@ -244,6 +248,30 @@ void SetupHistory::restore(qsizetype first, qsizetype nowCount, const QList<Conf
         m_saved = state.saved;
     }
     Q_EMIT restored();
+}
+
+QList<int> SetupHistory::movedOrder(qsizetype first, const QList<ConfigItem> &wanted) const
+{
+    // Each wanted row is the first row of the list's stretch that holds the same item and is not taken
+    // yet; when one is missing, the wanted rows are no reordering of the rows there.
+    const auto key = [](const ConfigItem &item) {
+        return QStringList{itemTypeName(item.type), item.name, item.value,
+                           QString::number(int(item.form.command)), QString::number(int(item.form.apart))}
+            .join(QChar(0x1f));
+    };
+    const qsizetype count = wanted.size();
+    QHash<QString, QList<int>> where;
+    for (qsizetype j = count - 1; j >= 0; --j)
+        where[key(m_items.row(int(first + j) + 1))].append(int(first + j) + 1);
+    QList<int> order(m_items.rowCount());
+    std::iota(order.begin(), order.end(), 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto found = where.find(key(wanted.at(i)));
+        if (found == where.end() || found->isEmpty())
+            return {};
+        order[first + i] = found->takeLast();
+    }
+    return order;
 }
 
 void SetupHistory::restoreKnownRows()
@@ -281,6 +309,15 @@ void SetupHistory::restoreRows(qsizetype first, qsizetype nowCount, const QList<
     // be told.
     if (m_items.isSorted())
         m_items.setSortingOff();
+    // Rows moved (a move undone or done again) are put back in order as the same rows.
+    if (nowCount == wanted.size() && nowCount > 1) {
+        if (const QList<int> order = movedOrder(first, wanted); !order.isEmpty()) {
+            m_items.reorder(order);
+            if (sortColumn > 0)
+                m_items.setSortColumn(sortColumn);
+            return;
+        }
+    }
     if (nowCount == 1 && wanted.size() == 1) {
         m_items.setRowItem(int(first) + 1, wanted.constFirst());
     } else {

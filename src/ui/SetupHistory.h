@@ -43,7 +43,8 @@ public:
     struct State
     {
         int sortColumn = 0; // 1 to 3, or 0 while the list is not sorted
-        int selectedRow = 0;
+        int selectedRow = 0;       // the current row of the selection
+        QList<int> selectedRows;   // every selected row
         QStringList folders;
         int selectedFolder = -1;
 
@@ -95,6 +96,9 @@ private:
     void restoreKnownRows();
     // The known rows after a change replaced count of them from first (from 0) with rows.
     void replaceKnownRows(qsizetype first, qsizetype count, const QList<ConfigItem> &rows);
+    // The new order of the list's rows when the wanted rows are the list's stretch of as many rows from
+    // position first (from 0) in another order; empty when they are not.
+    QList<int> movedOrder(qsizetype first, const QList<ConfigItem> &wanted) const;
 
     QUndoStack m_stack;
     ConfigListWidget &m_items;

@@ -59,7 +59,7 @@ private Q_SLOTS:
     void everyByteSurvives();
     void unwritableTarget_data();
     void unwritableTarget();
-    void ignoredOpenMakesEveryWriteFail();
+    void ignoredOpenEndsTheWrite();
     void ignoredReplaceKeepsOldFile();
     void missingFolder();
     void tooLongLineLeftOut();
@@ -125,7 +125,7 @@ void TestConfigWriter::lines()
     QFETCH(QString, item);
     QFETCH(QString, configuration);
     QFETCH(QString, line);
-    QCOMPARE(ConfigFileWriter::line({type, item, configuration}, Game::Quake2), line);
+    QCOMPARE(ConfigFileWriter::line({itemTypeFromName(type).value_or(ItemType::None), item, configuration}, Game::Quake2), line);
 }
 
 void TestConfigWriter::fileLayout_data()
@@ -147,9 +147,9 @@ void TestConfigWriter::fileLayout()
     QFETCH(QByteArray, bytes);
 
     TestContext t;
-    t.context.buffer[0] = {QStringLiteral("Comment"), QStringLiteral("never"), QStringLiteral("written")};
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QStringLiteral("d")};
+    t.context.buffer[0] = {ItemType::Comment, QStringLiteral("never"), QStringLiteral("written")};
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {ItemType::Comment, QStringLiteral("c"), QStringLiteral("d")};
     t.context.buffer.setItemCount(itemCount);
     const QString file = path(QStringLiteral("layout.cfg"));
     writeBytes(file, "old contents that must go\r\n");
@@ -166,7 +166,7 @@ void TestConfigWriter::roundTrip_data()
     QTest::addColumn<ConfigItem>("read");
 
     const auto item = [](const char *type, const char *i, const char *c) {
-        return ConfigItem{QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
+        return makeItem(type, i, c);
     };
     QTest::newRow("binding") << item("Key binding", "ESCAPE", "say HI")
                              << item("Key binding", "ESCAPE", "say HI");
@@ -187,7 +187,7 @@ void TestConfigWriter::roundTrip_data()
 
     // Lines the reader could take for others: each must come back as the item it was written from.
     const auto bare = [](const char *i, const char *c) {
-        return ConfigItem{QStringLiteral("Quake setting"), QString::fromUtf8(i), QString::fromUtf8(c),
+        return ConfigItem{ItemType::QuakeSetting, QString::fromUtf8(i), QString::fromUtf8(c),
                           SettingForm::Bare};
     };
     // The value's own quote before the note is not the one the reader puts before a note.
@@ -207,7 +207,7 @@ void TestConfigWriter::roundTrip()
 
     TestContext t;
     t.context.buffer[1] = written;
-    t.context.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"),
+    t.context.buffer[2] = {ItemType::KeyBinding, QStringLiteral("TAB"),
                            QStringLiteral("+showscores")};
     t.context.buffer.setItemCount(2);
     const QString file = path(QStringLiteral("round.cfg"));
@@ -219,7 +219,7 @@ void TestConfigWriter::roundTrip()
     QCOMPARE(t.interaction.asked().size(), 0);
     QCOMPARE(t.context.buffer.itemCount(), 3);
     QCOMPARE(t.context.buffer[1], read);
-    QCOMPARE(t.context.buffer[2].item, QStringLiteral("TAB"));
+    QCOMPARE(t.context.buffer[2].name, QStringLiteral("TAB"));
 }
 
 // A line of a config, imported and written back for its game: the written line, and the game does what
@@ -353,7 +353,7 @@ void TestConfigWriter::unwritableTarget()
     TestContext t;
     for (MessageAnswer a : answers)
         t.interaction.answer(a);
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
     t.context.buffer.setItemCount(1);
     QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
                                      Game::Quake2));
@@ -374,27 +374,27 @@ void TestConfigWriter::unwritableTarget()
     }
 }
 
-void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
+void TestConfigWriter::ignoredOpenEndsTheWrite()
 {
     const QString file = path(QStringLiteral("no such folder/setup.kx"));
 
     TestContext t;
-    // The open, the header line, two item lines and the final replace each get their own box.
-    for (int i = 0; i < 5; ++i)
-        t.interaction.answer(MessageAnswer::Ignore);
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
+    // The open gets its box; with nothing open there is nothing to write, and no box follows.
+    t.interaction.answer(MessageAnswer::Ignore);
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {ItemType::Comment, QStringLiteral("c"), QString()};
     t.context.buffer.setItemCount(2);
-    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                    Game::Quake2));
+    const ConfigFileWriter::Result result =
+        ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"), Game::Quake2);
+    QVERIFY(!result.aborted);
+    QCOMPARE(result.outcome, ConfigFileWriter::Result::Outcome::NotWritten);
+    QCOMPARE(result.reason(), QStringLiteral("error 76: Path not found"));
 
     QCOMPARE(t.interaction.unexpected(), 0);
     QCOMPARE(t.interaction.pendingAnswers(), 0);
     const auto messages = t.interaction.messages();
-    QCOMPARE(messages.size(), 5);
+    QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
-    for (int i = 1; i < 5; ++i)
-        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
     QVERIFY(!QFileInfo::exists(file));
 }
 
@@ -431,9 +431,9 @@ void TestConfigWriter::tooLongLineLeftOut()
     TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);
     ItemBuffer buffer;
-    buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("x"), QString(32760, u'y')};
-    buffer[3] = {QStringLiteral("Comment"), QString(), QStringLiteral("end")};
+    buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    buffer[2] = {ItemType::KeyBinding, QStringLiteral("x"), QString(32760, u'y')};
+    buffer[3] = {ItemType::Comment, QString(), QStringLiteral("end")};
     buffer.setItemCount(3);
     const QString file = path(QStringLiteral("long.cfg"));
     QVERIFY(ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), Game::Quake3));

@@ -214,13 +214,13 @@ void TestGameLine::lines()
     // The writer's short way, where there is one, gives the same line.
     if (const auto plain = GameLine(game, aliases).plainLine(item)) {
         const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
-        QCOMPARE(plain->lead.toString() + plain->item.toString() + u' ' + quote + plain->value.toString() +
+        QCOMPARE(plain->lead.toString() + plain->name.toString() + u' ' + quote + plain->value.toString() +
                      quote,
                  line);
         QCOMPARE(plain->size(), line.size());
     }
     // The writer puts a plain line's bytes straight into the file's.
-    QByteArray bytes(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+    QByteArray bytes(item.name.size() + item.value.size() + GameLine::PlainLineRoom, '\0');
     const auto encoded = GameLine(game, aliases).encodePlainLine(item, bytes.data());
     QCOMPARE(encoded.has_value(), GameLine(game, aliases).plainLine(item).has_value());
     if (encoded) {
@@ -246,9 +246,9 @@ void TestGameLine::encodedPlainLines()
     };
     QList<ConfigItem> kinds;
     for (const ItemType type : ItemTypes)
-        kinds.append({itemTypeName(type), QString(), QString()});
+        kinds.append({type, QString(), QString()});
     for (const SettingForm form : {SettingForm::Set, SettingForm::BareQuoted, SettingForm::Bare}) {
-        ConfigItem setting{itemTypeName(ItemType::QuakeSetting), QString(), QString(), form};
+        ConfigItem setting{ItemType::QuakeSetting, QString(), QString(), form};
         kinds.append(setting);
     }
     int plainCount = 0;
@@ -261,9 +261,9 @@ void TestGameLine::encodedPlainLines()
                     for (const qsizetype at : {qsizetype(0), size / 2, size - 1}) {
                         for (const char16_t c : odd) {
                             ConfigItem item = kind;
-                            item.item = filler(place == 0 ? size : 6);
-                            item.configuration = filler(place == 1 ? size : 6);
-                            QString &text = place == 0 ? item.item : item.configuration;
+                            item.name = filler(place == 0 ? size : 6);
+                            item.value = filler(place == 1 ? size : 6);
+                            QString &text = place == 0 ? item.name : item.value;
                             text[at] = QChar(c);
                             // A high surrogate also stands in a pair, where the text has room.
                             if (c == 0xD83D && at + 1 < size)
@@ -271,17 +271,17 @@ void TestGameLine::encodedPlainLines()
                             ++cases;
                             const std::optional<GameLine::PlainLine> plain = lines.plainLine(item);
                             QByteArray bytes(
-                                item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+                                item.name.size() + item.value.size() + GameLine::PlainLineRoom, '\0');
                             const auto encoded = lines.encodePlainLine(item, bytes.data());
                             const QString what = QStringLiteral("%1 %2 \"%3\" \"%4\"")
                                                      .arg(int(game))
-                                                     .arg(item.typeName, item.item, item.configuration);
+                                                     .arg(itemTypeName(item.type), item.name, item.value);
                             QVERIFY2(encoded.has_value() == plain.has_value(), qPrintable(what));
                             if (!plain)
                                 continue;
                             ++plainCount;
                             const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
-                            const QString line = plain->lead.toString() + plain->item.toString() + u' ' +
+                            const QString line = plain->lead.toString() + plain->name.toString() + u' ' +
                                                  quote + plain->value.toString() + quote;
                             QVERIFY2(line == lines.line(item), qPrintable(what));
                             QVERIFY2(bytes.first(encoded->bytes) == Cp1252::encode(line), qPrintable(what));
@@ -317,7 +317,7 @@ void TestGameLine::noLineRunsMoreThanItsItem_data()
     ConfigItem bare = makeItem("Quake setting", "cl_bob", "0\"; kill; \"");
     bare.form = SettingForm::Bare;
     QTest::newRow("bare, quote and ;") << bare;
-    bare.configuration = QStringLiteral("0 // a\"; kill");
+    bare.value = QStringLiteral("0 // a\"; kill");
     QTest::newRow("bare, ; in a note") << bare;
     bare.form = SettingForm::BareQuoted;
     QTest::newRow("bare quoted, ; in a note") << bare;
@@ -356,7 +356,7 @@ void TestGameLine::runsItsOwnCommand()
 void TestGameLine::noLineRunsMoreThanItsItem()
 {
     QFETCH(ConfigItem, item);
-    const bool comment = item.typeName == QLatin1String("Comment");
+    const bool comment = item.type == ItemType::Comment;
     for (const Game game : Games) {
         const QString line = GameLine(game).line(item);
         const auto commands = GameConsole::commands(line + u'\n', game);

@@ -138,7 +138,7 @@ void TestRoundTrip::gameRunsTheSame()
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString what =
             QStringLiteral("[%1] [%2] read back as [%3] [%4]")
-                .arg(items[i].item, items[i].configuration, back[i].item, back[i].configuration);
+                .arg(items[i].name, items[i].value, back[i].name, back[i].value);
         QVERIFY2(back[i] == items[i], qPrintable(what));
         QVERIFY2(back[i].form == items[i].form, qPrintable(what));
     }

@@ -265,7 +265,9 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
             .arg(file)};
     if (!saved)
         expected << QStringLiteral("Error saving file")
-                 << QStringLiteral("An error occured while saving the file!");
+                 << QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written; the file "
+                                   "there is as it was. The setup is not saved.")
+                        .arg(file);
     QCOMPARE(run.seen, expected);
     if (saved)
         QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
@@ -284,7 +286,7 @@ void TestSetupRoundTrip::unreadableSaveRefused_data()
     QTest::newRow("header of many long folders") << 1000 << makeItem("Comment", "", "x") << 1;
     // The line read fine at 32,767 characters; its quotes make it 32,769.
     QTest::newRow("quotes make the line too long")
-        << 0 << ConfigItem{QStringLiteral("Quake setting"), QStringLiteral("a"), QString(32761, u'x')} << 2;
+        << 0 << ConfigItem{ItemType::QuakeSetting, QStringLiteral("a"), QString(32761, u'x')} << 2;
 }
 
 void TestSetupRoundTrip::unreadableSaveRefused()
@@ -320,7 +322,11 @@ void TestSetupRoundTrip::unreadableSaveRefused()
                     .arg(line)),
             qPrintable(boxes[i].text.right(120)));
     }
-    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!"));
+    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written (error "
+                                           "1005: A line to write is longer than 32767 characters, line %2); the "
+                                           "file there is as it was. The setup is not saved.")
+                                .arg(file)
+                                .arg(line));
     QCOMPARE(readBytes(file), old);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }

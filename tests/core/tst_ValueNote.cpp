@@ -66,7 +66,7 @@ void TestValueNote::readLines()
     ScriptedUserInteraction interaction;
     const ConfigFileReader::Result read = ConfigFileReader::read(interaction, path, ConfigFileReader::Mode::QuakeConfig);
     QCOMPARE(read.itemsByLine.size(), 1);
-    const QString configuration = read.itemsByLine.front().configuration;
+    const QString configuration = read.itemsByLine.front().value;
 
     const ValueNote parts = ValueNote::of(configuration);
     QCOMPARE(parts.value, value);

@@ -123,7 +123,7 @@ private Q_SLOTS:
     void nothingChosenAsksNoFile();
     void cancelledSaveWritesNothing();
     void nameWithoutExtensionGetsCfg();
-    void failedWriteHasWritersBoxOnly();
+    void failedWriteIsSaidAtTheEnd();
     void unavailableWithEmptyList();
     void importedFileWrittenForItsGame_data();
     void importedFileWrittenForItsGame();
@@ -281,16 +281,24 @@ void TestExportCommand::nameWithoutExtensionGetsCfg()
     QVERIFY(!QFile::exists(path(QStringLiteral("mine"))));
 }
 
-void TestExportCommand::failedWriteHasWritersBoxOnly()
+void TestExportCommand::failedWriteIsSaidAtTheEnd()
 {
     fillList();
     m_window->updateAvailability();
     answerDialog({});
-    m_interaction.answerFile(path(QStringLiteral("no such folder/out.cfg")));
+    const QString file = path(QStringLiteral("no such folder/out.cfg"));
+    m_interaction.answerFile(file);
     m_interaction.answer(MessageAnswer::Abort);
+    m_interaction.answer(MessageAnswer::Ok);
     CommandRunner::run(*m_window, "cmdExport");
-    QCOMPARE(m_interaction.messages().size(), 1);
+    // The writer's box, then the end names the file not written.
+    QCOMPARE(m_interaction.messages().size(), 2);
     QCOMPARE(m_interaction.messages().front().title, QStringLiteral("Error parsing data!"));
+    QCOMPARE(m_interaction.messages()[1].title, QStringLiteral("Export configuration to file..."));
+    QCOMPARE(m_interaction.messages()[1].text,
+             QDir::toNativeSeparators(file) +
+                 QStringLiteral(" was not written (error 76: Path not found); the file there is as it was."));
+    QCOMPARE(m_interaction.messages()[1].icon, MessageIcon::Error);
 }
 
 void TestExportCommand::unavailableWithEmptyList()

@@ -457,13 +457,13 @@ void TestKeyChooser::bindingsShown()
     QFETCH(QString, description);
     MemoryConfigItemList items;
     items.insertAtTop({
-        {"Key binding", "MOUSE1", "+attack"},
-        {"Key binding", "mouse2", "+rj"},
-        {"Key binding", "MOUSE2", "+zoom"},
-        {"Key binding", "A", "+moveleft"},
-        {"Quake setting", "f", "1"},
-        {"Key binding", "KP_HOME", "+forward"},
-        {"Key binding", "SEMICOLON", "say hi"},
+        {ItemType::KeyBinding, "MOUSE1", "+attack"},
+        {ItemType::KeyBinding, "mouse2", "+rj"},
+        {ItemType::KeyBinding, "MOUSE2", "+zoom"},
+        {ItemType::KeyBinding, "A", "+moveleft"},
+        {ItemType::QuakeSetting, "f", "1"},
+        {ItemType::KeyBinding, "KP_HOME", "+forward"},
+        {ItemType::KeyBinding, "SEMICOLON", "say hi"},
     });
     QString chosen;
     KeyChooser chooser(chosen, QStringLiteral("MOUSE2"), game, KeyBindings(items, game));
@@ -583,7 +583,7 @@ void TestKeyChooser::coloursReadInLightAndDark()
     system.setColor(QPalette::ButtonText, text);
     QApplication::setPalette(system);
     MemoryConfigItemList items;
-    items.insertAtTop({{"Key binding", "MOUSE1", "+attack"}});
+    items.insertAtTop({{ItemType::KeyBinding, "MOUSE1", "+attack"}});
     QString chosen;
     KeyChooser chooser(chosen, QString(), Game::Quake2, KeyBindings(items, Game::Quake2));
     QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
