@@ -108,18 +108,17 @@ void SetupHistory::readRows()
     m_stale = false;
 }
 
-QList<ConfigItem> SetupHistory::rows()
+QList<ConfigItem> SetupHistory::rows() const
 {
-    // While a change is being recorded, the known rows are those from before it.
-    if (m_recording) {
+    // While a change is being recorded, the known rows are those from before it; after a change made
+    // outside any step they are those the next undo puts back, so the list is read, and they stay.
+    if (m_recording || m_stale) {
         QList<ConfigItem> rows;
         rows.reserve(m_items.rowCount());
         for (int r = 1; r <= m_items.rowCount(); ++r)
             rows.append(m_items.row(r));
         return rows;
     }
-    if (m_stale)
-        readRows();
     return m_rows;
 }
 

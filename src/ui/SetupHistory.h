@@ -76,7 +76,7 @@ public:
     // Counts every change to the rows, made in a step or not.
     quint64 rowChanges() const { return m_rowChanges; }
     // The rows of the list as they are now (a copy that shares the history's own while nothing changes).
-    QList<ConfigItem> rows();
+    QList<ConfigItem> rows() const;
 
     // Puts back the rows (the stretch of nowCount rows from first, from 0, becomes wanted) and the state.
     void restore(qsizetype first, qsizetype nowCount, const QList<ConfigItem> &wanted, const State &state,

@@ -452,8 +452,10 @@ void TestUndo::aChangeOutsideAnyStepIsUndoneWithTheStep()
 
     // And a step recorded after such a change starts from the list as it is then.
     list()->insertAtTop({makeItem("Comment", "", "also slipped in")});
+    list()->selectRow(2);
     const Seen changedOutside = seen();
     QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    QCOMPARE(list()->rowCount(), 2);
     QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
     compareSeen(seen(), changedOutside);
 }
