@@ -7,6 +7,8 @@
 #include "games/GameProfile.h"
 #include "games/GameVariables.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -74,6 +76,80 @@ const QStringList &gameNames(Game game)
     return isKnownGame(game) ? names[game] : none;
 }
 
+using Words = QVarLengthArray<QStringView, 16>;
+
+// Whether the game splits the text at its ";" and its gaps alone: no quotes, comments, line ends or
+// words that the game cuts or takes apart. Most scripts are such texts.
+bool isPlainScript(QStringView text, const ConsoleTraits &console)
+{
+    if (text.size() >= 1000 || (console.longestWord > 0 && text.size() >= console.longestWord))
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'/' || u == u'\n' || u == u'\r' || u == 0)
+            return false;
+        if (console.punctuationWords &&
+            (u == u'{' || u == u'}' || u == u'(' || u == u')' || u == u'\'' || u == u':'))
+            return false;
+    }
+    return true;
+}
+
+// Calls each with the words of every command of the text, as the game splits it (GameConsole); a plain
+// script is split in place.
+template <typename Each> void forEachCommand(QStringView text, Game game, Each &&each)
+{
+    const ConsoleTraits &console = GameProfile::of(game).console;
+    if (isPlainScript(text, console)) {
+        const qsizetype n = text.size();
+        qsizetype start = 0;
+        while (start <= n) {
+            qsizetype end = text.indexOf(u';', start);
+            if (end < 0)
+                end = n;
+            Words words;
+            qsizetype i = start;
+            while (i < end) {
+                while (i < end && text[i].unicode() <= u' ')
+                    ++i;
+                if (i >= end)
+                    break;
+                const qsizetype first = i;
+                while (i < end && text[i].unicode() > u' ')
+                    ++i;
+                words.append(text.sliced(first, i - first));
+            }
+            if (!words.isEmpty())
+                each(words);
+            start = end + 1;
+        }
+        return;
+    }
+    const QList<QStringList> commands = GameConsole::commands(text.toString() + u'\n', game);
+    for (const QStringList &command : commands) {
+        Words words;
+        for (const QString &word : command)
+            words.append(word);
+        each(words);
+    }
+}
+
+QString joinedFrom(const Words &words, qsizetype from)
+{
+    QString result;
+    for (qsizetype i = from; i < words.size(); ++i) {
+        if (i > from)
+            result += u' ';
+        result += words[i];
+    }
+    return result;
+}
+
+bool is(QStringView word, QLatin1String name)
+{
+    return word.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 SetupScripts::SetupScripts(const QList<ConfigItem> &items, Game game, const QList<int> &rows,
@@ -94,6 +170,7 @@ SetupScripts::SetupScripts(const QList<ConfigItem> &items, Game game, const QLis
             const QString name = item.name.toLower();
             m_aliases.insert(name);
             m_aliasRows.insert(name, std::min(m_aliasRows.value(name, row), row));
+            m_aliasLastRows.insert(name, row);
             collect(item.value, row, 0);
         } else if (item.type == ItemType::KeyBinding) {
             collect(item.value, row, 0);
@@ -128,26 +205,26 @@ SetupScripts::SetupScripts(const QList<ConfigItem> &items, Game game, const QLis
                      [](const CheckFinding &a, const CheckFinding &b) { return a.row < b.row; });
 }
 
-QString SetupScripts::variableKey(const QString &name) const
+QString SetupScripts::variableKey(QStringView name) const
 {
-    return GameProfile::of(m_game).console.foldsVariableCase ? name.toLower() : name;
+    return GameProfile::of(m_game).console.foldsVariableCase ? name.toString().toLower() : name.toString();
 }
 
-bool SetupScripts::isSetCommand(const QString &lower) const
+bool SetupScripts::isSetCommand(QStringView word) const
 {
     const ConsoleTraits &console = GameProfile::of(m_game).console;
     for (const char *set : console.setCommands) {
-        if (lower == QLatin1String(set))
+        if (is(word, QLatin1String(set)))
             return true;
     }
-    return !console.hasSet && lower == QLatin1String("set");
+    return !console.hasSet && is(word, QLatin1String("set"));
 }
 
-bool SetupScripts::knowsName(const QString &name) const
+bool SetupScripts::knowsName(QStringView name) const
 {
-    return GameCommands::isCommand(name, m_game) || m_aliases.contains(name.toLower()) ||
-           m_setVariables.contains(variableKey(name)) || GameVariables::isVariable(name, m_game) ||
-           isSetCommand(name.toLower());
+    return GameCommands::isCommand(name, m_game) || isSetCommand(name) ||
+           m_aliases.contains(name.toString().toLower()) || m_setVariables.contains(variableKey(name)) ||
+           GameVariables::isVariable(name, m_game);
 }
 
 void SetupScripts::collect(const QString &text, int row, int depth)
@@ -155,21 +232,20 @@ void SetupScripts::collect(const QString &text, int row, int depth)
     if (depth > MostDepth)
         return;
     const bool hasAlias = GameProfile::of(m_game).console.hasAlias;
-    const QList<QStringList> commands = commandsOf(text);
-    for (const QStringList &words : commands) {
-        const QString lower = words.front().toLower();
-        if (lower == QLatin1String("alias") && hasAlias && words.size() >= 3) {
-            m_aliases.insert(words.at(1).toLower());
-            collect(words.mid(2).join(u' '), row, depth + 1);
-        } else if (lower == QLatin1String("bind") && words.size() >= 3) {
-            collect(words.mid(2).join(u' '), row, depth + 1);
-        } else if (isSetCommand(lower) && words.size() >= 3) {
-            m_setVariables.insert(variableKey(words.at(1)));
-            collect(words.mid(2).join(u' '), row, depth + 1);
-        } else if (lower == QLatin1String("vstr") && words.size() >= 2) {
-            m_vstrVariables.insert(variableKey(words.at(1)));
+    forEachCommand(text, m_game, [&](const Words &words) {
+        const QStringView name = words.front();
+        if (is(name, QLatin1String("alias")) && hasAlias && words.size() >= 3) {
+            m_aliases.insert(words[1].toString().toLower());
+            collect(joinedFrom(words, 2), row, depth + 1);
+        } else if (is(name, QLatin1String("bind")) && words.size() >= 3) {
+            collect(joinedFrom(words, 2), row, depth + 1);
+        } else if (words.size() >= 3 && isSetCommand(name)) {
+            m_setVariables.insert(variableKey(words[1]));
+            collect(joinedFrom(words, 2), row, depth + 1);
+        } else if (is(name, QLatin1String("vstr")) && words.size() >= 2) {
+            m_vstrVariables.insert(variableKey(words[1]));
         }
-    }
+    });
 }
 
 void SetupScripts::find(int row, const QString &effect, const QString &remedy)
@@ -213,49 +289,53 @@ void SetupScripts::scan(const QString &text, int row, int depth)
     if (depth > MostDepth)
         return;
     const bool hasAlias = GameProfile::of(m_game).console.hasAlias;
-    const QString gameName = GameProfile::of(m_game).displayName();
-    const QList<QStringList> commands = commandsOf(text);
-    for (const QStringList &words : commands) {
-        const QString &name = words.front();
-        const QString lower = name.toLower();
-        if (lower == QLatin1String("alias") && hasAlias) {
+    forEachCommand(text, m_game, [&](const Words &words) {
+        const QStringView name = words.front();
+        if (is(name, QLatin1String("alias")) && hasAlias) {
             if (words.size() >= 3)
-                scan(words.mid(2).join(u' '), row, depth + 1);
-        } else if (lower == QLatin1String("bind")) {
+                scan(joinedFrom(words, 2), row, depth + 1);
+        } else if (is(name, QLatin1String("bind"))) {
             if (words.size() >= 3) {
-                checkBinding(words.mid(2).join(u' '), row);
-                scan(words.mid(2).join(u' '), row, depth + 1);
+                checkBinding(joinedFrom(words, 2), row);
+                scan(joinedFrom(words, 2), row, depth + 1);
             }
-        } else if (isSetCommand(lower)) {
-            if (words.size() >= 3 && m_vstrVariables.contains(variableKey(words.at(1))))
-                scan(words.mid(2).join(u' '), row, depth + 1);
-        } else if (lower == QLatin1String("vstr") && GameCommands::isCommand(lower, m_game)) {
-            if (words.size() >= 2 && !m_setVariables.contains(variableKey(words.at(1))) &&
-                !GameVariables::isVariable(words.at(1), m_game)) {
-                find(row, tr("vstr %1 runs nothing: the setup never sets %1.").arg(words.at(1)),
+        } else if (isSetCommand(name)) {
+            if (words.size() >= 3 && m_vstrVariables.contains(variableKey(words[1])))
+                scan(joinedFrom(words, 2), row, depth + 1);
+        } else if (is(name, QLatin1String("vstr")) && GameCommands::isCommand(name, m_game)) {
+            if (words.size() >= 2 && !m_setVariables.contains(variableKey(words[1])) &&
+                !GameVariables::isVariable(words[1], m_game)) {
+                const QString variable = words[1].toString();
+                find(row, tr("vstr %1 runs nothing: the setup never sets %1.").arg(variable),
                      tr("Add the Quake setting %1 with the commands it should run, or correct the name.")
-                         .arg(words.at(1)));
+                         .arg(variable));
             }
         } else if (!knowsName(name)) {
-            const QString nearest = nearestName(name);
-            if (!nearest.isEmpty()) {
-                find(row,
-                     tr("%1 is no command, alias or setting of %2: the game answers \"Unknown command\".")
-                         .arg(name, gameName),
-                     tr("Write %1, the nearest name it knows.").arg(nearest));
-            }
+            findUnknown(name.toString(), row);
         }
-    }
+    });
+}
+
+void SetupScripts::findUnknown(const QString &name, int row)
+{
+    const QString nearest = nearestName(name);
+    if (nearest.isEmpty())
+        return;
+    find(row,
+         tr("%1 is no command, alias or setting of %2: the game answers \"Unknown command\".")
+             .arg(name, GameProfile::of(m_game).displayName()),
+         tr("Write %1, the nearest name it knows.").arg(nearest));
 }
 
 void SetupScripts::checkBinding(const QString &text, int row)
 {
     if (!GameProfile::of(m_game).console.hasAlias)
         return;
-    const QList<QStringList> &commands = commandsOf(text);
-    if (commands.isEmpty())
-        return;
-    const QString &name = commands.front().front();
+    QString name;
+    forEachCommand(text, m_game, [&](const Words &words) {
+        if (name.isEmpty())
+            name = words.front().toString();
+    });
     if (!name.startsWith(u'+') || name.size() < 2 || GameCommands::isCommand(name, m_game))
         return;
     const QString release = u'-' + name.mid(1);
@@ -263,17 +343,10 @@ void SetupScripts::checkBinding(const QString &text, int row)
         GameCommands::isCommand(release, m_game))
         return;
     find(row,
-         tr("%1 has no %2: when the key is let go, %3 answers \"Unknown command\" and what %1 turned on stays on.")
+         tr("%1 has no %2: when the key is let go, %3 answers \"Unknown command\" and what %1 turned on stays "
+            "on.")
              .arg(name, release, GameProfile::of(m_game).displayName()),
          tr("Add the alias %1 that undoes what %2 does.").arg(release, name));
-}
-
-const QList<QStringList> &SetupScripts::commandsOf(const QString &text)
-{
-    auto known = m_commands.find(text);
-    if (known == m_commands.end())
-        known = m_commands.insert(text, GameConsole::commands(text + u'\n', m_game));
-    return *known;
 }
 
 void SetupScripts::runAtStartUp(const QList<ConfigItem> &items, const QList<int> &rows,
@@ -281,42 +354,54 @@ void SetupScripts::runAtStartUp(const QList<ConfigItem> &items, const QList<int>
 {
     const auto rowOf = [&](qsizetype i) { return i < rows.size() ? rows.at(i) : int(i) + 1; };
     const GameProfile &profile = GameProfile::of(m_game);
-    QSet<QString> aliasNames;
-    if (profile.console.hasAlias) {
-        for (const ConfigItem &item : items) {
-            if (item.type == ItemType::CommandAlias)
-                aliasNames.insert(item.name.toLower());
-        }
-    }
-    const GameLine writer(m_game, aliasNames);
+    // The writer writes a setting named as an alias of the setup as that command.
+    const GameLine writer(m_game, [this] {
+        QSet<QString> names;
+        for (auto i = m_aliasRows.cbegin(); i != m_aliasRows.cend(); ++i)
+            names.insert(i.key());
+        return names;
+    });
+    const int longestWord = profile.console.longestWord;
+    // A plain line's quoted text is what the game keeps, unless it cuts a long word.
+    const auto keptWhole = [&](const std::optional<GameLine::PlainLine> &plain, const ConfigItem &item) {
+        return plain && plain->quoted && plain->size() <= GameConsole::LongestCommand &&
+               (longestWord == 0 || item.value.size() < longestWord);
+    };
     const QString gameName = profile.displayName();
     for (qsizetype i = 0; i < items.size(); ++i) {
         const ConfigItem &item = items.at(i);
         if (item.type == ItemType::None || item.type == ItemType::Comment)
             continue;
         const int row = rowOf(i);
-        if (item.type == ItemType::KeyBinding || (item.type == ItemType::CommandAlias && profile.console.hasAlias)) {
-            // Most bindings and aliases are a plain line whose quoted text the game keeps as it stands.
+        // Most items are a plain line: a binding, an alias or a variable set to the text as it stands.
+        if (item.type != ItemType::CommandAlias || profile.console.hasAlias) {
             const std::optional<GameLine::PlainLine> plain = writer.plainLine(item);
-            const int longestWord = profile.console.longestWord;
-            if (plain && plain->quoted && plain->size() <= GameConsole::LongestCommand &&
-                (longestWord == 0 || item.value.size() <= longestWord)) {
+            if (keptWhole(plain, item)) {
                 if (item.type == ItemType::KeyBinding) {
                     m_state.bind(item.name, item.value);
-                } else {
-                    m_state.defineAlias(item.name, item.value);
-                    m_definitionRows.insert(QStringLiteral("alias ") + item.name.toLower(), row);
+                    continue;
                 }
-                continue;
+                if (item.type == ItemType::CommandAlias) {
+                    m_state.defineAlias(item.name, item.value);
+                    continue;
+                }
+                const QStringView lead = plain->lead.trimmed();
+                const bool ofGame = GameVariables::isVariable(item.name, m_game);
+                if ((lead.isEmpty() && ofGame) || (!lead.isEmpty() && isSetCommand(lead))) {
+                    // The state keeps a variable of the game's own only where it holds it already.
+                    if (!ofGame || m_state.variable(item.name))
+                        m_state.setVariable(item.name, item.value);
+                    if (!m_vstrVariables.isEmpty() && m_vstrVariables.contains(variableKey(item.name)))
+                        m_definitionRows.insert(QStringLiteral("vstr ") + variableKey(item.name), row);
+                    continue;
+                }
             }
         }
         const QString line = i < lines.size() ? lines.at(i).value_or(QString()) : writer.line(item);
         if (i < lines.size() ? !lines.at(i) : bool(writer.fault(item, line)))
             continue; // left out of the game file
         const ScriptRun run = m_follower.run(line, m_state);
-        if (item.type == ItemType::CommandAlias)
-            m_definitionRows.insert(QStringLiteral("alias ") + item.name.toLower(), row);
-        else if (item.type == ItemType::QuakeSetting)
+        if (item.type == ItemType::QuakeSetting && m_vstrVariables.contains(variableKey(item.name)))
             m_definitionRows.insert(QStringLiteral("vstr ") + variableKey(item.name), row);
         for (const ScriptRun::Problem &problem : run.problems) {
             if (problem.kind == ScriptRun::Problem::UnknownName) {
@@ -353,13 +438,7 @@ void SetupScripts::runAtStartUp(const QList<ConfigItem> &items, const QList<int>
                     problem.name.compare(item.name, Qt::CaseInsensitive) != 0 ||
                     m_aliasRows.value(problem.name.toLower(), 0) > row)
                     continue;
-                const QString nearest = nearestName(problem.name);
-                if (!nearest.isEmpty()) {
-                    find(row,
-                         tr("%1 is no command, alias or setting of %2: the game answers \"Unknown command\".")
-                             .arg(problem.name, gameName),
-                         tr("Write %1, the nearest name it knows.").arg(nearest));
-                }
+                findUnknown(problem.name, row);
             }
         }
     }
@@ -372,18 +451,19 @@ void SetupScripts::findLoops()
     // name; a loop can only be where these calls come round. Each such circle is then run to see whether
     // it really comes back unchanged (an alias that redefines itself on the way is a toggle).
     QStringList nodes;
-    QHash<QString, int> index;
     QList<QString> texts;
-    for (const QString &name : m_state.aliasNames()) {
-        index.insert(QStringLiteral("alias ") + name, int(nodes.size()));
+    QHash<QString, int> aliasIndex; // lower case
+    QHash<QString, int> vstrIndex;  // as the game compares variables
+    m_state.forEachAlias([&](const QString &name, const QString &text) {
+        aliasIndex.insert(name, int(nodes.size()));
         nodes.append(name);
-        texts.append(*m_state.alias(name));
-    }
+        texts.append(text);
+    });
     const bool hasVstr = GameCommands::isCommand(u"vstr", m_game);
     if (hasVstr) {
-        for (const QString &name : m_vstrVariables) {
+        for (const QString &name : std::as_const(m_vstrVariables)) {
             if (const std::optional<QString> value = m_state.variable(name)) {
-                index.insert(QStringLiteral("vstr ") + name, int(nodes.size()));
+                vstrIndex.insert(name, int(nodes.size()));
                 nodes.append(QStringLiteral("vstr ") + name);
                 texts.append(*value);
             }
@@ -392,16 +472,16 @@ void SetupScripts::findLoops()
     const qsizetype n = nodes.size();
     QList<QList<int>> calls(n);
     for (qsizetype v = 0; v < n; ++v) {
-        for (const QStringList &words : commandsOf(texts.at(v))) {
-            const QString lower = words.front().toLower();
+        forEachCommand(texts.at(v), m_game, [&](const Words &words) {
+            const QStringView name = words.front();
             int to = -1;
-            if (hasVstr && lower == QLatin1String("vstr") && words.size() >= 2)
-                to = index.value(QStringLiteral("vstr ") + variableKey(words.at(1)), -1);
-            else if (!GameCommands::isCommand(lower, m_game))
-                to = index.value(QStringLiteral("alias ") + lower, -1);
+            if (hasVstr && is(name, QLatin1String("vstr")) && words.size() >= 2)
+                to = vstrIndex.value(variableKey(words[1]), -1);
+            else if (!aliasIndex.isEmpty() && !GameCommands::isCommand(name, m_game))
+                to = aliasIndex.value(name.toString().toLower(), -1);
             if (to >= 0)
                 calls[v].append(to);
-        }
+        });
     }
 
     // Tarjan's strongly connected components, without recursion: a chain may be thousands long.
@@ -454,10 +534,9 @@ void SetupScripts::findLoops()
             // Run the member defined highest up and see whether it comes back to itself unchanged.
             int first = component.front();
             const auto rowOfNode = [&](int node) {
-                const QString key = nodes.at(node).startsWith(QStringLiteral("vstr "))
-                                        ? nodes.at(node)
-                                        : QStringLiteral("alias ") + nodes.at(node);
-                return m_definitionRows.value(key, m_aliasRows.value(nodes.at(node), 0));
+                const QString &name = nodes.at(node);
+                return name.startsWith(QLatin1String("vstr ")) ? m_definitionRows.value(name, 0)
+                                                               : m_aliasLastRows.value(name, 0);
             };
             for (const int member : component) {
                 if (rowOfNode(member) < rowOfNode(first))

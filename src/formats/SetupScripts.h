@@ -66,15 +66,15 @@ private:
     void checkBinding(const QString &text, int row);
     void runAtStartUp(const QList<ConfigItem> &items, const QList<int> &rows,
                       const QList<std::optional<QString>> &lines);
-    // The commands of a text, each as its words, split once for all the passes.
-    const QList<QStringList> &commandsOf(const QString &text);
+    // An unknown name run on the row, named when it is a near miss of a known one.
+    void findUnknown(const QString &name, int row);
     void findLoops();
     void find(int row, const QString &effect, const QString &remedy);
     QString describe(const ScriptFollower::KeyPresses &presses, Length length) const;
     QString describe(const ScriptRun &run, Length length) const;
-    bool isSetCommand(const QString &lower) const;
-    QString variableKey(const QString &name) const;
-    bool knowsName(const QString &name) const;
+    bool isSetCommand(QStringView word) const;
+    QString variableKey(QStringView name) const;
+    bool knowsName(QStringView name) const;
 
     Game m_game;
     ScriptFollower m_follower;
@@ -89,9 +89,9 @@ private:
     QSet<QString> m_setVariables;
     QSet<QString> m_vstrVariables;
     QHash<QString, int> m_aliasRows;
+    QHash<QString, int> m_aliasLastRows;
     QHash<QString, int> m_variableRows;
-    // The texts a run of each alias and vstr variable starts from, and their rows.
+    // The row each vstr variable was set on last at start-up ("vstr name").
     QHash<QString, int> m_definitionRows;
     mutable QHash<QString, QString> m_nearest;
-    QHash<QString, QList<QStringList>> m_commands;
 };

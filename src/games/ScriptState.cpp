@@ -105,6 +105,13 @@ void ScriptState::unbindAll()
 
 void ScriptState::freeze()
 {
+    if (!m_base) {
+        // Nothing to merge with: the changes become the shared tables as they are (a name removed
+        // without a base is no entry).
+        m_base = std::make_shared<const Tables>(std::move(m_changes));
+        m_changes = Tables();
+        return;
+    }
     auto tables = std::make_shared<Tables>();
     const auto merge = [](QHash<QString, std::optional<QString>> &into,
                           const QHash<QString, std::optional<QString>> *base, bool cleared,
@@ -150,6 +157,20 @@ QList<QString> ScriptState::present(const QHash<QString, std::optional<QString>>
     QList<QString> result(names.cbegin(), names.cend());
     std::sort(result.begin(), result.end());
     return result;
+}
+
+void ScriptState::forEachAlias(const std::function<void(const QString &, const QString &)> &each) const
+{
+    if (m_base && !m_changes.aliasesCleared) {
+        for (auto i = m_base->aliases.cbegin(); i != m_base->aliases.cend(); ++i) {
+            if (i.value() && !m_changes.aliases.contains(i.key()))
+                each(i.key(), *i.value());
+        }
+    }
+    for (auto i = m_changes.aliases.cbegin(); i != m_changes.aliases.cend(); ++i) {
+        if (i.value())
+            each(i.key(), *i.value());
+    }
 }
 
 QList<QString> ScriptState::aliasNames() const

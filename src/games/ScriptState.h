@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
 
     // The names of the aliases and the keys bound, lower case, and the variables, as compared.
     QList<QString> aliasNames() const;
+    // Calls each with the name (lower case) and the text of every alias, in no order.
+    void forEachAlias(const std::function<void(const QString &, const QString &)> &each) const;
     QList<QString> boundKeys() const;
 
 private:

@@ -11,9 +11,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include <optional>
-
 #include <array>
+#include <memory>
 #include <optional>
 
 class ConfigListWidget;
@@ -25,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
+class SetupScripts;
 class SettingCommandBox;
 class UserInteraction;
 
@@ -42,6 +43,7 @@ public:
     // state: where the editor reads the game the setup is for.
     ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
                QWidget *parent = nullptr);
+    ~ItemEditor() override;
 
     // Fills the list of known setting names from the "sets" file in the folder. When the file cannot be
     // read it says so and the editor works on with what it got.
@@ -104,6 +106,12 @@ private:
     void showLineWarning();
     // Shows the note of the loaded row beside the value fields, or hides the note fields.
     void showNote(const QString &note);
+    // The setup's scripts as the list holds them; made again after the list changed.
+    const SetupScripts &scripts() const;
+    // What the key or the alias being edited runs, under its fields.
+    void showRuns();
+    // The faults the check finds in the scripts of the item being edited, beside its field.
+    void checkScripts();
     // The configuration of a value field with the note beside it.
     QString withNote(const QString &value, std::size_t field) const;
 
@@ -142,4 +150,11 @@ private:
     // binding, the setting and the alias.
     ValueNote m_loadedNote;
     std::array<QLineEdit *, 3> m_noteFields{};
+    // "Runs:" under the binding's and the alias's fields, and the warnings of the scripts' faults beside
+    // them; the check runs when the player pauses.
+    std::array<QLabel *, 2> m_runs{};
+    std::array<QAction *, 2> m_scriptWarnings{};
+    QTimer *m_scriptCheck = nullptr;
+    mutable std::unique_ptr<SetupScripts> m_scripts;
+    mutable Game m_scriptsGame = Game::Quake1;
 };

@@ -20,6 +20,8 @@ class QLabel;
 //
 // Each key shows whether the setup binds it (once or more than once) and what to; a key the setup's game
 // cannot bind is disabled and says so. A line names the key OK will write.
+class SetupScripts;
+
 class KeyChooser : public QDialog
 {
     Q_OBJECT
@@ -27,9 +29,10 @@ class KeyChooser : public QDialog
 public:
     // chosenKey: the key name chosen last in this run, which the chooser updates and which outlives
     // it; a name the game does not know is dropped. keyName: the key name the item shows now,
-    // highlighted when the chooser knows it. bindings: the setup's key bindings.
+    // highlighted when the chooser knows it. bindings: the setup's key bindings; scripts, where given,
+    // say what each bound key runs.
     KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings = {},
-               QWidget *parent = nullptr);
+               QWidget *parent = nullptr, const SetupScripts *scripts = nullptr);
 
     KeyCap *keyCap(int index) const { return m_keys.at(std::size_t(index)); }
     int highlighted() const { return m_selection.highlighted(); }
@@ -51,6 +54,7 @@ private:
 
     GameKeyboard m_keyboard;
     KeyBindings m_bindings;
+    const SetupScripts *m_scripts = nullptr;
     KeySelection m_selection;
     std::array<KeyCap *, KeyTable::LabelCount> m_keys{};
     QLabel *m_chosenLine = nullptr;
