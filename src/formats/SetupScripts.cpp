@@ -573,11 +573,19 @@ QList<CheckFinding> SetupScripts::findingsOf(int row) const
 QString SetupScripts::describe(const ScriptRun &run, Length length) const
 {
     QString text = run.commands.isEmpty() ? tr("nothing") : run.commands.join(QStringLiteral("; "));
-    if (run.repeatsEachFrame)
+    const auto loop = std::find_if(run.problems.cbegin(), run.problems.cend(), [](const ScriptRun::Problem &p) {
+        return p.kind == ScriptRun::Problem::Loop;
+    });
+    if (run.repeatsEachFrame) {
         text = tr("%1, and again every frame without end").arg(text);
-    else if (run.has(ScriptRun::Problem::Loop))
-        text = tr("%1 \u2026 again and again without end").arg(text);
-    else if (run.cut)
+    } else if (loop != run.problems.cend()) {
+        // What runs before the loop, then the names that run each other.
+        const QString chain = loop->chain.join(QStringLiteral(" \u2192 "));
+        text = run.commands.isEmpty() ? chain : text + QStringLiteral("; ") + chain;
+        text = m_game == Game::Quake2
+                   ? tr("%1 \u2026 again and again, until Quake 2 stops it with \"ALIAS_LOOP_COUNT\"").arg(text)
+                   : tr("%1 \u2026 again and again without end").arg(text);
+    } else if (run.cut)
         text += QStringLiteral(" \u2026");
     return length == Length::Brief ? elided(text, BriefPress) : text;
 }

@@ -727,13 +727,19 @@ void ItemEditor::showRuns()
 {
     if (!m_runs[1] || !m_scriptCheck)
         return; // the editor is still being built
-    // The text in the field stands in for the row's, which the list still holds until Apply.
-    setHint(m_runs[0], scripts().keyRuns(spelledKeyName(), m_binding->text(), SetupScripts::Length::Whole));
+    // The text in the field stands in for the row's, which the list still holds until Apply. The faults
+    // of the scripts follow on the next line.
+    const auto withFaults = [this](const QString &runs, std::size_t panel) {
+        return m_scriptFaults[panel].isEmpty() ? runs : runs + u'\n' + m_scriptFaults[panel];
+    };
+    setHint(m_runs[0],
+            withFaults(scripts().keyRuns(spelledKeyName(), m_binding->text(), SetupScripts::Length::Whole), 0));
     const bool hasAlias = GameProfile::of(m_state.game).console.hasAlias;
     m_runs[1]->setVisible(hasAlias);
     if (hasAlias)
-        setHint(m_runs[1], scripts().aliasRuns(m_alias->text(), m_aliasCommand->text(),
-                                               SetupScripts::Length::Whole));
+        setHint(m_runs[1], withFaults(scripts().aliasRuns(m_alias->text(), m_aliasCommand->text(),
+                                                          SetupScripts::Length::Whole),
+                                      1));
 }
 
 void ItemEditor::checkScripts()
@@ -759,9 +765,11 @@ void ItemEditor::checkScripts()
     for (std::size_t i = 0; i < m_scriptWarnings.size(); ++i) {
         m_scriptWarnings[i]->setVisible(!texts.isEmpty() && i == shown);
         m_scriptWarnings[i]->setToolTip(texts.join(u'\n'));
+        m_scriptFaults[i] = i == shown ? texts.join(u'\n') : QString();
     }
     QLineEdit *field = shown == 0 ? m_binding : m_aliasCommand;
     field->setAccessibleDescription(texts.join(u'\n'));
+    showRuns();
 }
 
 bool ItemEditor::apply()

@@ -154,6 +154,7 @@ private:
     // them; the check runs when the player pauses.
     std::array<QLabel *, 2> m_runs{};
     std::array<QAction *, 2> m_scriptWarnings{};
+    std::array<QString, 2> m_scriptFaults;
     QTimer *m_scriptCheck = nullptr;
     mutable std::unique_ptr<SetupScripts> m_scripts;
     mutable Game m_scriptsGame = Game::Quake1;

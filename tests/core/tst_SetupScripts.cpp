@@ -128,7 +128,10 @@ void TestSetupScripts::keyRuns_data()
         << "Runs: +moveup; +attack; wait 2; -moveup; -attack";
     QTest::newRow("a loop")
         << q1 << QStringList{"a:a=echo a; b", "a:b=a", "b:x=a"} << "x"
-        << "Runs: echo a \u2026 again and again without end";
+        << "Runs: echo a; a \u2192 b \u2192 a \u2026 again and again without end";
+    QTest::newRow("a loop, Quake 2")
+        << q2 << QStringList{"a:a=b", "a:b=a", "b:x=a"} << "x"
+        << "Runs: a \u2192 b \u2192 a \u2026 again and again, until Quake 2 stops it with \"ALIAS_LOOP_COUNT\"";
     QTest::newRow("a repeating script with wait")
         << q1 << QStringList{"a:spam=+attack; wait; -attack; wait; spam", "b:x=spam"} << "x"
         << "Runs: +attack; wait; -attack; wait, and again every frame without end";

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void settingNamesOfTheGame();
     void overlongLineRefused_data();
     void overlongLineRefused();
+    void runsUnderTheFields_data();
+    void runsUnderTheFields();
 };
 
 void TestItemEditor::window()
@@ -1227,6 +1229,63 @@ void TestItemEditor::overlongLineRefused()
     click("cmdOK");
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(rows().at(1).value.size() + rows().at(1).name.size(), 900);
+}
+
+void TestItemEditor::runsUnderTheFields_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // typed over the second field; empty: nothing typed
+    QTest::addColumn<QString>("runs");  // the label under the second field begins so; empty: no label
+    QTest::addColumn<QString>("fault"); // the warning beside the field says this; empty: no warning
+
+    const QString toggle = "Runs: 1st press: fov 40; 2nd press: fov 90; then again";
+    QTest::newRow("a toggle, Quake 1") << 0 << 1 << "" << toggle << "";
+    QTest::newRow("an alias, Quake 2") << 1 << 3 << "" << "Runs: fov 40" << "";
+    QTest::newRow("typed as it goes") << 1 << 1 << "zoomout" << "Runs: fov 90" << "";
+    QTest::newRow("a typo typed") << 1 << 1 << "+atack"
+                                  << "Runs: +atack; on release: -atack\n+atack is no command"
+                                  << "Write +attack, the nearest name it knows.";
+    QTest::newRow("a loop typed into an alias")
+        << 0 << 2 << "zoom" << "Runs: zoom \u2192 zoom \u2026 again and again without end"
+        << "zoom runs itself again without a key press in between";
+    QTest::newRow("no alias in Quake 3") << 2 << 2 << "" << "" << "";
+}
+
+void TestItemEditor::runsUnderTheFields()
+{
+    QFETCH(int, gameNumber);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, runs);
+    QFETCH(QString, fault);
+    m_state.game = gameFromStoredNumber(gameNumber);
+    const QList<ConfigItem> before = {makeItem("Key binding", "z", "zoom"), makeItem("Command alias", "zoom", "zoomin"),
+                                      makeItem("Command alias", "zoomin", "fov 40; alias zoom zoomout"),
+                                      makeItem("Command alias", "zoomout", "fov 90; alias zoom zoomin")};
+    load(before, row);
+    showEditor();
+    const bool binding = m_list->row(row).type == ItemType::KeyBinding;
+    QLineEdit *field = edit(binding ? "txtBind" : "txtCommand");
+    auto *label = control<QLabel>(binding ? "lblRuns" : "lblAliasRuns");
+    if (!typed.isEmpty()) {
+        field->setFocus();
+        field->selectAll();
+        typeAsPlayer(typed);
+        QCOMPARE(field->text(), typed);
+    }
+    if (runs.isEmpty()) {
+        QVERIFY(!label->isVisibleTo(m_editor.get()));
+        return;
+    }
+    QVERIFY(label->isVisibleTo(m_editor.get()));
+    // The check of the whole setup runs when the typing pauses.
+    QAction *warning = field->actions().front();
+    QTRY_COMPARE(warning->isVisible(), !fault.isEmpty());
+    QVERIFY2(label->accessibleName().startsWith(runs), qPrintable(label->accessibleName()));
+    QVERIFY2(warning->toolTip().contains(fault), qPrintable(warning->toolTip()));
+    // Nothing is written before Apply.
+    QCOMPARE(rows(), before);
 }
 
 QTEST_MAIN(TestItemEditor)
