@@ -344,6 +344,21 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>GameFileSearch</name>
+    <message>
+        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
+        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a config (%2 bytes).</source>
+        <translation>%1 ist zu groß für eine Konfiguration (%2 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>GameFileWriter</name>
     <message>
         <source>%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by which the game finds the parts that %1 runs in turn: it names them by their file names alone, and the game finds them only when %1 lies in a mod folder itself.</source>
@@ -1713,6 +1728,33 @@ Fehler %1: %2</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PackFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack file.</source>
+        <translation>%1 ist keine Pack-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its directory lies outside the file.</source>
+        <translation>%1 ist beschädigt: Ihr Verzeichnis liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 files, more than the game takes (%3).</source>
+        <translation>%1 enthält %2 Dateien, mehr als das Spiel annimmt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 lies outside the file.</source>
+        <translation>%1 ist beschädigt: %2 liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
     </message>
 </context>
 <context>

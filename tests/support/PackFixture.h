@@ -12,6 +12,7 @@ struct PackFixture
         QByteArray name;
         QByteArray bytes;
     };
+    static constexpr int EntrySizeBytes = 64;
     static QByteArray pack(const QList<File> &files);
     // A directory entry as it stands in the file: name, offset and size taken as given.
     static QByteArray entry(const QByteArray &name, qint32 offset, qint32 size);
