@@ -1429,6 +1429,14 @@ Fehler %1: %2</translation>
         <source>Choose a key first.</source>
         <translation>Wählen Sie zuerst eine Taste.</translation>
     </message>
+    <message>
+        <source>By the game</source>
+        <translation>Vom Spiel</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not in this setup; the game&apos;s %3 binds it at start, line %4)</source>
+        <translation>%1: %2 (nicht in diesem Setup; die Datei %3 des Spiels belegt sie beim Start, Zeile %4)</translation>
+    </message>
 </context>
 <context>
     <name>LogoGroup</name>
@@ -1626,6 +1634,14 @@ Fehler %1: %2</translation>
     <message>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>At start-up...</source>
+        <translation>Beim Start...</translation>
+    </message>
+    <message>
+        <source>What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)</source>
+        <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2048,101 @@ Fehler %2: %3</translation>
     <message>
         <source>This setup is for game number %1, which this version of Kelvantrix does not know. The setup keeps it, but Update and Export write no game files for it.</source>
         <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt. Das Setup behält sie, aber Aktualisieren und Exportieren schreiben keine Spieldateien dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupStateDialog</name>
+    <message>
+        <source>At start-up</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Set by the &amp;game, not by this setup</source>
+        <translation>Vom Spiel gesetzt, nicht von &amp;diesem Setup</translation>
+    </message>
+    <message>
+        <source>%1 (none)</source>
+        <translation>%1 (keine)</translation>
+    </message>
+    <message>
+        <source>What %1 starts with for the folder %2, from the files it runs at start, in this order: %3. The last line to set a key or setting wins.</source>
+        <translation>Womit %1 für den Ordner %2 startet, aus den Dateien, die es beim Start ausführt, in dieser Reihenfolge: %3. Die letzte Zeile, die eine Taste oder Einstellung setzt, gilt.</translation>
+    </message>
+    <message>
+        <source>Search names, values and files</source>
+        <translation>Namen, Werte und Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Overrode</source>
+        <translation>Ersetzte</translation>
+    </message>
+    <message>
+        <source>Marked rows: your setup sets them at start over what the game wrote into its own config at quit. The setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Markierte Zeilen: Ihr Setup setzt sie beim Start über das, was das Spiel beim Beenden in seine eigene Konfiguration geschrieben hat. Beim Start gilt das Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Not read, so not shown above:</source>
+        <translation>Nicht gelesen, daher oben nicht gezeigt:</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>Set by this setup&apos;s autoexec.cfg.</source>
+        <translation>Gesetzt von der autoexec.cfg dieses Setups.</translation>
+    </message>
+    <message>
+        <source>The game wrote %1 at quit (%2). Your setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Das Spiel hat beim Beenden %1 geschrieben (%2). Beim Start gilt Ihr Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys (%1)</source>
+        <translation>&amp;Tasten (%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings (%1)</source>
+        <translation>&amp;Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Aliases (%1)</source>
+        <translation>&amp;Aliase (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -687,7 +687,7 @@ void ItemEditor::accept()
 void ItemEditor::chooseKey()
 {
     KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.game, KeyBindings(*m_list, m_state.game),
-                       this);
+                       this, m_gameKeys ? m_gameKeys() : QList<StartupState::Entry>());
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }

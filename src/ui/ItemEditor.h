@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/Game.h"
+#include "commands/StartupState.h"
 #include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class ConfigListWidget;
@@ -66,6 +68,9 @@ public:
     bool apply();
     // Makes each write into the list a step of the setup's undo history.
     void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
+    // Where the key chooser learns which keys the game's own files bind at start-up.
+    using GameKeys = std::function<QList<StartupState::Entry>()>;
+    void setGameKeys(GameKeys gameKeys) { m_gameKeys = std::move(gameKeys); }
     // Applies, then hides the editor.
     void accept() override;
 
@@ -112,6 +117,7 @@ private:
     const ProgramState &m_state;
     QPersistentModelIndex m_row;
     ChangeRecorder m_recordChange;
+    GameKeys m_gameKeys;
     QString m_chosenKey;
     bool m_placed = false;
     bool m_settingListFitted = true;

@@ -8,6 +8,7 @@
 #include "app/UserInteraction.h"
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
+#include "commands/StartupRun.h"
 #include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
@@ -45,11 +46,19 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_history->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
-    // A right click on either list offers Undo and Redo, each naming its step.
+    // A right click on either list offers Undo and Redo, each naming its step; on the folder list also
+    // what the game starts with there.
     for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, list](const QPoint &where) { showUndoMenu(list->viewport()->mapToGlobal(where)); });
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &where) {
+            const bool folders = list == m_folderList;
+            if (folders) {
+                // The folder clicked is the one the window shows.
+                if (const QModelIndex index = list->indexAt(where); index.isValid())
+                    list->setCurrentIndex(index);
+            }
+            showUndoMenu(list->viewport()->mapToGlobal(where), folders);
+        });
     }
     m_itemList->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
         m_history->record(what, SetupHistory::Scope::Lists, change);
@@ -217,10 +226,16 @@ void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::S
         m_history->clear();
 }
 
-void MainWindow::showUndoMenu(const QPoint &where)
+void MainWindow::showUndoMenu(const QPoint &where, bool folderList)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuUndo"));
+    if (folderList) {
+        QAction *startup = command(u"cmdStartupState");
+        startup->setEnabled(m_folderList->count() > 0);
+        menu.addAction(startup);
+        menu.addSeparator();
+    }
     menu.addAction(command(u"cmdUndo"));
     menu.addAction(command(u"cmdRedo"));
     menu.exec(where);
@@ -232,6 +247,22 @@ void MainWindow::setItemEditor(ItemEditor *editor)
     if (editor) {
         editor->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
             m_history->record(what, SetupHistory::Scope::Lists, change);
+        });
+        // The keys the game's own files bind at start in the selected configuration folder (the first
+        // when none is selected), where the setup's autoexec.cfg does not.
+        editor->setGameKeys([this] {
+            QList<StartupState::Entry> keys;
+            const Game game = m_context.state.game;
+            if (m_folderList->count() == 0 || !isKnownGame(game))
+                return keys;
+            const int folder = std::max(0, m_folderList->selectedIndex());
+            const StartupState state =
+                StartupRun::of(game, m_context.state.gameFolder(game), m_folderList->entry(folder));
+            for (const StartupState::Entry &entry : state.keys) {
+                if (!entry.current.source.bySetup)
+                    keys.append(entry);
+            }
+            return keys;
         });
     }
 }

@@ -126,7 +126,7 @@ private:
     void updateUndoTexts();
     void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
     // Undo and Redo, with the steps they would take, at a point of the screen.
-    void showUndoMenu(const QPoint &where);
+    void showUndoMenu(const QPoint &where, bool folderList = false);
     void applyShape();
 
     void watchForChanges();
