@@ -140,6 +140,14 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
+    </message>
+    <message>
+        <source>Selects the finding&apos;s row in the list, to move or change it there; nothing is written</source>
+        <translation>Wählt die Zeile des Befunds in der Liste, um sie dort zu verschieben oder zu ändern; nichts wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +237,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Sort list</source>
         <translation>Liste sortieren</translation>
+    </message>
+    <message>
+        <source>Move items</source>
+        <translation>Einträge verschieben</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1648,42 @@ Fehler %1: %2</translation>
         <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
+        <source>Change options</source>
+        <translation>Optionen ändern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row up</source>
+        <translation>Die gewählten Einträge eine Zeile nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row down</source>
+        <translation>Die gewählten Einträge eine Zeile nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Move to top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the top of the list</source>
+        <translation>Die gewählten Einträge an den Anfang der Liste schieben</translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the bottom of the list</source>
+        <translation>Die gewählten Einträge an das Ende der Liste schieben</translation>
+    </message>
+    <message>
         <source>At start-up...</source>
         <translation>Beim Start...</translation>
     </message>
@@ -1838,6 +1886,10 @@ Fehler %1: %2</translation>
     <message>
         <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
         <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2169,10 @@ Fehler %2: %3</translation>
         <translation>Nicht gelesen, daher oben nicht gezeigt:</translation>
     </message>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>%1 from %2</source>
         <translation>%1 aus %2</translation>
     </message>
@@ -2139,10 +2195,6 @@ Fehler %2: %3</translation>
     <message>
         <source>&amp;Aliases (%1)</source>
         <translation>&amp;Aliase (%1)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

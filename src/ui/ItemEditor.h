@@ -77,8 +77,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Puts the focus into the first text field of the panel shown, its name selected.
+    void focusFirstField();
+    // The editor was presented and has not been the active window since.
+    bool m_focusOnActivation = false;
     void buildControls();
     void fitTypeCaptions();
     void setType(ItemType type);

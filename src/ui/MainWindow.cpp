@@ -46,18 +46,17 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_history->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
-    // A right click on either list offers Undo and Redo, each naming its step; on the folder list also
-    // what the game starts with there.
+    // A right click on either list offers Undo and Redo, each naming its step; on the item list, the
+    // moves of the selected rows first; on the folder list, what the game starts with there.
     for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &where) {
-            const bool folders = list == m_folderList;
-            if (folders) {
+            if (list == m_folderList) {
                 // The folder clicked is the one the window shows.
                 if (const QModelIndex index = list->indexAt(where); index.isValid())
                     list->setCurrentIndex(index);
             }
-            showUndoMenu(list->viewport()->mapToGlobal(where), folders);
+            showListMenu(list, list->viewport()->mapToGlobal(where));
         });
     }
     m_itemList->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
@@ -77,10 +76,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
     new FileDropHandler(
         this, [this](const QString &path) { openSetup(path); },
-        [this](const QString &path) {
-            recordChange(QT_TRANSLATE_NOOP("MainWindow", "Import settings"), false,
-                         [&] { importSettings(path); });
-        });
+        [this](const QString &path) { importSettings(path); });
     connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
     m_itemList->setRecentSetups(RecentSetups::list());
 
@@ -226,14 +222,18 @@ void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::S
         m_history->clear();
 }
 
-void MainWindow::showUndoMenu(const QPoint &where, bool folderList)
+void MainWindow::showListMenu(QAbstractItemView *list, const QPoint &where)
 {
+    // What the menu offers is available as it opens, not a tick later.
+    updateAvailability();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuUndo"));
-    if (folderList) {
-        QAction *startup = command(u"cmdStartupState");
-        startup->setEnabled(m_folderList->count() > 0);
-        menu.addAction(startup);
+    if (list == m_itemList) {
+        for (const char16_t *name : {u"cmdMoveUp", u"cmdMoveDown", u"cmdMoveToTop", u"cmdMoveToBottom"})
+            menu.addAction(command(name));
+        menu.addSeparator();
+    } else {
+        menu.addAction(command(u"cmdStartupState"));
         menu.addSeparator();
     }
     menu.addAction(command(u"cmdUndo"));
@@ -269,8 +269,11 @@ void MainWindow::setItemEditor(ItemEditor *editor)
 
 void MainWindow::importSettings(const QString &path)
 {
-    DialogItemChooser chooser(*m_context.interaction, this);
-    ImportCommand::run(m_context, chooser, path);
+    // One step of the history however the import started: by I, a drop, or the command line.
+    recordChange(QT_TRANSLATE_NOOP("MainWindow", "Import settings"), false, [&] {
+        DialogItemChooser chooser(*m_context.interaction, this);
+        ImportCommand::run(m_context, chooser, path);
+    });
 }
 
 void MainWindow::addItem()
@@ -301,9 +304,10 @@ void MainWindow::removeItem()
 {
     if (!command(u"cmdRemoveItem")->isEnabled())
         return;
-    const int selected = m_itemList->selectedRow();
-    if (selected > 0)
-        m_itemList->removeRow(selected);
+    // Every selected row, bottom first so that the others keep their numbers.
+    const QList<int> selected = m_itemList->selectedRows();
+    for (auto r = selected.crbegin(); r != selected.crend(); ++r)
+        m_itemList->removeRow(*r);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -320,7 +324,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (press) {
         // Remembered so that Ctrl+S still saves when Ctrl happens to come up a moment before S.
         m_modifiersAtPress[key->key()] = key->modifiers();
-        return false;
+        // A command's key does nothing else when it goes down: Ctrl+Up moves the rows when it comes up
+        // and does not move the selection first, Ctrl+A adds a folder and selects nothing.
+        return commandForKey(key->key(), key->modifiers()) != nullptr;
     }
     Qt::KeyboardModifiers modifiers = key->modifiers();
     if (const auto held = m_modifiersAtPress.find(key->key()); held != m_modifiersAtPress.end()) {
