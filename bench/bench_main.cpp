@@ -10,8 +10,10 @@
 #include "commands/SetupFile.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
+#include "formats/PackFile.h"
 #include "formats/SetupCheck.h"
 #include "formats/SetupScripts.h"
+#include "support/PackFixture.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -204,6 +207,46 @@ int main(int argc, char *argv[])
     });
     report("ConfigFileWriter::write, 32768 lines", writing.measured, "same bytes, line by line, safe save",
            safeWrite);
+    // A pack file of 300 MB with the most entries Quake II takes, its directory at the end: the
+    // directory and one config read, against reading the same bytes bare (the floor of any reader).
+    const QString packPath = dir.filePath(QStringLiteral("pak0.pak"));
+    {
+        constexpr qint64 PackSize = 300LL * 1024 * 1024;
+        constexpr int Entries = 4096;
+        const QByteArray config = "unbindall\nbind ctrl +attack\n";
+        QByteArray directory;
+        for (int i = 0; i < Entries - 1; ++i)
+            directory += PackFixture::entry("models/item" + QByteArray::number(i) + "/tris.md2",
+                                            qint32(12 + qint64(i) * 70000), 70000);
+        const qint64 configAt = PackSize - directory.size() - PackFixture::EntrySizeBytes - config.size();
+        directory += PackFixture::entry("default.cfg", qint32(configAt), qint32(config.size()));
+        const qint64 directoryAt = PackSize - directory.size();
+        QFile file(packPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(PackFixture::header(qint32(directoryAt), qint32(directory.size())));
+        file.resize(configAt); // the bulk stays a hole on the disk
+        file.seek(configAt);
+        file.write(config);
+        file.write(directory);
+    }
+    const Comparison packReading = compare(
+        [&] {
+            PackFile pack;
+            pack.open(packPath, 4096);
+            const QByteArray config = pack.read(*pack.find(QStringLiteral("default.cfg"), Qt::CaseInsensitive)).value();
+            Q_ASSERT(config.startsWith("unbindall"));
+        },
+        [&] {
+            QFile file(packPath);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray header = file.read(12);
+            const qint64 at = qFromLittleEndian<qint32>(header.constData() + 4);
+            file.seek(at - 29);
+            const QByteArray tail = file.read(29 + 4096 * 64);
+            Q_ASSERT(tail.size() == 29 + 4096 * 64);
+        });
+    report("PackFile: 300 MB, 4096 entries", packReading, "read header, directory, one file", "3");
+
     // "--files" stops here: the reader and writer alone, for a profiler.
     if (application.arguments().contains(QStringLiteral("--files")))
         return 0;

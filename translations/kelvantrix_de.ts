@@ -140,6 +140,14 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
+    </message>
+    <message>
+        <source>Selects the finding&apos;s row in the list, to move or change it there; nothing is written</source>
+        <translation>Wählt die Zeile des Befunds in der Liste, um sie dort zu verschieben oder zu ändern; nichts wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +237,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Sort list</source>
         <translation>Liste sortieren</translation>
+    </message>
+    <message>
+        <source>Move items</source>
+        <translation>Einträge verschieben</translation>
     </message>
 </context>
 <context>
@@ -341,6 +353,21 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A, Insert or the Add folder button.</source>
         <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A, Einfg oder „Ordner neu“ hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileSearch</name>
+    <message>
+        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
+        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a config (%2 bytes).</source>
+        <translation>%1 ist zu groß für eine Konfiguration (%2 Bytes).</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1441,14 @@ Fehler %1: %2</translation>
         <source>Choose a key first.</source>
         <translation>Wählen Sie zuerst eine Taste.</translation>
     </message>
+    <message>
+        <source>By the game</source>
+        <translation>Vom Spiel</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not in this setup; the game&apos;s %3 binds it at start, line %4)</source>
+        <translation>%1: %2 (nicht in diesem Setup; die Datei %3 des Spiels belegt sie beim Start, Zeile %4)</translation>
+    </message>
 </context>
 <context>
     <name>LogoGroup</name>
@@ -1612,6 +1647,50 @@ Fehler %1: %2</translation>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Change options</source>
+        <translation>Optionen ändern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row up</source>
+        <translation>Die gewählten Einträge eine Zeile nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row down</source>
+        <translation>Die gewählten Einträge eine Zeile nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Move to top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the top of the list</source>
+        <translation>Die gewählten Einträge an den Anfang der Liste schieben</translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the bottom of the list</source>
+        <translation>Die gewählten Einträge an das Ende der Liste schieben</translation>
+    </message>
+    <message>
+        <source>At start-up...</source>
+        <translation>Beim Start...</translation>
+    </message>
+    <message>
+        <source>What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)</source>
+        <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1716,6 +1795,33 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack file.</source>
+        <translation>%1 ist keine Pack-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its directory lies outside the file.</source>
+        <translation>%1 ist beschädigt: Ihr Verzeichnis liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 files, more than the game takes (%3).</source>
+        <translation>%1 enthält %2 Dateien, mehr als das Spiel annimmt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 lies outside the file.</source>
+        <translation>%1 ist beschädigt: %2 liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>PathHelpers</name>
     <message>
         <source>Choose a directory from the list</source>
@@ -1780,6 +1886,10 @@ Fehler %1: %2</translation>
     <message>
         <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
         <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2201,10 @@ Fehler %2: %3</translation>
         <translation>%1, und wieder in jedem Frame, ohne Ende</translation>
     </message>
     <message>
+        <source>%1 … again and again, until Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>%1 … immer wieder, bis Quake 2 mit „ALIAS_LOOP_COUNT“ abbricht</translation>
+    </message>
+    <message>
         <source>%1 … again and again without end</source>
         <translation>%1 … immer wieder, ohne Ende</translation>
     </message>
@@ -2121,6 +2235,101 @@ Fehler %2: %3</translation>
     <message>
         <source>and so on</source>
         <translation>und so weiter</translation>
+    </message>
+</context>
+<context>
+    <name>StartupStateDialog</name>
+    <message>
+        <source>At start-up</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Set by the &amp;game, not by this setup</source>
+        <translation>Vom Spiel gesetzt, nicht von &amp;diesem Setup</translation>
+    </message>
+    <message>
+        <source>%1 (none)</source>
+        <translation>%1 (keine)</translation>
+    </message>
+    <message>
+        <source>What %1 starts with for the folder %2, from the files it runs at start, in this order: %3. The last line to set a key or setting wins.</source>
+        <translation>Womit %1 für den Ordner %2 startet, aus den Dateien, die es beim Start ausführt, in dieser Reihenfolge: %3. Die letzte Zeile, die eine Taste oder Einstellung setzt, gilt.</translation>
+    </message>
+    <message>
+        <source>Search names, values and files</source>
+        <translation>Namen, Werte und Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Overrode</source>
+        <translation>Ersetzte</translation>
+    </message>
+    <message>
+        <source>Marked rows: your setup sets them at start over what the game wrote into its own config at quit. The setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Markierte Zeilen: Ihr Setup setzt sie beim Start über das, was das Spiel beim Beenden in seine eigene Konfiguration geschrieben hat. Beim Start gilt das Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Not read, so not shown above:</source>
+        <translation>Nicht gelesen, daher oben nicht gezeigt:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>Set by this setup&apos;s autoexec.cfg.</source>
+        <translation>Gesetzt von der autoexec.cfg dieses Setups.</translation>
+    </message>
+    <message>
+        <source>The game wrote %1 at quit (%2). Your setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Das Spiel hat beim Beenden %1 geschrieben (%2). Beim Start gilt Ihr Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys (%1)</source>
+        <translation>&amp;Tasten (%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings (%1)</source>
+        <translation>&amp;Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Aliases (%1)</source>
+        <translation>&amp;Aliase (%1)</translation>
     </message>
 </context>
 <context>

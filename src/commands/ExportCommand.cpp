@@ -9,6 +9,7 @@
 #include "app/ItemTransfer.h"
 #include "commands/ExecName.h"
 #include "commands/ExportHeader.h"
+#include "commands/FindingsQuestion.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
@@ -113,11 +114,10 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
         findings.append(*folder);
     const QList<ConfigItem> items = ItemTransfer::writtenItems(buffer);
     findings.append(SetupCheck::check(items, game, listRows(*context.items, items)));
-    if (!findings.isEmpty() && !context.interaction->confirmFindings(
-                                   tr("Export configuration to file..."),
+    if (!FindingsQuestion::confirm(context, tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
                                        .arg(fileName, GameProfile::of(game).displayName()),
-                                   findings))
+                                   findings, FindingsQuestion::Asked::Nothing))
         return;
     if (!obstacle.isEmpty()) {
         context.interaction->message(tr("Export configuration to file..."), obstacle, MessageIcon::Error,

@@ -7,6 +7,7 @@
 #include "app/PathHelpers.h"
 #include "app/UserInteraction.h"
 #include "commands/ExportHeader.h"
+#include "commands/FindingsQuestion.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/UpdateTarget.h"
@@ -101,11 +102,12 @@ void UpdateCommand::run(AppContext &context)
         findings.append(*size);
     findings.append(SetupCheck::check(ItemTransfer::writtenItems(context.buffer), game));
     findings.append(UpdateTarget::findings(targets, gameFolder));
-    if (!findings.isEmpty() && !interaction.confirmFindings(
-                                   tr("Update configuration"),
+    // The player has said yes to the update already: that the setup is written in parts is no reason to
+    // ask again.
+    if (!FindingsQuestion::confirm(context, tr("Update configuration"),
                                    tr("Before writing autoexec.cfg, Kelvantrix checked the setup against %1:")
                                        .arg(GameProfile::of(game).displayName()),
-                                   findings))
+                                   findings, FindingsQuestion::Asked::WriteAlready))
         return;
 
     // Whatever the writer answers, the next folder is written too; the end names each one not written.

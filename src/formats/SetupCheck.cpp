@@ -298,7 +298,8 @@ CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileNa
                      number(GameConsole::commandBufferSize(game))),
             tr("They are written as %1 and %n more file(s) that it runs in turn: %2.", nullptr,
                int(partNames.size()))
-                .arg(fileName, partNames.join(QStringLiteral(", ")))};
+                .arg(fileName, partNames.join(QStringLiteral(", "))),
+            true};
 }
 
 CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, Game game)

@@ -6,19 +6,47 @@
 #include "ui/ListColours.h"
 #include "ui/RecentSetupsHint.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 // Room a cell leaves around its text.
 constexpr int TextMargin = 12;
+// How near the top or bottom of the list a drag scrolls it.
+constexpr int DragScrollMargin = 12;
+
+// A row of the list. A move puts the rows in a new order through the list's own sort, which keeps every
+// row the same row for the selection and for whoever holds on to it; while it does, each row's place
+// says where it goes.
+class ConfigRow : public QTreeWidgetItem
+{
+public:
+    int place = -1;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const auto *row = dynamic_cast<const ConfigRow *>(&other);
+        if (place >= 0 && row && row->place >= 0)
+            return place < row->place;
+        return QTreeWidgetItem::operator<(other);
+    }
+};
 
 } // namespace
 
 ConfigListWidget::ConfigListWidget(QWidget *parent)
-    : QTreeWidget(parent), m_recent(new RecentSetupsHint(viewport()))
+    // The recent setups lie over the list as a sibling where the list has a window around it: inside the
+    // list, a screen reader would never see them, as it sees only the list's rows.
+    : QTreeWidget(parent), m_recent(new RecentSetupsHint(parent ? parent : viewport()))
 {
     setObjectName(QStringLiteral("lstConfig"));
     setColumnCount(3);
@@ -32,7 +60,8 @@ ConfigListWidget::ConfigListWidget(QWidget *parent)
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select several rows, to move or remove them together.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
@@ -42,6 +71,8 @@ ConfigListWidget::ConfigListWidget(QWidget *parent)
     ListColours::apply(this);
 
     connect(m_recent, &RecentSetupsHint::chosen, this, &ConfigListWidget::recentSetupChosen);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, &ConfigListWidget::scrollWhileDragging);
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { setSortColumn(section + 1); });
     // A click on a header sorts the list as the mouse button comes up; the header may already have
@@ -93,13 +124,174 @@ void ConfigListWidget::paintEvent(QPaintEvent *event)
     QTreeWidget::paintEvent(event);
     if (rowCount() == 0 && m_recent->isHidden())
         EmptyListHint::paint(this, emptyHint());
+    ListColours::paintCurrentMark(this, currentItem() ? visualItemRect(currentItem()) : QRect());
+    if (m_dragging && rowCount() > 0) {
+        // A bright line where the dragged rows will land.
+        const int y = m_dropBefore <= rowCount() ? visualItemRect(topLevelItem(m_dropBefore - 1)).top()
+                                                 : visualItemRect(topLevelItem(rowCount() - 1)).bottom() + 1;
+        QPainter painter(viewport());
+        painter.setPen(QPen(ListColours::markColour(), 2));
+        painter.drawLine(0, y, viewport()->width(), y);
+        painter.setBrush(ListColours::markColour());
+        painter.drawPolygon(QPolygon({QPoint(0, y - 4), QPoint(5, y), QPoint(0, y + 4)}));
+    }
+}
+
+void ConfigListWidget::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void ConfigListWidget::focusOutEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusOutEvent(event);
+    stopDragging();
+    viewport()->update();
+}
+
+void ConfigListWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape gives up a drag: the rows stay where they were.
+    if (m_dragging && event->key() == Qt::Key_Escape) {
+        stopDragging();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ConfigListWidget::mousePressEvent(QMouseEvent *event)
+{
+    stopDragging();
+    m_pressed = false;
+    m_pressKeptSelection = false;
+    const QPoint at = event->position().toPoint();
+    QTreeWidgetItem *row = itemAt(at);
+    const bool plain = event->button() == Qt::LeftButton &&
+                       !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (plain && row && row->isSelected() && selectedRows().size() > 1) {
+        // The selected rows stay selected, for a drag of all of them.
+        selectionModel()->setCurrentIndex(indexFromItem(row), QItemSelectionModel::NoUpdate);
+        m_pressed = true;
+        m_pressKeptSelection = true;
+        m_pressAt = at;
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+    if (plain && row && row->isSelected()) {
+        m_pressed = true;
+        m_pressAt = at;
+    }
+}
+
+void ConfigListWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton)) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // A press on a selected row drags the selection; it never stretches it.
+    const QPoint at = event->position().toPoint();
+    if (!m_dragging && (at - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (!m_dragging) {
+        m_dragging = true;
+        viewport()->setCursor(Qt::DragMoveCursor);
+        m_dragScroll.start();
+    }
+    m_dragAt = at;
+    m_dropBefore = dropRowAt(at);
+    viewport()->update();
+}
+
+void ConfigListWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        const int before = dropRowAt(event->position().toPoint());
+        stopDragging();
+        m_pressed = false;
+        const auto move = [this, before] { moveSelectedBefore(before); };
+        if (m_recordChange)
+            m_recordChange(tr("Move items"), move);
+        else
+            move();
+        return;
+    }
+    const bool kept = m_pressKeptSelection && event->button() == Qt::LeftButton;
+    m_pressed = false;
+    m_pressKeptSelection = false;
+    if (kept) {
+        // A click without a drag: the row alone is selected, as a click on any row does.
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        if (QTreeWidgetItem *row = itemAt(m_pressAt))
+            selectRows({indexOfTopLevelItem(row) + 1});
+        QTreeWidget::mousePressEvent(&press);
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+int ConfigListWidget::dropRowAt(const QPoint &point) const
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return 1;
+    if (point.y() < 0)
+        return std::max(indexOfTopLevelItem(itemAt(QPoint(1, 1))), 0) + 1;
+    QTreeWidgetItem *row = itemAt(QPoint(1, point.y()));
+    if (!row)
+        return point.y() >= viewport()->height() ? indexOfTopLevelItem(itemAt(QPoint(1, viewport()->height() - 1))) + 2
+                                                 : rows + 1;
+    const QRect rect = visualItemRect(row);
+    const int r = indexOfTopLevelItem(row) + 1;
+    return point.y() < rect.center().y() ? r : r + 1;
+}
+
+void ConfigListWidget::scrollWhileDragging()
+{
+    if (!m_dragging)
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    if (m_dragAt.y() < DragScrollMargin)
+        bar->setValue(bar->value() - 1);
+    else if (m_dragAt.y() > viewport()->height() - DragScrollMargin)
+        bar->setValue(bar->value() + 1);
+    else
+        return;
+    m_dropBefore = dropRowAt(m_dragAt);
+    viewport()->update();
+}
+
+void ConfigListWidget::stopDragging()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_dragScroll.stop();
+    viewport()->unsetCursor();
+    viewport()->update();
 }
 
 void ConfigListWidget::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
-    m_recent->setGeometry(viewport()->rect().adjusted(14, 2, -14, -2));
+    placeRecentSetups();
     m_fitLater.start();
+}
+
+void ConfigListWidget::moveEvent(QMoveEvent *event)
+{
+    QTreeWidget::moveEvent(event);
+    placeRecentSetups();
+}
+
+void ConfigListWidget::placeRecentSetups()
+{
+    QRect area = viewport()->rect().adjusted(14, 2, -14, -2);
+    if (QWidget *over = m_recent->parentWidget(); over != viewport())
+        area.moveTopLeft(viewport()->mapTo(over, area.topLeft()));
+    m_recent->setGeometry(area);
+    m_recent->raise();
 }
 
 void ConfigListWidget::fitScrollBar()
@@ -123,7 +315,7 @@ void ConfigListWidget::fitScrollBar()
 
 QTreeWidgetItem *ConfigListWidget::makeRow(const ConfigItem &item)
 {
-    auto *row = new QTreeWidgetItem;
+    auto *row = new ConfigRow;
     fillRow(row, item);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     return row;
@@ -146,13 +338,16 @@ void ConfigListWidget::setRowItem(int r, const ConfigItem &item)
         fillRow(row, item);
 }
 
-void ConfigListWidget::insertAt(int r, const QList<ConfigItem> &items)
+int ConfigListWidget::insertAt(int r, const QList<ConfigItem> &items)
 {
+    if (items.isEmpty())
+        return 0;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(items.size());
     for (const ConfigItem &item : items)
         rows.append(makeRow(item));
     insertTopLevelItems(r - 1, rows);
+    return indexOfTopLevelItem(rows.constFirst()) + 1;
 }
 
 int ConfigListWidget::sortColumn() const
@@ -221,9 +416,9 @@ ConfigItem ConfigListWidget::itemOf(const QTreeWidgetItem *row)
             SettingForm::fromStored(row->data(0, SettingFormRole).toInt())};
 }
 
-void ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)
+int ConfigListWidget::insertAtTop(const QList<ConfigItem> &items)
 {
-    insertAt(1, items);
+    return insertAt(1, items);
 }
 
 void ConfigListWidget::removeRow(int r)
@@ -238,10 +433,128 @@ void ConfigListWidget::removeAll()
 
 int ConfigListWidget::selectedRow() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
+    // Of several, the one the keys go on from; else the top one.
+    if (QTreeWidgetItem *current = currentItem(); current && current->isSelected())
+        return indexOfTopLevelItem(current) + 1;
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? 0 : rows.constFirst();
+}
+
+QList<int> ConfigListWidget::selectedRows() const
+{
+    QList<int> rows;
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    rows.reserve(selected.size());
+    for (const QModelIndex &index : selected)
+        rows.append(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ConfigListWidget::selectRows(const QList<int> &rows, int current)
+{
+    QItemSelection selection;
+    for (const int r : rows) {
+        if (r >= 1 && r <= rowCount())
+            selection.select(model()->index(r - 1, 0), model()->index(r - 1, 0));
+    }
+    if (current <= 0 && !rows.isEmpty())
+        current = rows.constFirst();
+    if (current >= 1 && current <= rowCount())
+        selectionModel()->setCurrentIndex(model()->index(current - 1, 0), QItemSelectionModel::NoUpdate);
+    else
+        selectionModel()->clearCurrentIndex();
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ConfigListWidget::showRow(int r)
+{
+    if (r < 1 || r > rowCount())
+        return;
+    selectRow(r);
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool ConfigListWidget::moveSelected(Move move)
+{
+    const QList<int> selected = selectedRows();
+    const int rows = rowCount();
     if (selected.isEmpty())
-        return 0;
-    return indexOfTopLevelItem(selected.constFirst()) + 1;
+        return false;
+    if (move == Move::ToTop)
+        return moveSelectedBefore(1);
+    if (move == Move::ToBottom)
+        return moveSelectedBefore(rows + 1);
+    QList<bool> isSelected(rows + 1, false);
+    for (const int r : selected)
+        isSelected[r] = true;
+    QList<int> order(rows);
+    std::iota(order.begin(), order.end(), 1);
+    // Each selected row changes place with the unselected one next to it; rows at the end they move
+    // towards, or held there by such rows, stay.
+    if (move == Move::Up) {
+        for (int i = 1; i < rows; ++i) {
+            if (isSelected[order.at(i)] && !isSelected[order.at(i - 1)])
+                std::swap(order[i], order[i - 1]);
+        }
+    } else {
+        for (int i = rows - 2; i >= 0; --i) {
+            if (isSelected[order.at(i)] && !isSelected[order.at(i + 1)])
+                std::swap(order[i], order[i + 1]);
+        }
+    }
+    for (int i = 0; i < rows; ++i) {
+        if (order.at(i) != i + 1) {
+            reorder(order);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ConfigListWidget::moveSelectedBefore(int before)
+{
+    const QList<int> selected = selectedRows();
+    const int rows = rowCount();
+    if (selected.isEmpty())
+        return false;
+    QList<bool> isSelected(rows + 1, false);
+    for (const int r : selected)
+        isSelected[r] = true;
+    QList<int> order;
+    order.reserve(rows);
+    for (int r = 1; r < before && r <= rows; ++r) {
+        if (!isSelected[r])
+            order.append(r);
+    }
+    order.append(selected);
+    for (int r = std::max(before, 1); r <= rows; ++r) {
+        if (!isSelected[r])
+            order.append(r);
+    }
+    for (int i = 0; i < rows; ++i) {
+        if (order.at(i) != i + 1) {
+            reorder(order);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConfigListWidget::reorder(const QList<int> &order)
+{
+    const int rows = rowCount();
+    Q_ASSERT(order.size() == rows);
+    // Moving rows in a sorted list would undo itself: the list keeps the order the sort gave it.
+    if (isSorted())
+        setSortingOff();
+    for (int i = 0; i < rows; ++i)
+        static_cast<ConfigRow *>(topLevelItem(order.at(i) - 1))->place = i;
+    invisibleRootItem()->sortChildren(0, Qt::AscendingOrder);
+    for (int i = 0; i < rows; ++i)
+        static_cast<ConfigRow *>(topLevelItem(i))->place = -1;
+    if (QTreeWidgetItem *current = currentItem())
+        scrollToItem(current);
 }
 
 void ConfigListWidget::selectRow(int r)
@@ -250,7 +563,8 @@ void ConfigListWidget::selectRow(int r)
     if (!row)
         return;
     setCurrentItem(row);
-    row->setSelected(true);
+    selectRows({r});
+    scrollToItem(row);
 }
 
 void ConfigListWidget::setSortColumn(int column)

@@ -21,7 +21,7 @@ public:
 
     int rowCount() const override;
     ConfigItem row(int r) const override;
-    void insertAtTop(const QList<ConfigItem> &items) override;
+    int insertAtTop(const QList<ConfigItem> &items) override;
     void removeRow(int r) override;
     void removeAll() override;
     int selectedRow() const override;
@@ -60,10 +60,36 @@ public:
     // Puts the item into row r in place: the row stays the same row, for whoever holds on to it.
     void setRowItem(int r, const ConfigItem &item);
     // Inserts the items as new rows from row r on (at their sorted places while the list is sorted).
-    void insertAt(int r, const QList<ConfigItem> &items);
+    // Returns the row the first of them went to, 0 for none.
+    int insertAt(int r, const QList<ConfigItem> &items);
 
-    // Makes sorting by a click on a column header a step of the setup's undo history.
+    // The selected rows, top to bottom; several when the player selected more with Shift or Ctrl.
+    QList<int> selectedRows() const;
+    // Selects exactly these rows, with the row current that the keys go on from (0: the first of them).
+    void selectRows(const QList<int> &rows, int current = 0);
+    // Selects row r alone, scrolls to it and gives the list the focus.
+    void showRow(int r) override;
+
+    // Where moving the selected rows takes them.
+    enum class Move { Up, Down, ToTop, ToBottom };
+    // Moves the selected rows one row up or down, or all of them to the top or the bottom, as a block
+    // where they stand together; they stay selected. A sorted list stops being sorted first: the rows
+    // keep the order the sort gave them, which is the order they are saved and written in. Returns
+    // whether a row moved.
+    bool moveSelected(Move move);
+    // Moves the selected rows, in their order, to stand just above row `before` (one past the last row:
+    // to the bottom). Returns whether a row moved.
+    bool moveSelectedBefore(int before);
+    // Puts the rows in a new order without making them anew: order[i] is the row (from 1) that becomes
+    // row i + 1. Selections, the current row and whoever holds on to a row (an open item editor) follow
+    // them.
+    void reorder(const QList<int> &order);
+
+    // Makes sorting by a click on a column header, and moving rows by dragging them, steps of the
+    // setup's undo history.
     void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
+    // The row above which the rows dragged now would land, or 0 while nothing is dragged.
+    int dropRow() const { return m_dragging ? m_dropBefore : 0; }
 
     // What the empty list says about where to begin.
     static QString emptyHint();
@@ -79,14 +105,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The row above which rows dropped at this point of the viewport land.
+    int dropRowAt(const QPoint &point) const;
+    void stopDragging();
+    // Lays the recent setups over the list's rows.
+    void placeRecentSetups();
+    void scrollWhileDragging();
     void rowsChanged();
     // Shows the horizontal scroll bar only while some text does not fit what the list shows of it.
     void fitScrollBar();
 
     ChangeRecorder m_recordChange;
     bool m_headerReleasing = false;
+    // A press of the left button on a row that may become a drag of the selected rows.
+    bool m_pressed = false;
+    // The press was on a row of a selection of several, which it keeps for a drag; a click without a
+    // drag selects that row alone when the button comes up.
+    bool m_pressKeptSelection = false;
+    QPoint m_pressAt;
+    bool m_dragging = false;
+    int m_dropBefore = 0;
+    QPoint m_dragAt;
+    QTimer m_dragScroll;
     QTimer m_fitLater;
     RecentSetupsHint *m_recent;
 };

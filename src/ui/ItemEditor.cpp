@@ -536,9 +536,17 @@ bool ItemEditor::loadSelectedRow()
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (row.type != ItemType::None)
         setType(row.type);
-    QWidget *const firstField[] = {m_chooseKey, m_setting, m_alias, m_comment};
-    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
+    focusFirstField();
     return true;
+}
+
+void ItemEditor::focusFirstField()
+{
+    // The first text field of the panel, its name selected: typed letters go where the player sees them.
+    QWidget *const firstField[] = {m_keyName, m_setting, m_alias, m_comment};
+    firstField[std::size_t(storedNumber(itemType()))]->setFocus(Qt::OtherFocusReason);
+    for (QLineEdit *name : {m_keyName, m_setting->lineEdit(), m_alias})
+        name->selectAll();
 }
 
 void ItemEditor::present()
@@ -548,6 +556,19 @@ void ItemEditor::present()
     else
         show();
     activateWindow();
+    focusFirstField();
+    // The window system may make the editor the active window only later, and the field may lose its
+    // selection on the way: it is chosen again then.
+    m_focusOnActivation = true;
+}
+
+void ItemEditor::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusOnActivation) {
+        m_focusOnActivation = false;
+        focusFirstField();
+    }
 }
 
 void ItemEditor::showEvent(QShowEvent *event)
@@ -804,7 +825,7 @@ void ItemEditor::accept()
 void ItemEditor::chooseKey()
 {
     KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.game, KeyBindings(*m_list, m_state.game),
-                       this, &scripts());
+                       this, m_gameKeys ? m_gameKeys() : QList<StartupState::Entry>(), &scripts());
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }

@@ -3,6 +3,7 @@
 #include "app/ConfigItem.h"
 #include "app/ItemType.h"
 #include "app/Game.h"
+#include "commands/StartupState.h"
 #include "formats/ValueNote.h"
 #include "ui/ChangeRecorder.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,14 +70,22 @@ public:
     bool apply();
     // Makes each write into the list a step of the setup's undo history.
     void setChangeRecorder(ChangeRecorder recorder) { m_recordChange = std::move(recorder); }
+    // Where the key chooser learns which keys the game's own files bind at start-up.
+    using GameKeys = std::function<QList<StartupState::Entry>()>;
+    void setGameKeys(GameKeys gameKeys) { m_gameKeys = std::move(gameKeys); }
     // Applies, then hides the editor.
     void accept() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Puts the focus into the first text field of the panel shown, its name selected.
+    void focusFirstField();
+    // The editor was presented and has not been the active window since.
+    bool m_focusOnActivation = false;
     void buildControls();
     void fitTypeCaptions();
     void setType(ItemType type);
@@ -120,6 +130,7 @@ private:
     const ProgramState &m_state;
     QPersistentModelIndex m_row;
     ChangeRecorder m_recordChange;
+    GameKeys m_gameKeys;
     QString m_chosenKey;
     bool m_placed = false;
     bool m_settingListFitted = true;

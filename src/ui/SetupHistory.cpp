@@ -4,9 +4,11 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 
+#include <QHash>
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -84,6 +86,7 @@ SetupHistory::State SetupHistory::capture() const
         state.rows.append(m_items.row(r));
     state.sortColumn = m_items.sortColumn();
     state.selectedRow = m_items.selectedRow();
+    state.selectedRows = m_items.selectedRows();
     for (int j = 0; j < m_folders.count(); ++j)
         state.folders.append(m_folders.entry(j));
     state.selectedFolder = m_folders.selectedIndex();
@@ -110,6 +113,7 @@ void SetupHistory::restore(const State &state, Scope scope)
     restoreRows(state.rows, state.sortColumn);
     if (state.selectedRow > 0) {
         m_items.selectRow(state.selectedRow);
+        m_items.selectRows(state.selectedRows, state.selectedRow);
     } else {
         m_items.clearSelection();
         m_items.setCurrentItem(nullptr);
@@ -134,6 +138,29 @@ void SetupHistory::restore(const State &state, Scope scope)
     Q_EMIT restored();
 }
 
+QList<int> SetupHistory::movedOrder(const QList<ConfigItem> &rows, int first, int count) const
+{
+    // Each wanted row of the stretch is the first row of the list's stretch that holds the same item and
+    // is not taken yet; when one is missing, the stretch is no reordering of the rows there.
+    const auto key = [](const ConfigItem &item) {
+        return QStringList{itemTypeName(item.type), item.name, item.value,
+                           QString::number(int(item.form.command)), QString::number(int(item.form.apart))}
+            .join(QChar(0x1f));
+    };
+    QHash<QString, QList<int>> where;
+    for (int j = count - 1; j >= 0; --j)
+        where[key(m_items.row(first + j + 1))].append(first + j + 1);
+    QList<int> order(m_items.rowCount());
+    std::iota(order.begin(), order.end(), 1);
+    for (int i = 0; i < count; ++i) {
+        const auto found = where.find(key(rows.at(first + i)));
+        if (found == where.end() || found->isEmpty())
+            return {};
+        order[first + i] = found->takeLast();
+    }
+    return order;
+}
+
 void SetupHistory::restoreRows(const QList<ConfigItem> &rows, int sortColumn)
 {
     // Rows are changed where the two lists differ and nowhere else: the rows before and after that
@@ -153,6 +180,15 @@ void SetupHistory::restoreRows(const QList<ConfigItem> &rows, int sortColumn)
         ++sameAtEnd;
     const int differentNow = now - same - sameAtEnd;
     const int differentWanted = wanted - same - sameAtEnd;
+    // Rows moved (a move undone or done again) are put back in order as the same rows.
+    if (differentNow == differentWanted && differentNow > 1) {
+        if (const QList<int> order = movedOrder(rows, same, differentNow); !order.isEmpty()) {
+            m_items.reorder(order);
+            if (sortColumn > 0)
+                m_items.setSortColumn(sortColumn);
+            return;
+        }
+    }
     const int rewritten = differentNow == 1 && differentWanted == 1 ? 1 : 0;
     for (int i = 0; i < rewritten; ++i)
         m_items.setRowItem(same + i + 1, rows.at(same + i));

@@ -37,7 +37,8 @@ public:
     {
         QList<ConfigItem> rows;
         int sortColumn = 0; // 1 to 3, or 0 while the list is not sorted
-        int selectedRow = 0;
+        int selectedRow = 0;       // the current row of the selection
+        QList<int> selectedRows;   // every selected row
         QStringList folders;
         int selectedFolder = -1;
 
@@ -75,6 +76,9 @@ Q_SIGNALS:
 
 private:
     void restoreRows(const QList<ConfigItem> &rows, int sortColumn);
+    // The new order of the list's rows when the stretch of count rows from position first (from 0) of
+    // rows holds the list's rows there in another order; empty when it does not.
+    QList<int> movedOrder(const QList<ConfigItem> &rows, int first, int count) const;
 
     QUndoStack m_stack;
     ConfigListWidget &m_items;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <optional>
 #include <QTest>
 
 #include <csignal>
@@ -186,15 +188,17 @@ QString folderContents(const QString &folder)
 }
 
 // Runs the update of one folder with rows, answering the question, the check and the boxes in turn.
+// findingsAnswer: the answer to the check's window, when one is to be shown.
 QStringList updateFolder(const QString &folder, const QList<ConfigItem> &rows, const QList<MessageAnswer> &answers,
-                         bool writeAnyway)
+                         std::optional<bool> findingsAnswer)
 {
     TestContext t;
     t.context.state.game = Game::Quake2;
     t.configFolders.append(folder);
     t.items.insertAtTop(rows);
     t.interaction.answer(MessageAnswer::Yes);
-    t.interaction.answerFindings(writeAnyway);
+    if (findingsAnswer)
+        t.interaction.answerFindings(*findingsAnswer);
     for (const MessageAnswer answer : answers)
         t.interaction.answer(answer);
     UpdateCommand::run(t.context);
@@ -605,7 +609,7 @@ void TestFileFailures::chainOnFillingDisk()
             return QString();
         },
         [&] {
-            QStringList seen = updateFolder(folder, taggedRows(1000, QStringLiteral("old")), {}, true);
+            QStringList seen = updateFolder(folder, taggedRows(1000, QStringLiteral("old")), {}, std::nullopt);
             const QList<QStringList> oldRun = ranFrom(folder);
             const QString before = folderContents(folder);
             // Fill the disk, then leave one page of it free.
@@ -618,28 +622,30 @@ void TestFileFailures::chainOnFillingDisk()
                 filler.close();
             }
             seen << updateFolder(folder, taggedRows(700, QStringLiteral("new")),
-                                 answers + QList<MessageAnswer>{MessageAnswer::Ok}, true);
+                                 answers + QList<MessageAnswer>{MessageAnswer::Ok}, std::nullopt);
             seen << QString::number(folderContents(folder) == before) << QString::number(ranFrom(folder) == oldRun)
                  << QString::number(oldRun.size());
             return seen;
         }));
     SKIP_IF_SKIPPED(seen);
-    // The first update: the question and the check's note of the parts, all written.
+    // The first update: the question, which names the parts it writes, and nothing more to answer.
     QVERIFY2(seen.size() > 4, qPrintable(seen.join(u'\n')));
     const qsizetype second = seen.indexOf(QStringLiteral("0")) + 1;
     QVERIFY2(second > 0, qPrintable(seen.join(u'\n')));
-    QVERIFY2(seen.mid(1, second - 2).filter(QStringLiteral("The lines take ")).size() == 1,
+    QVERIFY2(seen.mid(0, second - 1).filter(QStringLiteral("autoexec-2.cfg")).size() == 1,
+             qPrintable(seen.join(u'\n')));
+    QVERIFY2(seen.mid(1, second - 2).filter(QStringLiteral("The lines take ")).isEmpty(),
              qPrintable(seen.join(u'\n')));
     const QStringList later = seen.mid(second);
     // The second: the question, a box of the full disk for each answer, the end that names the file not
-    // written, and no question unanswered.
+    // written, and no question unanswered (that the setup comes in parts asks nothing more).
     const qsizetype boxes = answers.size();
-    QVERIFY2(later.size() == boxes + 7, qPrintable(later.join(u'\n')));
+    QVERIFY2(later.size() == boxes + 6, qPrintable(later.join(u'\n')));
     for (qsizetype b = 1; b <= boxes; ++b)
         QVERIFY2(later[b].contains(QStringLiteral("caused error number 61: Disk full (line ")), qPrintable(later[b]));
     QVERIFY(later[boxes + 1].startsWith(QStringLiteral("Not every configuration folder was updated:")));
     QVERIFY(later[boxes + 1].contains(QStringLiteral("autoexec-2b.cfg was not written (error 61: Disk full, line ")));
-    QCOMPARE(later[boxes + 3], QStringLiteral("0"));
+    QCOMPARE(later[boxes + 2], QStringLiteral("0"));
     // Not a byte of the old chain changed, no new part stayed, and the game runs the old setup whole.
     QCOMPARE(later.mid(later.size() - 3), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000")}));
 }

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -351,7 +353,11 @@ void TestFilesFromOutside::recentSetupsAcrossARestart()
     QCOMPARE(hint->files(), (QStringList{QDir::toNativeSeparators(saved), QDir::toNativeSeparators(ctf),
                                          QDir::toNativeSeparators(duel)}));
     QVERIFY(hint->isVisible());
-    QVERIFY(hint->text().contains(QStringLiteral("duel.kx")));
+    QCOMPARE(hint->links().size(), 3);
+    QCOMPARE(hint->links().at(2)->text(), QStringLiteral("duel.kx"));
+    // Each is named for a screen reader and reached by Tab.
+    QCOMPARE(hint->links().at(2)->accessibleName(), QStringLiteral("Open duel.kx"));
+    QVERIFY(hint->links().at(2)->focusPolicy() & Qt::TabFocus);
 
     // The Open dialog offers their folder.
     m_interaction.answerFile(std::nullopt);

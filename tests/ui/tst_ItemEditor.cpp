@@ -114,6 +114,8 @@ private Q_SLOTS:
     void controls_data();
     void controls();
     void tabOrderAndAccessKeys();
+    void opensInTheFirstTextField_data();
+    void opensInTheFirstTextField();
     void loadRow_data();
     void loadRow();
     void unknownTypeKeepsPanel();
@@ -287,8 +289,8 @@ void TestItemEditor::tabOrderAndAccessKeys()
     load({makeItem("Key binding", "F5", "say hi")}, 1);
     showEditor();
     // Tab walks the type options, the shown panel and the buttons; the hidden panels are skipped.
-    QCOMPARE(QApplication::focusWidget(), control("cmdKey"));
-    const char *const order[] = {"lblKey", "txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
+    QCOMPARE(QApplication::focusWidget(), control("lblKey"));
+    const char *const order[] = {"txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0", "cmdKey", "lblKey"};
     for (const char *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
@@ -319,6 +321,38 @@ void TestItemEditor::tabOrderAndAccessKeys()
     QTest::keyClick(control("txtBind"), Qt::Key_Escape);
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_list->row(1), makeItem("Key binding", "F5", "+attack"));
+}
+
+void TestItemEditor::opensInTheFirstTextField_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // what typing "f1" leaves there
+
+    QTest::newRow("key binding") << makeItem("Key binding", "F5", "say hi") << "lblKey" << "F1";
+    QTest::newRow("setting") << makeItem("Quake setting", "fov", "90") << "txtItem" << "f1";
+    QTest::newRow("alias") << makeItem("Command alias", "zoom", "fov 30") << "txtAlias" << "f1";
+    QTest::newRow("comment") << makeItem("Comment", "", "tuned") << "txtComment" << "f1";
+}
+
+void TestItemEditor::opensInTheFirstTextField()
+{
+    QFETCH(ConfigItem, row);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+
+    // The editor opens on the second of several rows, after a row of another type: the letters the
+    // player types go into the first text field of the panel shown, never into a button.
+    load({makeItem("Quake setting", "name", "x"), row, makeItem("Key binding", "ESCAPE", "say HI")}, 1);
+    load(2);
+    showEditor();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus->objectName(), field);
+    QTest::keyClicks(focus, QStringLiteral("f1"));
+    const auto *edit = qobject_cast<QLineEdit *>(focus);
+    const QString text = edit ? edit->text() : settingField()->currentText();
+    QCOMPARE(text.toUpper(), typed.toUpper());
 }
 
 void TestItemEditor::loadRow_data()

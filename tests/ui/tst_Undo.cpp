@@ -3,6 +3,7 @@
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
+#include "ui/ApplicationStartup.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
@@ -127,6 +128,27 @@ private:
                 ModalDriver::click(dialog, "cmdOK");
             }));
             QVERIFY(CommandRunner::run(*m_window, "cmdImportSettings"));
+        } else if (kind == u"Import from the command line") {
+            // kelvantrix import.cfg: the import starts as soon as the window is up.
+            const QString file = m_dir.filePath(QStringLiteral("given.cfg"));
+            writeBytes(file, "bind F2 \"say two\"\r\nseta cg_fov \"90\"\r\n");
+            m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+                ModalDriver::click(dialog, "cmdSelectAll");
+                ModalDriver::click(dialog, "cmdOK");
+            }));
+            CommandLine::Result given;
+            given.file = file;
+            given.fileKind = CommandLine::FileKind::QuakeConfig;
+            ApplicationStartup::openGivenFile(*m_window, nullptr, given);
+            QTRY_COMPARE(m_interaction.pendingAnswers(), 0);
+            QTRY_COMPARE(list()->rowCount(), 5);
+        } else if (kind == u"Options: game") {
+            m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion"))->setCurrentIndex(1);
+                ModalDriver::click(dialog, "cmdOK");
+            }));
+            QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+            QCOMPARE(m_context.state.game, Game::Quake2);
         } else if (kind == u"New setup") {
             m_interaction.answerModal(
                 ModalDriver::answer([](QDialog *dialog) { ModalDriver::click(dialog, "cmdOK"); }));
@@ -194,7 +216,8 @@ void TestUndo::undoAndRedoEachChange_data()
     QTest::addColumn<QString>("redoKey"); // "Ctrl+Shift+Z" or "Ctrl+Y"
 
     for (const char *kind : {"Add item", "Remove item", "Edit item, Apply", "Edit item, OK", "Add folder",
-                             "Remove folder", "Import settings", "New setup", "Sort list"}) {
+                             "Remove folder", "Import settings", "Import from the command line",
+                             "Options: game", "New setup", "Sort list"}) {
         QTest::addRow("%s, Ctrl+Shift+Z", kind) << QString::fromLatin1(kind) << "Ctrl+Shift+Z";
         QTest::addRow("%s, Ctrl+Y", kind) << QString::fromLatin1(kind) << "Ctrl+Y";
     }
@@ -204,13 +227,17 @@ void TestUndo::undoAndRedoEachChange()
 {
     QFETCH(QString, kind);
     QFETCH(QString, redoKey);
-    const QString stepText = kind.startsWith(u"Edit item") ? QStringLiteral("Edit item") : kind;
+    const QString stepText = kind.startsWith(u"Edit item")    ? QStringLiteral("Edit item")
+                             : kind.startsWith(u"Import")     ? QStringLiteral("Import settings")
+                             : kind.startsWith(u"Options")    ? QStringLiteral("Change options")
+                                                              : kind;
 
     QVERIFY(!CommandRunner::isAvailable(*m_window, "cmdUndo"));
     const Seen before = seen();
     change(kind);
     const Seen after = seen();
-    QVERIFY(after.rows != before.rows || after.folders != before.folders);
+    QVERIFY(after.rows != before.rows || after.folders != before.folders ||
+            after.game != before.game);
     QVERIFY(after.modified || kind == u"New setup");
     QVERIFY(CommandRunner::isAvailable(*m_window, "cmdUndo"));
     QCOMPARE(m_window->command("cmdUndo")->text(), QStringLiteral("Undo %1").arg(stepText));
@@ -318,8 +345,18 @@ void TestUndo::rightClickShowsTheSteps()
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 8),
                                 view->viewport()->mapToGlobal(QPoint(20, 8)));
         QApplication::sendEvent(view->viewport(), &click);
-        QTRY_COMPARE(shown, (QStringList{QStringLiteral("Undo Remove folder\tCtrl+Z"),
-                                         QStringLiteral("Redo Remove item\tCtrl+Shift+Z")}));
+        QStringList expected = {QStringLiteral("Undo Remove folder\tCtrl+Z"),
+                                QStringLiteral("Redo Remove item\tCtrl+Shift+Z")};
+        // The item list offers the moves of its selected rows first.
+        if (view == list())
+            expected = QStringList{QStringLiteral("Move up\tCtrl+Up"), QStringLiteral("Move down\tCtrl+Down"),
+                                   QStringLiteral("Move to top\tCtrl+Home"),
+                                   QStringLiteral("Move to bottom\tCtrl+End"), QStringLiteral("\t")} +
+                       expected;
+        // The folder list offers what the game starts with in the folder clicked.
+        else
+            expected = QStringList{QStringLiteral("At start-up...\tG"), QStringLiteral("\t")} + expected;
+        QTRY_COMPARE(shown, expected);
     }
 }
 

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void ownFileReplacedWithoutBackup();
     void backupBesideFolderOfItsName();
     void tooManyRowsWriteNothing();
+    void findingLeadsToItsRow();
     void unavailableWithoutFolders();
     void checkBeforeWriting_data();
     void checkBeforeWriting();
@@ -443,15 +444,48 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     QCOMPARE(boxes[1].icon, MessageIcon::Error);
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 
-    // The most one file takes is written whole: in parts that Quake 2 runs in turn, after the check says
-    // so.
+    // The most one file takes is written whole: in parts that Quake 2 runs in turn. The player said yes
+    // to the update; that it comes in parts is not asked again.
     itemList()->removeRow(1);
-    updateAnswering(true);
-    QCOMPARE(m_interaction.shownFindings().size(), 1);
-    QCOMPARE(m_interaction.shownFindings().front().size(), 1);
+    m_interaction.reset();
+    update();
+    QCOMPARE(m_interaction.shownFindings().size(), 0);
+    QCOMPARE(m_interaction.asked().size(), 1);
     const QByteArray written = allParts(QStringLiteral("games/quake2/baseq2"));
     QCOMPARE(written.count("\r\n") - written.count("\r\nexec \"autoexec-"), 32767);
     QVERIFY(written.endsWith("bind k \"+attack\"\r\n"));
+}
+
+void TestUpdateCommand::findingLeadsToItsRow()
+{
+    // unbindall below the bindings it removes: Show in list selects it, nothing is written, and the player
+    // moves it to the top with Ctrl+Home; the next Update finds nothing more to say.
+    m_context.state.game = Game::Quake2;
+    itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "F1", "say hi"),
+                             makeItem("Comment", "", "reset"), makeItem("Quake setting", "", "unbindall"),
+                             makeItem("Quake setting", "sensitivity", "5")});
+    itemList()->selectRow(1);
+    addFolders({QStringLiteral("baseq2")});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    folderList()->setFocus();
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answerFindingsShowRow(4);
+    QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings().front().front().row, 4);
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
+    QCOMPARE(itemList()->selectedRows(), QList<int>{4});
+    QTRY_VERIFY(itemList()->hasFocus());
+
+    QTest::keyPress(itemList(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyRelease(itemList(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(itemList()->row(1), makeItem("Quake setting", "", "unbindall"));
+    QCOMPARE(itemList()->selectedRows(), QList<int>{1});
+    m_interaction.reset();
+    update();
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QVERIFY(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))).contains("unbindall\r\nbind MOUSE1"));
 }
 
 void TestUpdateCommand::unavailableWithoutFolders()
@@ -563,20 +597,35 @@ void TestUpdateCommand::largeSetupWrittenInParts()
         rows.append(
             makeItem("Quake setting", qPrintable(QStringLiteral("my_setting_%1").arg(i)), "some value"));
     itemList()->insertAtTop(rows);
+    // With cvar_restart below the settings, which it sets back, the check's window says both, and
+    // Cancel writes nothing.
+    itemList()->insertAt(itemList()->rowCount() + 1, {makeItem("Quake setting", "", "cvar_restart")});
     addFolders({QStringLiteral("baseq3")});
-
-    // The check says so, and Cancel writes nothing.
     updateAnswering(false);
     QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings().front().size(), 2);
     const CheckFinding split = m_interaction.shownFindings().front().front();
     QCOMPARE(split.row, 0);
+    QVERIFY(split.informational);
     QVERIFY2(split.effect.contains(QLatin1String("16,384 bytes")), qPrintable(split.effect));
     QVERIFY2(split.remedy.contains(QLatin1String("autoexec-2.cfg")), qPrintable(split.remedy));
+    QVERIFY(!m_interaction.shownFindings().front().back().informational);
     QVERIFY(!QFile::exists(autoexec(QStringLiteral("games/quake3/baseq3"))));
 
-    updateAnswering(true);
+    // Without it only the parts are left to say: the player's yes to the update is enough.
+    itemList()->removeRow(itemList()->rowCount());
+    m_interaction.reset();
+    update();
     const QString first = autoexec(QStringLiteral("games/quake3/baseq3"));
     const QString second = path(QStringLiteral("games/quake3/baseq3/autoexec-2.cfg"));
+    QCOMPARE(m_interaction.asked().size(), 1);
+    // The one question names both files it writes, the part too.
+    const QStringList asked = m_interaction.asked().front().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(asked.size(), 5);
+    QCOMPARE(asked.mid(0, 3), (QStringList{QStringLiteral("Are you sure you wish to update the configuration file(s)?"),
+                                           QString(), QStringLiteral("Kelvantrix writes:")}));
+    QVERIFY2(asked[3].endsWith(QStringLiteral("autoexec.cfg")), qPrintable(asked[3]));
+    QVERIFY2(asked[4].endsWith(QStringLiteral("autoexec-2.cfg")), qPrintable(asked[4]));
     QVERIFY(QFileInfo(first).size() < 16384);
     QVERIFY(QFileInfo(second).size() < 16384);
     QFile written(first);
