@@ -264,9 +264,17 @@ QString SetupScripts::nearestName(const QString &name) const
         return *known;
     QString best;
     if (lower.size() >= 3) {
-        const int limit = lower.size() <= 6 ? 1 : 2;
+        // One letter off: the engines and mods have many names of their own a letter or two from the
+        // game's, and a mod's "hook" is no typo of the setup's "+hook".
+        const int limit = 1;
         int closest = limit + 1;
+        const auto signed_ = [](QStringView a, QStringView b) {
+            return (a.startsWith(u'+') || a.startsWith(u'-')) && a.mid(1) == b;
+        };
         const auto consider = [&](const QString &candidate) {
+            if (signed_(candidate, lower) || signed_(lower, candidate) ||
+                (candidate.size() == lower.size() && signed_(candidate, lower.mid(1))))
+                return;
             const int d = distance(lower, candidate, closest - 1);
             if (d > 0 && d < closest) {
                 best = candidate;
@@ -528,7 +536,11 @@ void SetupScripts::findLoops()
                 onStack[w] = false;
                 component.append(w);
             } while (w != v);
-            const bool circle = component.size() > 1 || calls[v].contains(v);
+            // An alias that runs its own name alone ("alias cfg_save cfg_save") stands for the command of
+            // that name in the engines that have it, which a command runs before an alias.
+            const bool wrapsCommand = component.size() == 1 && texts.at(v).trimmed().compare(
+                                                                   nodes.at(v), Qt::CaseInsensitive) == 0;
+            const bool circle = (component.size() > 1 || calls[v].contains(v)) && !wrapsCommand;
             if (!circle)
                 continue;
             // Run the member defined highest up and see whether it comes back to itself unchanged.

@@ -304,7 +304,14 @@ void ItemEditor::buildControls()
         watched->installEventFilter(this);
 }
 
-ItemEditor::~ItemEditor() = default;
+ItemEditor::~ItemEditor()
+{
+    // The fields and the list may still signal while the window is taken down; nothing is shown any more.
+    m_scriptCheck->stop();
+    for (const QObject *sender : std::initializer_list<const QObject *>{m_keyName, m_binding, m_alias,
+                                                                          m_aliasCommand, m_list->model()})
+        disconnect(sender, nullptr, this, nullptr);
+}
 
 void ItemEditor::loadSettingNames(const QString &programFolder)
 {

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void findings();
     void realScripts_data();
     void realScripts();
+    void configsHoldNoFaults_data();
+    void configsHoldNoFaults();
     void briefIsShort();
     void editedBindingAndAlias();
     void emptySetup();
@@ -313,6 +315,51 @@ void TestSetupScripts::realScripts()
     QCOMPARE(scripts.keyRuns(key, SetupScripts::Length::Whole), runs);
     // Players' own scripts: nothing to find.
     QCOMPARE(shown(scripts.findings()), QStringList());
+}
+
+void TestSetupScripts::configsHoldNoFaults_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("found"); // "row:words the finding begins with"
+
+    // Players' configs and those the games write: the rules find nothing in them but a real fault.
+    const struct
+    {
+        const char *file;
+        Game game;
+    } configs[] = {{"q1_bare.cfg", Game::Quake1},          {"q1_config_quit.cfg", Game::Quake1},
+                   {"q1_qw.cfg", Game::Quake1},            {"q1_qw_autoexec.cfg", Game::Quake1},
+                   {"q1_qw_server.cfg", Game::Quake1},     {"q1_scripts.cfg", Game::Quake1},
+                   {"quake1-config.cfg", Game::Quake1},    {"q2_autoexec.cfg", Game::Quake2},
+                   {"q2_comments.cfg", Game::Quake2},      {"q2_config_quit.cfg", Game::Quake2},
+                   {"q2_mod.cfg", Game::Quake2},           {"q2_server.cfg", Game::Quake2},
+                   {"quake2-config.cfg", Game::Quake2},    {"scripts.cfg", Game::Quake2},
+                   {"several-commands.cfg", Game::Quake2}, {"q3_autoexec.cfg", Game::Quake3},
+                   {"q3_defrag.cfg", Game::Quake3},        {"q3_q3config_quit.cfg", Game::Quake3},
+                   {"q3_scripts.cfg", Game::Quake3},       {"q3_server.cfg", Game::Quake3},
+                   {"q3_server_quit.cfg", Game::Quake3},   {"q3_tabs.cfg", Game::Quake3},
+                   {"quake3-q3config.cfg", Game::Quake3}};
+    for (const auto &config : configs) {
+        QStringList found;
+        // alias +hook "hook; wait; -hook" and no -hook: letting go of the key leaves the hook out.
+        if (QLatin1String(config.file) == QLatin1String("q2_comments.cfg"))
+            found.append(QStringLiteral("17:+hook has no -hook"));
+        QTest::newRow(config.file) << config.game << QString::fromLatin1(config.file) << found;
+    }
+}
+
+void TestSetupScripts::configsHoldNoFaults()
+{
+    QFETCH(Game, game);
+    QFETCH(QString, file);
+    QFETCH(QStringList, found);
+    const QList<ConfigItem> read = readItems(file);
+    QVERIFY(!read.isEmpty());
+    const QStringList shownFindings = shown(SetupScripts(read, game).findings());
+    QCOMPARE(shownFindings.size(), found.size());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        QVERIFY2(shownFindings.at(i).startsWith(found.at(i)), qPrintable(shownFindings.at(i)));
 }
 
 void TestSetupScripts::briefIsShort()

@@ -1281,7 +1281,7 @@ void TestItemEditor::runsUnderTheFields_data()
                                   << "Runs: +atack; on release: -atack\n+atack is no command"
                                   << "Write +attack, the nearest name it knows.";
     QTest::newRow("a loop typed into an alias")
-        << 0 << 2 << "zoom" << "Runs: zoom \u2192 zoom \u2026 again and again without end"
+        << 0 << 2 << "echo again; zoom" << "Runs: echo again; zoom \u2192 zoom \u2026 again and again without end"
         << "zoom runs itself again without a key press in between";
     QTest::newRow("no alias in Quake 3") << 2 << 2 << "" << "" << "";
 }
