@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
             const QByteArray tail = file.read(29 + 4096 * 64);
             Q_ASSERT(tail.size() == 29 + 4096 * 64);
         });
-    report("PackFile: 300 MB, 4096 entries", packReading, "read header, directory, one file", "3");
+    report("PackFile: 300 MB, 4096 entries", packReading, "read header, directory, one file", "6");
 
     // "--files" stops here: the reader and writer alone, for a profiler.
     if (application.arguments().contains(QStringLiteral("--files")))

@@ -32,7 +32,7 @@ bool PackFile::fail(const QString &error)
 bool PackFile::open(const QString &path, int largestDirectory)
 {
     m_path = path;
-    m_entries.clear();
+    m_directory.clear();
     m_error.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -57,21 +57,29 @@ bool PackFile::open(const QString &path, int largestDirectory)
     const QByteArray directory = file.read(directorySize);
     if (directory.size() != directorySize)
         return fail(tr("%1 cannot be read: %2").arg(shown(path), file.errorString()));
-    m_entries.reserve(count);
-    for (qint64 i = 0; i < count; ++i) {
-        const char *entry = directory.constData() + i * EntrySize;
-        const qsizetype nameLength = qstrnlen(entry, NameSize);
-        m_entries.append({Cp1252::decode(entry, nameLength), int32At(entry + NameSize),
-                          int32At(entry + NameSize + 4)});
-    }
+    m_directory = directory;
     return true;
+}
+
+PackFile::Entry PackFile::entry(qsizetype index) const
+{
+    const char *raw = m_directory.constData() + index * EntrySize;
+    return {Cp1252::decode(raw, qstrnlen(raw, NameSize)), int32At(raw + NameSize), int32At(raw + NameSize + 4)};
 }
 
 std::optional<PackFile::Entry> PackFile::find(const QString &name, Qt::CaseSensitivity sensitivity) const
 {
-    for (const Entry &entry : m_entries) {
-        if (entry.name.compare(name, sensitivity) == 0)
-            return entry;
+    // The games compare the bytes of the names, folding only the letters A to Z where they fold case.
+    const QByteArray wanted = Cp1252::encode(name);
+    if (wanted.size() >= NameSize || wanted.contains('\0'))
+        return std::nullopt;
+    const qsizetype length = wanted.size() + 1; // with the NUL that ends a name
+    for (qsizetype i = 0, n = count(); i < n; ++i) {
+        const char *raw = m_directory.constData() + i * EntrySize;
+        const bool same = sensitivity == Qt::CaseSensitive ? qstrncmp(raw, wanted.constData(), length) == 0
+                                                           : qstrnicmp(raw, wanted.constData(), length) == 0;
+        if (same)
+            return entry(i);
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QList>
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -36,7 +36,10 @@ public:
     bool open(const QString &path, int largestDirectory = 0);
 
     QString path() const { return m_path; }
-    const QList<Entry> &entries() const { return m_entries; }
+    // The entries of the directory, in its order; each is taken apart when asked for, as a pack holds
+    // thousands of which a start-up needs two or three.
+    qsizetype count() const { return m_directory.size() / EntrySize; }
+    Entry entry(qsizetype index) const;
     // The entry of that name, the first in the directory as the games take it; nothing when none.
     std::optional<Entry> find(const QString &name, Qt::CaseSensitivity sensitivity) const;
     // The bytes of the entry. Returns nothing and sets errorString() when the entry reaches outside the
@@ -50,6 +53,6 @@ private:
 
     QString m_path;
     qint64 m_fileSize = 0;
-    QList<Entry> m_entries;
+    QByteArray m_directory;
     QString m_error;
 };

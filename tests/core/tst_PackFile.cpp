@@ -33,13 +33,18 @@ void TestPackFile::readsDirectoryAndOneFile()
                                                           {"gfx/conback.lmp", "abc"}})));
     PackFile pack;
     QVERIFY2(pack.open(path), qPrintable(pack.errorString()));
-    QCOMPARE(pack.entries().size(), 3);
-    QCOMPARE(pack.entries().at(2).name, QString("gfx/conback.lmp"));
+    QCOMPARE(pack.count(), 3);
+    QCOMPARE(pack.entry(2).name, QString("gfx/conback.lmp"));
+    QCOMPARE(pack.entry(2).size, 3);
     const std::optional<PackFile::Entry> entry = pack.find("default.cfg", Qt::CaseSensitive);
     QVERIFY(entry);
     QCOMPARE(entry->offset, 12 + 1000);
     QCOMPARE(pack.read(*entry), QByteArray("bind a +moveleft\n"));
     QVERIFY(!pack.find("autoexec.cfg", Qt::CaseSensitive));
+    // Whole names only, and none longer than a directory entry holds.
+    QVERIFY(!pack.find("default.cf", Qt::CaseInsensitive));
+    QVERIFY(!pack.find("default.cfg.bak", Qt::CaseInsensitive));
+    QVERIFY(!pack.find(QString(60, 'a'), Qt::CaseInsensitive));
 }
 
 void TestPackFile::refusesDamagedFiles_data()
@@ -86,7 +91,7 @@ void TestPackFile::refusesDamagedFiles()
     QVERIFY(!pack.open(path, largest));
     QVERIFY2(pack.errorString().contains(error), qPrintable(pack.errorString()));
     QVERIFY2(pack.errorString().contains("pak0.pak"), qPrintable(pack.errorString()));
-    QVERIFY(pack.entries().isEmpty());
+    QCOMPARE(pack.count(), 0);
 }
 
 void TestPackFile::refusesEntryOutsideFile_data()
