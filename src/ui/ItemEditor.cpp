@@ -253,6 +253,7 @@ void ItemEditor::buildControls()
             m_scriptCheck->start();
     };
     QAbstractItemModel *model = m_list->model();
+    m_listModel = model;
     connect(model, &QAbstractItemModel::rowsInserted, this, listChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, listChanged);
     connect(model, &QAbstractItemModel::dataChanged, this, listChanged);
@@ -309,8 +310,11 @@ ItemEditor::~ItemEditor()
     // The fields and the list may still signal while the window is taken down; nothing is shown any more.
     m_scriptCheck->stop();
     for (const QObject *sender : std::initializer_list<const QObject *>{m_keyName, m_binding, m_alias,
-                                                                          m_aliasCommand, m_list->model()})
+                                                                          m_aliasCommand})
         disconnect(sender, nullptr, this, nullptr);
+    // The list may be gone already, with the main window's other children.
+    if (m_listModel)
+        disconnect(m_listModel, nullptr, this, nullptr);
 }
 
 void ItemEditor::loadSettingNames(const QString &programFolder)

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -18,6 +19,7 @@
 #include <optional>
 
 class ConfigListWidget;
+class QAbstractItemModel;
 struct ProgramState;
 class QAction;
 class QComboBox;
@@ -167,6 +169,7 @@ private:
     std::array<QAction *, 2> m_scriptWarnings{};
     std::array<QString, 2> m_scriptFaults;
     QTimer *m_scriptCheck = nullptr;
+    QPointer<QAbstractItemModel> m_listModel;
     mutable std::unique_ptr<SetupScripts> m_scripts;
     mutable Game m_scriptsGame = Game::Quake1;
 };
