@@ -12,6 +12,10 @@
 #include "commands/SetupFile.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
+#include "formats/PackFile.h"
+#include "formats/SetupCheck.h"
+#include "formats/SetupScripts.h"
+#include "support/PackFixture.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -25,6 +29,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -235,9 +240,95 @@ int main(int argc, char *argv[])
     });
     report("ConfigFileWriter::write, 32768 lines", writing.measured, "same bytes, line by line, safe save",
            safeWrite);
+    // A pack file of 300 MB with the most entries Quake II takes, its directory at the end: the
+    // directory and one config read, against reading the same bytes bare (the floor of any reader).
+    const QString packPath = dir.filePath(QStringLiteral("pak0.pak"));
+    {
+        constexpr qint64 PackSize = 300LL * 1024 * 1024;
+        constexpr int Entries = 4096;
+        const QByteArray config = "unbindall\nbind ctrl +attack\n";
+        QByteArray directory;
+        for (int i = 0; i < Entries - 1; ++i)
+            directory += PackFixture::entry("models/item" + QByteArray::number(i) + "/tris.md2",
+                                            qint32(12 + qint64(i) * 70000), 70000);
+        const qint64 configAt = PackSize - directory.size() - PackFixture::EntrySizeBytes - config.size();
+        directory += PackFixture::entry("default.cfg", qint32(configAt), qint32(config.size()));
+        const qint64 directoryAt = PackSize - directory.size();
+        QFile file(packPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(PackFixture::header(qint32(directoryAt), qint32(directory.size())));
+        file.resize(configAt); // the bulk stays a hole on the disk
+        file.seek(configAt);
+        file.write(config);
+        file.write(directory);
+    }
+    const Comparison packReading = compare(
+        [&] {
+            PackFile pack;
+            pack.open(packPath, 4096);
+            const QByteArray config = pack.read(*pack.find(QStringLiteral("default.cfg"), Qt::CaseInsensitive)).value();
+            Q_ASSERT(config.startsWith("unbindall"));
+        },
+        [&] {
+            QFile file(packPath);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray header = file.read(12);
+            const qint64 at = qFromLittleEndian<qint32>(header.constData() + 4);
+            file.seek(at - 29);
+            const QByteArray tail = file.read(29 + 4096 * 64);
+            Q_ASSERT(tail.size() == 29 + 4096 * 64);
+        });
+    report("PackFile: 300 MB, 4096 entries", packReading, "read header, directory, one file", "6");
+
     // "--files" stops here: the reader and writer alone, for a profiler.
     if (application.arguments().contains(QStringLiteral("--files")))
         return 0;
+
+    // The check before writing, script rules included, on 32767 lines of Quake 2 whose aliases call each
+    // other in chains of a hundred, bound to keys, against reading the same file.
+    const QString scripts = dir.filePath(QStringLiteral("scripts.cfg"));
+    {
+        QByteArray text;
+        int alias = 0;
+        for (int i = 0; i < 32767; ++i) {
+            if (i % 4 == 0) {
+                text += "bind F" + QByteArray::number(i % 12 + 1) + " c" + QByteArray::number(alias - alias % 100) +
+                        "\r\n";
+            } else if (i % 4 == 3) {
+                text += "set cl_value" + QByteArray::number(i) + " \"" + QByteArray::number(i) + "\"\r\n";
+            } else {
+                const QByteArray next = alias % 100 == 99 || i >= 32760 ? QByteArray("echo end")
+                                                                        : "c" + QByteArray::number(alias + 1);
+                text += "alias c" + QByteArray::number(alias) + " \"+use; wait; -use; " + next + "\"\r\n";
+                ++alias;
+            }
+        }
+        QFile file(scripts);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+    const QList<ConfigItem> scriptItems = [&] {
+        QList<ConfigItem> items;
+        for (const ConfigItem &item :
+             ConfigFileReader::read(t.interaction, scripts, ConfigFileReader::Mode::QuakeConfig).itemsByLine) {
+            if (!item.isEmpty())
+                items.append(item);
+        }
+        return items;
+    }();
+    const Comparison checking = compare([&] { SetupCheck::check(scriptItems, Game::Quake2); },
+                                        [&] { ConfigFileReader::read(t.interaction, scripts,
+                                                                     ConfigFileReader::Mode::QuakeConfig); });
+    report("SetupCheck::check, 32767 script items", checking, "ConfigFileReader::read, same file", "2");
+    const double following = best([&] { SetupScripts(scriptItems, Game::Quake2); });
+    report("SetupScripts (rules and state)", following, "ConfigFileReader::read, same file", checking.bare);
+    const SetupScripts followed(scriptItems, Game::Quake2);
+    const double press = best([&] {
+        for (int key = 1; key <= 12; ++key)
+            followed.keyRuns(QStringLiteral("F%1").arg(key), SetupScripts::Length::Whole);
+    });
+    std::printf("%-34s %8.2f ms   (%lld findings)\n", "Runs: of 12 keys", press,
+                static_cast<long long>(followed.findings().size()));
 
     // A setup of 32767 items opened through the window, as the player waits for it (the list painted),
     // against reading the file and filling the list with the same rows directly.

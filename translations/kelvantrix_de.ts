@@ -356,6 +356,21 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>GameFileSearch</name>
+    <message>
+        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
+        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a config (%2 bytes).</source>
+        <translation>%1 ist zu groß für eine Konfiguration (%2 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>GameFileWriter</name>
     <message>
         <source>%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by which the game finds the parts that %1 runs in turn: it names them by their file names alone, and the game finds them only when %1 lies in a mod folder itself.</source>
@@ -1426,6 +1441,14 @@ Fehler %1: %2</translation>
         <source>Choose a key first.</source>
         <translation>Wählen Sie zuerst eine Taste.</translation>
     </message>
+    <message>
+        <source>By the game</source>
+        <translation>Vom Spiel</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not in this setup; the game&apos;s %3 binds it at start, line %4)</source>
+        <translation>%1: %2 (nicht in diesem Setup; die Datei %3 des Spiels belegt sie beim Start, Zeile %4)</translation>
+    </message>
 </context>
 <context>
     <name>LogoGroup</name>
@@ -1660,6 +1683,14 @@ Fehler %1: %2</translation>
         <source>Move the selected items to the bottom of the list</source>
         <translation>Die gewählten Einträge an das Ende der Liste schieben</translation>
     </message>
+    <message>
+        <source>At start-up...</source>
+        <translation>Beim Start...</translation>
+    </message>
+    <message>
+        <source>What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)</source>
+        <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1761,6 +1792,33 @@ Fehler %1: %2</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PackFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack file.</source>
+        <translation>%1 ist keine Pack-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its directory lies outside the file.</source>
+        <translation>%1 ist beschädigt: Ihr Verzeichnis liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 files, more than the game takes (%3).</source>
+        <translation>%1 enthält %2 Dateien, mehr als das Spiel annimmt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 lies outside the file.</source>
+        <translation>%1 ist beschädigt: %2 liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2100,236 @@ Fehler %2: %3</translation>
     <message>
         <source>This setup is for game number %1, which this version of Kelvantrix does not know. The setup keeps it, but Update and Export write no game files for it.</source>
         <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt. Das Setup behält sie, aber Aktualisieren und Exportieren schreiben keine Spieldateien dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScripts</name>
+    <message>
+        <source>1st press</source>
+        <translation>1. Druck</translation>
+    </message>
+    <message>
+        <source>2nd press</source>
+        <translation>2. Druck</translation>
+    </message>
+    <message>
+        <source>3rd press</source>
+        <translation>3. Druck</translation>
+    </message>
+    <message>
+        <source>4th press</source>
+        <translation>4. Druck</translation>
+    </message>
+    <message>
+        <source>5th press</source>
+        <translation>5. Druck</translation>
+    </message>
+    <message>
+        <source>6th press</source>
+        <translation>6. Druck</translation>
+    </message>
+    <message>
+        <source>7th press</source>
+        <translation>7. Druck</translation>
+    </message>
+    <message>
+        <source>8th press</source>
+        <translation>8. Druck</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs nothing: the setup never sets %1.</source>
+        <translation>vstr %1 führt nichts aus: Das Setup setzt %1 nirgends.</translation>
+    </message>
+    <message>
+        <source>Add the Quake setting %1 with the commands it should run, or correct the name.</source>
+        <translation>Legen Sie die Quake-Einstellung %1 mit den Befehlen an, die sie ausführen soll, oder berichtigen Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is no command, alias or setting of %2: the game answers &quot;Unknown command&quot;.</source>
+        <translation>%1 ist kein Befehl, Alias oder Einstellung von %2: Das Spiel antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Write %1, the nearest name it knows.</source>
+        <translation>Schreiben Sie %1, den nächsten Namen, den es kennt.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2: when the key is let go, %3 answers &quot;Unknown command&quot; and what %1 turned on stays on.</source>
+        <translation>Zu %1 gibt es kein %2: Beim Loslassen der Taste antwortet %3 „Unknown command“, und was %1 eingeschaltet hat, bleibt an.</translation>
+    </message>
+    <message>
+        <source>Add the alias %1 that undoes what %2 does.</source>
+        <translation>Legen Sie den Alias %1 an, der zurücknimmt, was %2 tut.</translation>
+    </message>
+    <message>
+        <source>The alias %1 is run here at start-up, but defined only further down, in row %2: %3 answers &quot;Unknown command&quot;.</source>
+        <translation>Der Alias %1 wird hier beim Start ausgeführt, aber erst weiter unten definiert, in Zeile %2: %3 antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Move this row below row %1.</source>
+        <translation>Verschieben Sie diese Zeile unter Zeile %1.</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs here at start-up, but %1 is set only further down, in row %2: it runs nothing.</source>
+        <translation>vstr %1 wird hier beim Start ausgeführt, aber %1 wird erst weiter unten gesetzt, in Zeile %2: Es führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without end at start-up (%2): %3.</source>
+        <translation>%1 ruft sich beim Start ohne Ende selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>Quake 2 bricht mit „ALIAS_LOOP_COUNT“ ab</translation>
+    </message>
+    <message>
+        <source>%1 hangs</source>
+        <translation>%1 hängt sich auf</translation>
+    </message>
+    <message>
+        <source>Break the chain, or let one of them redefine another so that it ends.</source>
+        <translation>Unterbrechen Sie die Kette, oder lassen Sie einen Alias einen anderen neu definieren, damit sie endet.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without a key press in between (%2): %3.</source>
+        <translation>%1 ruft sich ohne Tastendruck dazwischen selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1, and again every frame without end</source>
+        <translation>%1, und wieder in jedem Frame, ohne Ende</translation>
+    </message>
+    <message>
+        <source>%1 … again and again, until Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>%1 … immer wieder, bis Quake 2 mit „ALIAS_LOOP_COUNT“ abbricht</translation>
+    </message>
+    <message>
+        <source>%1 … again and again without end</source>
+        <translation>%1 … immer wieder, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Runs nothing.</source>
+        <translation>Führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1; on release: %2</source>
+        <translation>%1; beim Loslassen: %2</translation>
+    </message>
+    <message>
+        <source>Runs: %1</source>
+        <translation>Führt aus: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>then again</source>
+        <translation>dann wieder von vorn</translation>
+    </message>
+    <message>
+        <source>then again from the %1</source>
+        <translation>dann wieder ab dem %1</translation>
+    </message>
+    <message>
+        <source>and so on</source>
+        <translation>und so weiter</translation>
+    </message>
+</context>
+<context>
+    <name>StartupStateDialog</name>
+    <message>
+        <source>At start-up</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Set by the &amp;game, not by this setup</source>
+        <translation>Vom Spiel gesetzt, nicht von &amp;diesem Setup</translation>
+    </message>
+    <message>
+        <source>%1 (none)</source>
+        <translation>%1 (keine)</translation>
+    </message>
+    <message>
+        <source>What %1 starts with for the folder %2, from the files it runs at start, in this order: %3. The last line to set a key or setting wins.</source>
+        <translation>Womit %1 für den Ordner %2 startet, aus den Dateien, die es beim Start ausführt, in dieser Reihenfolge: %3. Die letzte Zeile, die eine Taste oder Einstellung setzt, gilt.</translation>
+    </message>
+    <message>
+        <source>Search names, values and files</source>
+        <translation>Namen, Werte und Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Overrode</source>
+        <translation>Ersetzte</translation>
+    </message>
+    <message>
+        <source>Marked rows: your setup sets them at start over what the game wrote into its own config at quit. The setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Markierte Zeilen: Ihr Setup setzt sie beim Start über das, was das Spiel beim Beenden in seine eigene Konfiguration geschrieben hat. Beim Start gilt das Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Not read, so not shown above:</source>
+        <translation>Nicht gelesen, daher oben nicht gezeigt:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>Set by this setup&apos;s autoexec.cfg.</source>
+        <translation>Gesetzt von der autoexec.cfg dieses Setups.</translation>
+    </message>
+    <message>
+        <source>The game wrote %1 at quit (%2). Your setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Das Spiel hat beim Beenden %1 geschrieben (%2). Beim Start gilt Ihr Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys (%1)</source>
+        <translation>&amp;Tasten (%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings (%1)</source>
+        <translation>&amp;Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Aliases (%1)</source>
+        <translation>&amp;Aliase (%1)</translation>
     </message>
 </context>
 <context>

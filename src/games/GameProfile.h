@@ -3,8 +3,10 @@
 #include "app/Game.h"
 #include "app/KeyLabel.h"
 #include "games/ConsoleTraits.h"
+#include "games/FileSearchTraits.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -33,6 +35,8 @@ struct GameProfile
     bool consoleKeyReserved;
     // How its console reads a config.
     ConsoleTraits console;
+    // Where it looks for the files it runs at start-up.
+    FileSearchTraits files;
     // Its console commands as the game registers them (engine, client, server and game code), and the
     // commands held while a key is down, each registered as +name and -name. Letter case does not count.
     NameList commands;
@@ -45,6 +49,9 @@ struct GameProfile
     // The default game folder: below "Games" in the home folder, or C:\Games on Windows.
     QString defaultGameFolder() const;
     bool isKnown() const { return isKnownGame(game); }
+    // The files the game runs at start-up, in its order: its default.cfg, the config it writes at quit
+    // and autoexec.cfg. Empty for a game this program does not know.
+    QStringList startupFiles() const;
 
     // The profile of the game; a game of a number this program does not know has an empty one: no name,
     // no folder, no set or alias command, no console commands.

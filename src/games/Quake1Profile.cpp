@@ -345,6 +345,15 @@ const GameProfile &GameProfiles::quake1()
                 .setCommands = {},
                 .modelCommands = ModelCommands,
             },
+        .files =
+            {
+                .baseFolder = "id1",
+                .quitConfig = "config.cfg",
+                .packs = FileSearchTraits::Packs::NumberedUntilGap,
+                .largestPackDirectory = 2048,
+                .packNamesFoldCase = false,
+                .autoexecOnlyLoose = false,
+            },
         .commands = Commands,
         .heldCommands = HeldCommands,
         .variables = Variables,

@@ -375,6 +375,15 @@ const GameProfile &GameProfiles::quake2()
                 .setCommands = SetCommands,
                 .modelCommands = ModelCommands,
             },
+        .files =
+            {
+                .baseFolder = "baseq2",
+                .quitConfig = "config.cfg",
+                .packs = FileSearchTraits::Packs::NumberedFirstTen,
+                .largestPackDirectory = 4096,
+                .packNamesFoldCase = true,
+                .autoexecOnlyLoose = true,
+            },
         .commands = Commands,
         .heldCommands = HeldCommands,
         .variables = Variables,

@@ -580,6 +580,15 @@ const GameProfile &GameProfiles::quake3()
                 .setCommands = SetCommands,
                 .modelCommands = ModelCommands,
             },
+        .files =
+            {
+                .baseFolder = "baseq3",
+                .quitConfig = "q3config.cfg",
+                .packs = FileSearchTraits::Packs::ZipByName,
+                .largestPackDirectory = 0,
+                .packNamesFoldCase = true,
+                .autoexecOnlyLoose = false,
+            },
         .commands = Commands,
         .heldCommands = HeldCommands,
         .variables = Variables,

@@ -8,6 +8,7 @@
 #include "app/UserInteraction.h"
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
+#include "commands/StartupRun.h"
 #include "formats/SetupHeader.h"
 #include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
@@ -47,10 +48,15 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
     // A right click on either list offers Undo and Redo, each naming its step; on the item list, the
-    // moves of the selected rows first.
+    // moves of the selected rows first; on the folder list, what the game starts with there.
     for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &where) {
+            if (list == m_folderList) {
+                // The folder clicked is the one the window shows.
+                if (const QModelIndex index = list->indexAt(where); index.isValid())
+                    list->setCurrentIndex(index);
+            }
             showListMenu(list, list->viewport()->mapToGlobal(where));
         });
     }
@@ -234,6 +240,9 @@ void MainWindow::showListMenu(QAbstractItemView *list, const QPoint &where)
         for (const char16_t *name : {u"cmdMoveUp", u"cmdMoveDown", u"cmdMoveToTop", u"cmdMoveToBottom"})
             menu.addAction(command(name));
         menu.addSeparator();
+    } else {
+        menu.addAction(command(u"cmdStartupState"));
+        menu.addSeparator();
     }
     menu.addAction(command(u"cmdUndo"));
     menu.addAction(command(u"cmdRedo"));
@@ -246,6 +255,22 @@ void MainWindow::setItemEditor(ItemEditor *editor)
     if (editor) {
         editor->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
             m_history->record(what, SetupHistory::Scope::Lists, change);
+        });
+        // The keys the game's own files bind at start in the selected configuration folder (the first
+        // when none is selected), where the setup's autoexec.cfg does not.
+        editor->setGameKeys([this] {
+            QList<StartupState::Entry> keys;
+            const Game game = m_context.state.game;
+            if (m_folderList->count() == 0 || !isKnownGame(game))
+                return keys;
+            const int folder = std::max(0, m_folderList->selectedIndex());
+            const StartupState state =
+                StartupRun::of(game, m_context.state.gameFolder(game), m_folderList->entry(folder));
+            for (const StartupState::Entry &entry : state.keys) {
+                if (!entry.current.source.bySetup)
+                    keys.append(entry);
+            }
+            return keys;
         });
     }
 }

@@ -358,6 +358,9 @@ void TestUndo::rightClickShowsTheSteps()
                                    QStringLiteral("Move to top\tCtrl+Home"),
                                    QStringLiteral("Move to bottom\tCtrl+End"), QStringLiteral("\t")} +
                        expected;
+        // The folder list offers what the game starts with in the folder clicked.
+        else
+            expected = QStringList{QStringLiteral("At start-up...\tG"), QStringLiteral("\t")} + expected;
         QTRY_COMPARE(shown, expected);
     }
 }
