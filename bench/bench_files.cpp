@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
     ItemBuffer buffer;
     for (int i = 1; i <= ItemBuffer::LastPosition; ++i) {
         // The type names as the reader and the item list hand them over: the shared ones.
-        buffer[i] = {itemTypeName(ItemType::KeyBinding), QStringLiteral("k%1").arg(i),
+        buffer[i] = {ItemType::KeyBinding, QStringLiteral("k%1").arg(i),
                      QStringLiteral("weapon %1; say_team switching").arg(i % 9)};
     }
     buffer.setItemCount(ItemBuffer::LastPosition);

@@ -124,7 +124,8 @@ bool write(const QList<ConfigItem> &items, Game game, const QString &path, QByte
                                ? QStringLiteral("//Kelvantrix;%1;;;;0;").arg(storedNumber(game))
                                : QString();
     const bool written = ConfigFileWriter::writePart(interaction, *buffer, 1, int(items.size()), ConfigItem(),
-                                                     path, header, game, target);
+                                                     path, header, game, target)
+                             .isWritten();
     for (int i = 0; i < items.size(); ++i)
         (*buffer)[i + 1].clear();
     if (!written || interaction.boxes > 0)
@@ -144,14 +145,14 @@ QList<ConfigItem> readQuietly(const QString &path)
 
 QString describe(const ConfigItem &item)
 {
-    return QStringLiteral("[%1] [%2] [%3]").arg(item.typeName, item.item, item.configuration);
+    return QStringLiteral("[%1] [%2] [%3]").arg(itemTypeName(item.type), item.name, item.value);
 }
 
 // Whether the item has what the reader strips from a name or value (quotes and gaps at either end),
 // or a name with a quote in it, which no game takes and which shifts the quotes of the value.
 bool hasStrippedEnds(const ConfigItem &item)
 {
-    if (item.item.contains(u'"'))
+    if (item.name.contains(u'"'))
         return true;
     const auto stripped = [](const QString &text) {
         if (text.isEmpty())
@@ -159,13 +160,13 @@ bool hasStrippedEnds(const ConfigItem &item)
         const auto end = [](QChar c) { return c == u'"' || c == u' ' || c == u'\t'; };
         return end(text.front()) || end(text.back());
     };
-    return stripped(item.item) || stripped(item.configuration);
+    return stripped(item.name) || stripped(item.value);
 }
 
 bool isWrittenBare(const ConfigItem &item, const QString &line)
 {
-    return hasItemType(item.typeName, ItemType::QuakeSetting) && item.item.isEmpty() &&
-           line == item.configuration;
+    return item.type == ItemType::QuakeSetting && item.name.isEmpty() &&
+           line == item.value;
 }
 
 // How many commands the game runs from the line of the item: none for a comment, one for any other item.
@@ -174,7 +175,7 @@ std::optional<qsizetype> expectedCommands(const ConfigItem &item, const QString 
 {
     if (isWrittenBare(item, line))
         return std::nullopt;
-    return hasItemType(item.typeName, ItemType::Comment) ? 0 : 1;
+    return item.type == ItemType::Comment ? 0 : 1;
 }
 
 // Whether the line runs no more than its item. A setup file keeps lines past the games' line buffers,
@@ -203,8 +204,8 @@ void checkGameFile(const QList<ConfigItem> &items, Game game, const QString &pat
     lines.removeLast();  // after the last line end
     QSet<QString> aliases;
     for (const ConfigItem &item : items) {
-        if (hasItemType(item.typeName, ItemType::CommandAlias))
-            aliases.insert(item.item.toLower());
+        if (item.type == ItemType::CommandAlias)
+            aliases.insert(item.name.toLower());
     }
     const GameLine lineFor(game, aliases);
     qsizetype next = 0;
@@ -285,8 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("the items did not read back", QString::fromLatin1(bytes));
         QSet<QString> aliases;
         for (const ConfigItem &item : before) {
-            if (hasItemType(item.typeName, ItemType::CommandAlias))
-                aliases.insert(item.item.toLower());
+            if (item.type == ItemType::CommandAlias)
+                aliases.insert(item.name.toLower());
         }
         const GameLine lineFor(game, aliases);
         const QStringList shown = Cp1252::decode(bytes).split(QStringLiteral("\r\n"));

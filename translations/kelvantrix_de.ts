@@ -140,6 +140,14 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
+    </message>
+    <message>
+        <source>Selects the finding&apos;s row in the list, to move or change it there; nothing is written</source>
+        <translation>Wählt die Zeile des Befunds in der Liste, um sie dort zu verschieben oder zu ändern; nichts wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -188,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigFileWriter</name>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>error %1: %2, line %3</source>
+        <translation>Fehler %1: %2, Zeile %3</translation>
+    </message>
+</context>
+<context>
     <name>ConfigListWidget</name>
     <message>
         <source>Type</source>
@@ -219,6 +238,10 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Sort list</source>
         <translation>Liste sortieren</translation>
     </message>
+    <message>
+        <source>Move items</source>
+        <translation>Einträge verschieben</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -231,8 +254,12 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Vor dem Schreiben von %1 hat Kelvantrix die Einträge mit %2 abgeglichen:</translation>
     </message>
     <message>
-        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
-        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
+        <source>%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing.</source>
+        <translation>%1 ist eine Verknüpfung zu %2: Kelvantrix lässt sie, wie sie ist, und schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>Disk full</source>
         <translation>Datenträger voll</translation>
     </message>
+    <message>
+        <source>A name to write holds a space, a tab, a line break or a quote at its start or end, and would be read back as another name</source>
+        <translation>Ein zu schreibender Name enthält ein Leerzeichen, einen Tabulator, einen Zeilenumbruch oder ein Anführungszeichen am Anfang oder Ende und würde als ein anderer Name zurückgelesen</translation>
+    </message>
+    <message>
+        <source>The number of configuration folders does not match the folders listed</source>
+        <translation>Die Zahl der Konfigurationsordner passt nicht zu den aufgeführten Ordnern</translation>
+    </message>
 </context>
 <context>
     <name>FolderListWidget</name>
@@ -318,6 +353,59 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>Update (U) writes autoexec.cfg into every folder listed here. Add a game or mod folder with A, Insert or the Add folder button.</source>
         <translation>Aktualisieren (U) schreibt autoexec.cfg in jeden hier aufgeführten Ordner. Einen Spiel- oder Mod-Ordner fügt A, Einfg oder „Ordner neu“ hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileSearch</name>
+    <message>
+        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
+        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a config (%2 bytes).</source>
+        <translation>%1 ist zu groß für eine Konfiguration (%2 Bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileWriter</name>
+    <message>
+        <source>%1 lies in no game or mod folder of %2 that Kelvantrix knows, so it cannot tell the path by which the game finds the parts that %1 runs in turn: it names them by their file names alone, and the game finds them only when %1 lies in a mod folder itself.</source>
+        <translation>%1 liegt in keinem Spiel- oder Mod-Ordner von %2, den Kelvantrix kennt. Daher weiß es nicht, unter welchem Pfad das Spiel die Teile findet, die %1 nacheinander ausführt: Es ruft sie nur mit ihrem Dateinamen auf, und das Spiel findet sie nur, wenn %1 direkt in einem Mod-Ordner liegt.</translation>
+    </message>
+    <message>
+        <source>Write anyway when the file goes straight into a mod folder; otherwise set the game folder in the options and export into a mod folder below it.</source>
+        <translation>Schreiben Sie trotzdem, wenn die Datei direkt in einen Mod-Ordner kommt; sonst legen Sie in den Optionen den Spielordner fest und exportieren in einen Mod-Ordner darunter.</translation>
+    </message>
+    <message>
+        <source>Write anyway when the file goes straight into a mod folder; otherwise export into a mod folder below %1.</source>
+        <translation>Schreiben Sie trotzdem, wenn die Datei direkt in einen Mod-Ordner kommt; sonst exportieren Sie in einen Mod-Ordner unter %1.</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder takes no new file, and the older copy was to be kept</source>
+        <translation>der Ordner nimmt keine neue Datei an, und die ältere Sicherung sollte bleiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder %1 takes no new file, and the setup needs %2 and %n more file(s) there: nothing is written into it.</source>
+        <translation>
+            <numerusform>Der Ordner %1 nimmt keine neue Datei an, und das Setup braucht dort %2 und %n weitere Datei: Es wird nichts hineingeschrieben.</numerusform>
+            <numerusform>Der Ordner %1 nimmt keine neue Datei an, und das Setup braucht dort %2 und %n weitere Dateien: Es wird nichts hineingeschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kelvantrix did not write it, and it could not be kept as %1: %2</source>
+        <translation>Kelvantrix hat sie nicht geschrieben, und sie konnte nicht als %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>there are too many older copies</source>
+        <translation>es gibt zu viele ältere Sicherungen</translation>
     </message>
 </context>
 <context>
@@ -353,12 +441,12 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <translation>Der Ordner erlaubt kein sicheres Speichern von %1. Die Datei selbst überschreiben? Schlägt das Schreiben fehl, kann die Datei verloren gehen.</translation>
     </message>
     <message>
-        <source>The file could not be restored: it may be damaged.</source>
-        <translation>Die Datei konnte nicht wiederhergestellt werden: Sie ist möglicherweise beschädigt.</translation>
-    </message>
-    <message>
         <source>The file was restored as it was before.</source>
         <translation>Die Datei wurde so wiederhergestellt, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>The file could not be restored (error %1: %2): it may be damaged.</source>
+        <translation>Die Datei konnte nicht wiederhergestellt werden (Fehler %1: %2): Sie ist möglicherweise beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +562,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     <message>
         <source>The line would be %1 characters long: %2 runs at most %3 characters as one command. Shorten it, or spread it over several items.</source>
         <translation>Die Zeile wäre %1 Zeichen lang: %2 führt höchstens %3 Zeichen als einen Befehl aus. Kürzen Sie sie, oder verteilen Sie sie auf mehrere Einträge.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The note after the value: the game skips it. Empty it to drop the note.</source>
+        <translation>Die Notiz nach dem Wert: Das Spiel übergeht sie. Leeren Sie das Feld, um die Notiz zu entfernen.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1441,14 @@ Fehler %1: %2</translation>
         <source>Choose a key first.</source>
         <translation>Wählen Sie zuerst eine Taste.</translation>
     </message>
+    <message>
+        <source>By the game</source>
+        <translation>Vom Spiel</translation>
+    </message>
+    <message>
+        <source>%1: %2 (not in this setup; the game&apos;s %3 binds it at start, line %4)</source>
+        <translation>%1: %2 (nicht in diesem Setup; die Datei %3 des Spiels belegt sie beim Start, Zeile %4)</translation>
+    </message>
 </context>
 <context>
     <name>LogoGroup</name>
@@ -1543,6 +1647,50 @@ Fehler %1: %2</translation>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Change options</source>
+        <translation>Optionen ändern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row up</source>
+        <translation>Die gewählten Einträge eine Zeile nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items one row down</source>
+        <translation>Die gewählten Einträge eine Zeile nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Move to top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the top of the list</source>
+        <translation>Die gewählten Einträge an den Anfang der Liste schieben</translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move the selected items to the bottom of the list</source>
+        <translation>Die gewählten Einträge an das Ende der Liste schieben</translation>
+    </message>
+    <message>
+        <source>At start-up...</source>
+        <translation>Beim Start...</translation>
+    </message>
+    <message>
+        <source>What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)</source>
+        <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1647,6 +1795,33 @@ Fehler %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a pack file.</source>
+        <translation>%1 ist keine Pack-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its directory lies outside the file.</source>
+        <translation>%1 ist beschädigt: Ihr Verzeichnis liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 files, more than the game takes (%3).</source>
+        <translation>%1 enthält %2 Dateien, mehr als das Spiel annimmt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 lies outside the file.</source>
+        <translation>%1 ist beschädigt: %2 liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>PathHelpers</name>
     <message>
         <source>Choose a directory from the list</source>
@@ -1711,6 +1886,49 @@ Fehler %1: %2</translation>
     <message>
         <source>No items yet. Keypad + adds one, I imports items from a game&apos;s .cfg file, Ctrl+O opens a saved setup. Or open one of your last setups:</source>
         <translation>Noch keine Einträge. Ziffernblock + fügt einen hinzu, I importiert Einträge aus der .cfg-Datei eines Spiels, Strg+O öffnet ein gespeichertes Setup. Oder öffnen Sie eines Ihrer letzten Setups:</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCommandBox</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>saved by the game</source>
+        <translation>vom Spiel gespeichert</translation>
+    </message>
+    <message>
+        <source>only sets the value</source>
+        <translation>setzt nur den Wert</translation>
+    </message>
+    <message>
+        <source>shown in the server browser</source>
+        <translation>im Serverbrowser gezeigt</translation>
+    </message>
+    <message>
+        <source>sent with your player info</source>
+        <translation>mit Ihren Spielerdaten gesendet</translation>
+    </message>
+    <message>
+        <source>the name alone: a variable of the game, or a command</source>
+        <translation>nur der Name: eine Variable des Spiels oder ein Befehl</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +2085,252 @@ Fehler %2: %3</translation>
         <source>The setup %1 is no longer there. It has been taken off the list of recent setups.</source>
         <translation>Das Setup %1 ist nicht mehr da. Es wurde aus der Liste der letzten Setups genommen.</translation>
     </message>
+    <message>
+        <source>The setup is not saved.</source>
+        <translation>Das Setup ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was opened.</source>
+        <translation>%1 ist ein Ordner, keine Datei: Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is no file %1: nothing was opened.</source>
+        <translation>Es gibt keine Datei %1: Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>This setup is for game number %1, which this version of Kelvantrix does not know. The setup keeps it, but Update and Export write no game files for it.</source>
+        <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt. Das Setup behält sie, aber Aktualisieren und Exportieren schreiben keine Spieldateien dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupScripts</name>
+    <message>
+        <source>1st press</source>
+        <translation>1. Druck</translation>
+    </message>
+    <message>
+        <source>2nd press</source>
+        <translation>2. Druck</translation>
+    </message>
+    <message>
+        <source>3rd press</source>
+        <translation>3. Druck</translation>
+    </message>
+    <message>
+        <source>4th press</source>
+        <translation>4. Druck</translation>
+    </message>
+    <message>
+        <source>5th press</source>
+        <translation>5. Druck</translation>
+    </message>
+    <message>
+        <source>6th press</source>
+        <translation>6. Druck</translation>
+    </message>
+    <message>
+        <source>7th press</source>
+        <translation>7. Druck</translation>
+    </message>
+    <message>
+        <source>8th press</source>
+        <translation>8. Druck</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs nothing: the setup never sets %1.</source>
+        <translation>vstr %1 führt nichts aus: Das Setup setzt %1 nirgends.</translation>
+    </message>
+    <message>
+        <source>Add the Quake setting %1 with the commands it should run, or correct the name.</source>
+        <translation>Legen Sie die Quake-Einstellung %1 mit den Befehlen an, die sie ausführen soll, oder berichtigen Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is no command, alias or setting of %2: the game answers &quot;Unknown command&quot;.</source>
+        <translation>%1 ist kein Befehl, Alias oder Einstellung von %2: Das Spiel antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Write %1, the nearest name it knows.</source>
+        <translation>Schreiben Sie %1, den nächsten Namen, den es kennt.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2: when the key is let go, %3 answers &quot;Unknown command&quot; and what %1 turned on stays on.</source>
+        <translation>Zu %1 gibt es kein %2: Beim Loslassen der Taste antwortet %3 „Unknown command“, und was %1 eingeschaltet hat, bleibt an.</translation>
+    </message>
+    <message>
+        <source>Add the alias %1 that undoes what %2 does.</source>
+        <translation>Legen Sie den Alias %1 an, der zurücknimmt, was %2 tut.</translation>
+    </message>
+    <message>
+        <source>The alias %1 is run here at start-up, but defined only further down, in row %2: %3 answers &quot;Unknown command&quot;.</source>
+        <translation>Der Alias %1 wird hier beim Start ausgeführt, aber erst weiter unten definiert, in Zeile %2: %3 antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Move this row below row %1.</source>
+        <translation>Verschieben Sie diese Zeile unter Zeile %1.</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs here at start-up, but %1 is set only further down, in row %2: it runs nothing.</source>
+        <translation>vstr %1 wird hier beim Start ausgeführt, aber %1 wird erst weiter unten gesetzt, in Zeile %2: Es führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without end at start-up (%2): %3.</source>
+        <translation>%1 ruft sich beim Start ohne Ende selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>Quake 2 bricht mit „ALIAS_LOOP_COUNT“ ab</translation>
+    </message>
+    <message>
+        <source>%1 hangs</source>
+        <translation>%1 hängt sich auf</translation>
+    </message>
+    <message>
+        <source>Break the chain, or let one of them redefine another so that it ends.</source>
+        <translation>Unterbrechen Sie die Kette, oder lassen Sie einen Alias einen anderen neu definieren, damit sie endet.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without a key press in between (%2): %3.</source>
+        <translation>%1 ruft sich ohne Tastendruck dazwischen selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1, and again every frame without end</source>
+        <translation>%1, und wieder in jedem Frame, ohne Ende</translation>
+    </message>
+    <message>
+        <source>%1 … again and again, until Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>%1 … immer wieder, bis Quake 2 mit „ALIAS_LOOP_COUNT“ abbricht</translation>
+    </message>
+    <message>
+        <source>%1 … again and again without end</source>
+        <translation>%1 … immer wieder, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Runs nothing.</source>
+        <translation>Führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1; on release: %2</source>
+        <translation>%1; beim Loslassen: %2</translation>
+    </message>
+    <message>
+        <source>Runs: %1</source>
+        <translation>Führt aus: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>then again</source>
+        <translation>dann wieder von vorn</translation>
+    </message>
+    <message>
+        <source>then again from the %1</source>
+        <translation>dann wieder ab dem %1</translation>
+    </message>
+    <message>
+        <source>and so on</source>
+        <translation>und so weiter</translation>
+    </message>
+</context>
+<context>
+    <name>StartupStateDialog</name>
+    <message>
+        <source>At start-up</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Set by the &amp;game, not by this setup</source>
+        <translation>Vom Spiel gesetzt, nicht von &amp;diesem Setup</translation>
+    </message>
+    <message>
+        <source>%1 (none)</source>
+        <translation>%1 (keine)</translation>
+    </message>
+    <message>
+        <source>What %1 starts with for the folder %2, from the files it runs at start, in this order: %3. The last line to set a key or setting wins.</source>
+        <translation>Womit %1 für den Ordner %2 startet, aus den Dateien, die es beim Start ausführt, in dieser Reihenfolge: %3. Die letzte Zeile, die eine Taste oder Einstellung setzt, gilt.</translation>
+    </message>
+    <message>
+        <source>Search names, values and files</source>
+        <translation>Namen, Werte und Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Overrode</source>
+        <translation>Ersetzte</translation>
+    </message>
+    <message>
+        <source>Marked rows: your setup sets them at start over what the game wrote into its own config at quit. The setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Markierte Zeilen: Ihr Setup setzt sie beim Start über das, was das Spiel beim Beenden in seine eigene Konfiguration geschrieben hat. Beim Start gilt das Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Not read, so not shown above:</source>
+        <translation>Nicht gelesen, daher oben nicht gezeigt:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>Set by this setup&apos;s autoexec.cfg.</source>
+        <translation>Gesetzt von der autoexec.cfg dieses Setups.</translation>
+    </message>
+    <message>
+        <source>The game wrote %1 at quit (%2). Your setup wins at start; a change made in the game&apos;s menu lasts only until the next start.</source>
+        <translation>Das Spiel hat beim Beenden %1 geschrieben (%2). Beim Start gilt Ihr Setup; eine Änderung im Menü des Spiels hält nur bis zum nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Keys (%1)</source>
+        <translation>&amp;Tasten (%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings (%1)</source>
+        <translation>&amp;Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Aliases (%1)</source>
+        <translation>&amp;Aliase (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StepRunner</name>
@@ -1915,12 +2379,66 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Möchten Sie die Konfigurationsdatei(en) wirklich aktualisieren?</translation>
     </message>
     <message>
-        <source>%1 was not written by Kelvantrix and could not be kept as %2, so it was left as it is.</source>
-        <translation>%1 wurde nicht von Kelvantrix geschrieben und konnte nicht als %2 gesichert werden; die Datei bleibt daher unverändert.</translation>
-    </message>
-    <message>
         <source>Before writing autoexec.cfg, Kelvantrix checked the setup against %1:</source>
         <translation>Vor dem Schreiben von autoexec.cfg hat Kelvantrix das Setup mit %1 abgeglichen:</translation>
+    </message>
+    <message>
+        <source>Kelvantrix writes:</source>
+        <translation>Kelvantrix schreibt:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not every configuration folder was updated:</source>
+        <translation>Nicht jeder Konfigurationsordner wurde aktualisiert:</translation>
+    </message>
+    <message>
+        <source>This setup is for game number %1, which this version of Kelvantrix does not know: it writes no game files for it.</source>
+        <translation>Dieses Setup ist für die Spielnummer %1, die diese Version von Kelvantrix nicht kennt: Sie schreibt keine Spieldateien dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTarget</name>
+    <message>
+        <source>The configuration folder &quot;%1&quot; lies below the game folder, and the setup&apos;s game has no game folder: nothing is written for it. Set the game folder in the options, or enter the folder as a full path.</source>
+        <translation>Der Konfigurationsordner „%1“ liegt unter dem Spielordner, und für das Spiel des Setups ist kein Spielordner eingestellt: Für ihn wird nichts geschrieben. Stellen Sie den Spielordner in den Optionen ein, oder geben Sie den Ordner als vollen Pfad an.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing into that folder.</source>
+        <translation>%1 ist eine Verknüpfung zu %2: Kelvantrix lässt sie, wie sie ist, und schreibt nichts in diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Write anyway writes the other folders; this one is left as it is.</source>
+        <translation>Trotzdem schreiben schreibt die anderen Ordner; dieser bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the game folder %2.</source>
+        <translation>%1 liegt außerhalb des Spielordners %2.</translation>
+    </message>
+    <message>
+        <source>Write anyway writes it there; Cancel writes nothing, and the folder can be changed in the list.</source>
+        <translation>Trotzdem schreiben schreibt sie dorthin; Abbrechen schreibt nichts, und der Ordner lässt sich in der Liste ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 was written without the lines that could not be written.</source>
+        <translation>%1 wurde ohne die Zeilen geschrieben, die sich nicht schreiben ließen.</translation>
+    </message>
+    <message>
+        <source>%1 was written without the lines that could not be written (%2).</source>
+        <translation>%1 wurde ohne die Zeilen geschrieben, die sich nicht schreiben ließen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not written; the file there is as it was.</source>
+        <translation>%1 wurde nicht geschrieben; die Datei dort ist, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 was not written (%2); the file there is as it was.</source>
+        <translation>%1 wurde nicht geschrieben (%2); die Datei dort ist, wie sie war.</translation>
     </message>
 </context>
 <context>

@@ -192,3 +192,11 @@ if wanted update-question.png; then
     save_active_window update-question.png
     stop
 fi
+
+# After Yes the check's window lists what the game will do otherwise: the showcase binds MOUSE2 twice.
+if wanted check-findings.png; then
+    start "$setup"
+    keys u Return
+    save_active_window check-findings.png
+    stop
+fi

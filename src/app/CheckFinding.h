@@ -12,6 +12,9 @@ struct CheckFinding
     QString effect;
     // What the player can do about it.
     QString remedy;
+    // Only says how the file is written (in parts, for one): nothing the game will do otherwise than the
+    // list reads. Once the player has agreed to write, it is not asked about again.
+    bool informational = false;
 
     friend bool operator==(const CheckFinding &, const CheckFinding &) = default;
 };

@@ -20,7 +20,7 @@ bool ItemBuffer::isClear() const
 {
     for (int i = 0; i < Capacity; ++i) {
         const ConfigItem &e = m_entries[std::size_t(i)];
-        if (!e.typeName.isEmpty() || !e.item.isEmpty() || !e.configuration.isEmpty())
+        if (!e.isEmpty() || !e.name.isEmpty() || !e.value.isEmpty())
             return false;
     }
     return true;

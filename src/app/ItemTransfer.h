@@ -42,8 +42,9 @@ public:
     static void setNoneChosen(ItemBuffer &buffer);
     // How many items the list layout holds: the count plus one, 0 for none.
     static int chosenCount(const ItemBuffer &buffer);
-    // The chosen items put at the top of the list in their order, above the rows already there.
-    static void insertChosenItems(const ItemBuffer &buffer, ConfigItemList &list);
+    // The chosen items put at the top of the list in their order, above the rows already there (at
+    // their sorted places while the list is sorted). Returns the row the first of them went to, 0 for none.
+    static int insertChosenItems(const ItemBuffer &buffer, ConfigItemList &list);
     // Moves the items of the list layout one position up, into the write layout.
     static void listToWriteLayout(ItemBuffer &buffer);
 

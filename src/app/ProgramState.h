@@ -15,7 +15,7 @@ struct ProgramState
     Game game = Game::Quake1;
     // The game folder of each game.
     PerGame<QString> gameFolders;
-    // The engine family each game is played in, by the family's key; empty for the game's own engine.
+    // The family of engines each game is played in, by the family's key; empty for the game's own engine.
     PerGame<QString> engines;
     // Default item type for new items.
     ItemType defaultItemType = ItemType::KeyBinding;

@@ -15,6 +15,16 @@ enum class MessageIcon { None, Error, Question, Information };
 enum class MessageButtons { Ok, YesNo, AbortRetryIgnore, SaveDiscardCancel };
 enum class MessageAnswer { Ok, Yes, No, Abort, Retry, Ignore, Save, Discard, Cancel };
 
+// What the player chose in the window of the check before a game file is written.
+struct FindingsChoice
+{
+    bool writeAnyway = false;
+    // The list row the player asked to see, to put it right there; 0 for none. Nothing is written then.
+    int rowToShow = 0;
+
+    friend bool operator==(const FindingsChoice &, const FindingsChoice &) = default;
+};
+
 // What a file dialog is set up with before it is shown. The filter uses the pairs
 // "description|patterns|description|patterns"; the filter index counts from 1.
 struct FileDialogSettings
@@ -49,7 +59,7 @@ public:
     // Shows a dialog modally and returns its result code.
     virtual int showModal(QDialog *dialog) = 0;
     // Shows the findings of the check before a game file is written, in one window under the title and
-    // the introducing text, with the buttons "Write anyway" and "Cancel". True for Write anyway.
-    virtual bool confirmFindings(const QString &title, const QString &intro,
+    // the introducing text, with the buttons "Write anyway", "Show in list" and "Cancel".
+    virtual FindingsChoice confirmFindings(const QString &title, const QString &intro,
                                  const QList<CheckFinding> &findings) = 0;
 };

@@ -3,18 +3,23 @@
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
 #include "app/ConfigItemList.h"
+#include "app/FolderList.h"
+#include "games/GameProfile.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
+#include "commands/ExecName.h"
 #include "commands/ExportHeader.h"
+#include "commands/FindingsQuestion.h"
 #include "commands/GameFileWriter.h"
 #include "commands/ItemLimit.h"
 #include "commands/QuakeConfigFile.h"
 #include "commands/TypedFileName.h"
+#include "commands/UpdateCommand.h"
+#include "commands/WriteReport.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/SetupCheck.h"
-#include "games/GameEngine.h"
-#include "games/GameProfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -42,6 +47,12 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
 {
     BufferLease lease(context.buffer);
     ItemBuffer &buffer = context.buffer;
+    // Lines for a game this version does not know could run anything there: none are written.
+    if (!isKnownGame(context.state.game)) {
+        UpdateCommand::refuseUnknownGame(*context.interaction, context.state.game,
+                                         tr("Export configuration to file..."));
+        return;
+    }
     // Every row is a candidate.
     if (!ItemTransfer::toListLayout(*context.items, buffer)) {
         ItemLimit::refuse(*context.interaction);
@@ -72,24 +83,50 @@ void ExportCommand::run(AppContext &context, ItemChooser &chooser)
     // list reads.
     const GameEngine game = GameEngine::of(context.state);
     const QString fileName = QFileInfo(*path).fileName();
-    const GameFileWriter::Plan plan = GameFileWriter::plan(buffer, fileName, game);
+    // Parts are exec'd by their path from the mod folder the file lies in.
+    const QString gameFolder = context.state.gameFolder(game.game());
+    QStringList modFolders;
+    for (int i = 0; context.configFolders && i < context.configFolders->count(); ++i)
+        modFolders.append(UpdateCommand::folderPath(gameFolder, context.configFolders->entry(i)));
+    QStringList gameFolders{gameFolder};
+    for (const Game other : Games) {
+        if (other != game.game())
+            gameFolders.append(context.state.gameFolder(other));
+    }
+    const GameFileWriter::Plan plan =
+        GameFileWriter::plan(buffer, fileName, game, ExecName::folderOf(*path, modFolders, gameFolders));
     QList<CheckFinding> findings;
-    if (const std::optional<CheckFinding> size = GameFileWriter::finding(plan, game))
+    if (const std::optional<CheckFinding> size =
+            GameFileWriter::finding(plan, game, GameFileWriter::newPartSet(*path)))
         findings.append(*size);
+    // What keeps the file from being written at all is found before anything is written.
+    QString obstacle = GameFileWriter::obstacle(*path, plan);
+    for (const QString &file : GameFileWriter::files(*path, plan)) {
+        const QFileInfo info(file);
+        if (obstacle.isEmpty() && info.isSymLink()) {
+            obstacle = tr("%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing.")
+                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(info.symLinkTarget()));
+        }
+    }
+    if (!obstacle.isEmpty())
+        findings.append({0, obstacle, tr("Choose another folder.")});
+    if (const std::optional<CheckFinding> folder = GameFileWriter::execFolderFinding(plan, game, gameFolder))
+        findings.append(*folder);
     const QList<ConfigItem> items = ItemTransfer::writtenItems(buffer);
     findings.append(SetupCheck::check(items, game, listRows(*context.items, items)));
-    if (!findings.isEmpty() && !context.interaction->confirmFindings(
-                                   tr("Export configuration to file..."),
+    if (!FindingsQuestion::confirm(context, tr("Export configuration to file..."),
                                    tr("Before writing %1, Kelvantrix checked the items against %2:")
                                        .arg(fileName, game.profile().displayName()),
-                                   findings))
+                                   findings, FindingsQuestion::Asked::Nothing))
         return;
-    if (const std::optional<QString> kept =
-            GameFileWriter::write(*context.interaction, buffer, *path, plan, game)) {
-        context.interaction->message(tr("Export configuration to file..."),
-                                     tr("%1 was not written by Kelvantrix and could not be kept as %2, so it "
-                                        "was left as it is.")
-                                         .arg(*kept, *kept + GameFileWriter::backupSuffix()),
+    if (!obstacle.isEmpty()) {
+        context.interaction->message(tr("Export configuration to file..."), obstacle, MessageIcon::Error,
+                                     MessageButtons::Ok);
+        return;
+    }
+    const GameFileWriter::Result written = GameFileWriter::write(*context.interaction, buffer, *path, plan, game);
+    if (!written.isWritten()) {
+        context.interaction->message(tr("Export configuration to file..."), WriteReport::sentence(written),
                                      MessageIcon::Error, MessageButtons::Ok);
     }
 }

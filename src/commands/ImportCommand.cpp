@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/BufferLease.h"
+#include "app/ConfigItemList.h"
 #include "app/ItemChooser.h"
 #include "app/ItemTransfer.h"
 #include "commands/QuakeConfigFile.h"
@@ -27,5 +28,7 @@ void ImportCommand::run(AppContext &context, ItemChooser &chooser, const QString
     ItemTransfer::toLineLayout(std::move(read.itemsByLine), context.buffer);
     if (!chooser.chooseItems(context.buffer))
         return;
-    ItemTransfer::insertChosenItems(context.buffer, *context.items);
+    // The first imported row is selected, so that the keys of the window act on what came in.
+    if (const int first = ItemTransfer::insertChosenItems(context.buffer, *context.items); first > 0)
+        context.items->selectRow(first);
 }

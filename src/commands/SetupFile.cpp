@@ -6,15 +6,16 @@
 #include "app/FolderList.h"
 #include "app/ItemTransfer.h"
 #include "app/PathHelpers.h"
+#include "app/ProgramInfo.h"
 #include "app/RecentSetups.h"
 #include "app/SettingsStore.h"
 #include "commands/DialogFolder.h"
 #include "commands/TypedFileName.h"
+#include "commands/WriteReport.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/FailureKind.h"
 #include "formats/SetupHeader.h"
-#include "games/GameEngine.h"
 #include "games/OptionsStore.h"
 
 #include <QFileInfo>
@@ -56,10 +57,15 @@ bool writeSetup(AppContext &context, const QString &path)
         return false;
     }
     const QString header = SetupHeader::build(context.state, *context.configFolders);
-    if (!ConfigFileWriter::write(*context.interaction, context.buffer, path, header,
-                                 GameEngine::of(context.state))) {
+    const ConfigFileWriter::Result written =
+        ConfigFileWriter::write(*context.interaction, context.buffer, path, header, context.state.game);
+    // Whatever the player answered to the write's boxes, a write with a failed step is no save: the
+    // setup stays unsaved, and the box says what is on the disk.
+    if (!written.isWritten()) {
         context.interaction->message(saveErrorTitle(),
-                                     SetupFile::tr("An error occured while saving the file!"),
+                                     SetupFile::tr("An error occured while saving the file!") +
+                                         QStringLiteral("\r\n\r\n") + WriteReport::sentence(path, written) +
+                                         u' ' + SetupFile::tr("The setup is not saved."),
                                      MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
@@ -104,6 +110,17 @@ bool SetupFile::openRecent(AppContext &context, const QString &path)
     return open(context, path);
 }
 
+bool SetupFile::givenFileExists(UserInteraction &interaction, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return true;
+    const QString text = info.isDir() ? tr("%1 is a folder, not a file: nothing was opened.").arg(path)
+                                      : tr("There is no file %1: nothing was opened.").arg(path);
+    interaction.message(ProgramInfo::name(), text, MessageIcon::Error, MessageButtons::Ok);
+    return false;
+}
+
 bool SetupFile::open(AppContext &context, const QString &givenPath)
 {
     const std::optional<QString> path =
@@ -136,6 +153,15 @@ void SetupFile::openFile(AppContext &context, const QString &path)
         RecentSetups::add(path);
         if (context.items->rowCount() > 0)
             context.items->selectRow(1);
+        // Kept as it is, so that a save writes the number back; but nothing is written for that game.
+        if (!isKnownGame(context.state.game)) {
+            context.interaction->message(
+                tr("Open Kelvantrix file..."),
+                tr("This setup is for game number %1, which this version of Kelvantrix does not know. The setup "
+                   "keeps it, but Update and Export write no game files for it.")
+                    .arg(storedNumber(context.state.game)),
+                MessageIcon::Information, MessageButtons::Ok);
+        }
         return;
     }
 

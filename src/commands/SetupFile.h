@@ -22,6 +22,9 @@ public:
     // Open of one of the recent setups: one that is gone is taken off the list, with a box that names it.
     // Returns whether a setup was opened.
     static bool openRecent(AppContext &context, const QString &path);
+    // Whether a file named from outside the program (on the command line) is there to be read; when it is
+    // not, one box says so.
+    static bool givenFileExists(UserInteraction &interaction, const QString &path);
     // Both return whether the setup was written.
     static bool save(AppContext &context);
     static bool saveAs(AppContext &context);

@@ -8,12 +8,14 @@ qsizetype ConfigFileParts::partLimit(GameEngine game)
     return GameConsole::commandBufferSize(game) - 1 - RoomForWaitingText;
 }
 
-QString ConfigFileParts::partName(const QString &fileName, int n)
+QString ConfigFileParts::partName(const QString &fileName, int n, NameSet set)
 {
     if (n <= 1)
         return fileName;
     const qsizetype dot = fileName.lastIndexOf(u'.');
-    const QString number = u'-' + QString::number(n);
+    QString number = u'-' + QString::number(n);
+    if (set == NameSet::Second)
+        number += u'b';
     if (dot <= 0)
         return fileName + number;
     return fileName.left(dot) + number + fileName.mid(dot);
@@ -30,14 +32,14 @@ bool ConfigFileParts::canChain(const QString &fileName)
     return true;
 }
 
-ConfigItem ConfigFileParts::execItem(const QString &partName)
+ConfigItem ConfigFileParts::execItem(const QString &partName, const QString &execFolder)
 {
-    return {itemTypeName(ItemType::QuakeSetting), QStringLiteral("exec"), partName,
+    return {ItemType::QuakeSetting, QStringLiteral("exec"), execFolder + partName,
             SettingForm::BareQuoted};
 }
 
 QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype headerBytes,
-                                  const QString &fileName, qsizetype limit)
+                                  const QString &fileName, qsizetype limit, const QString &execFolder)
 {
     qsizetype total = headerBytes;
     for (const qsizetype bytes : lineBytes)
@@ -48,8 +50,10 @@ QList<int> ConfigFileParts::split(const QList<qsizetype> &lineBytes, qsizetype h
     QList<int> parts;
     qsizetype i = 0;
     while (i < lineBytes.size()) {
-        // Room for the exec of the next part: `exec "name-N.cfg"` and its line end.
-        const qsizetype execBytes = 10 + partName(fileName, int(parts.size()) + 2).size() + 2;
+        // Room for the exec of the next part: `exec "folder/name-Nb.cfg"` and its line end, the longer of the
+        // two names, so that the parts fit under either.
+        const qsizetype execBytes =
+            10 + execFolder.size() + partName(fileName, int(parts.size()) + 2, NameSet::Second).size() + 2;
         qsizetype size = headerBytes;
         int lines = 0;
         while (i + lines < lineBytes.size()) {

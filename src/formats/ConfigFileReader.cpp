@@ -11,6 +11,7 @@
 #include "formats/TextCopy.h"
 #include "games/GameCommands.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -137,7 +138,7 @@ private:
                             return true;
                         }
                     }
-                    if (!readItem(commands[c], m_result.itemsByLine.emplace_back()))
+                    if (!readCommand(commands[c], m_result.itemsByLine.emplace_back()))
                         return false;
                 }
                 continue;
@@ -163,7 +164,9 @@ private:
     bool readLines()
     {
         LineSource &file = m_file;
-        if (m_steps.run([&] { return file.open(); }) == Outcome::Aborted)
+        // A file that could not be opened has nothing to read: the read ends once the player has
+        // answered, whatever the answer, rather than failing again for every line it cannot read.
+        if (m_steps.run([&] { return file.open(); }) != Outcome::Done)
             return false;
         for (;;) {
             bool atEnd = false;
@@ -240,6 +243,20 @@ private:
                 },
                 [&] { count = value; }))
             return false;
+        // The count must match the folders the line holds, each closed by ";": one box for a count that
+        // does not, rather than one for every folder it promises. Ignore reads the folders that are there.
+        int present = 0;
+        for (qsizetype k = std::max(q, 0); k < l.size(); ++k)
+            present += l[k] == u';' ? 1 : 0;
+        if (!assign(
+                [&]() -> Failure {
+                    if (count < 0 || count > present)
+                        return FailureKind::FolderCountWrong;
+                    return std::nullopt;
+                },
+                [] {}))
+            return false;
+        count = std::clamp(count, 0, present);
 
         for (int j = 1; j <= count; ++j) {
             s = q + 1;
@@ -249,6 +266,17 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // One command of a line of several. "bind" alone, cut off by a ";" ("bind ; \"\""), binds no key
+    // in the game: a binding of no key, which does the same, without the box a line of bind alone gets.
+    bool readCommand(QStringView command, ConfigItem &entry)
+    {
+        if (ConfigSyntax::trimGaps(command).compare(u"bind", Qt::CaseInsensitive) == 0) {
+            entry.type = ItemType::KeyBinding;
+            return true;
+        }
+        return readItem(command, entry);
     }
 
     bool readItem(QStringView line, ConfigItem &entry)
@@ -262,8 +290,8 @@ private:
         while (!l.isEmpty() && ConfigSyntax::isGap(l.front()))
             l = l.sliced(1);
         if (l.startsWith(u'/')) {
-            entry.typeName = itemTypeName(ItemType::Comment);
-            entry.configuration = TextCopy::of(l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l);
+            entry.type = ItemType::Comment;
+            entry.value = TextCopy::of(l.startsWith(u"//") ? Quoting::trimSpaces(l.sliced(2)) : l);
             return true;
         }
         // A ";" that only gaps (or a note) follow ends the command there: it is no part of the value.
@@ -288,17 +316,20 @@ private:
         const int length = int(l.size());
 
         const auto keyword = [&](ItemType type) {
-            entry.typeName = itemTypeName(type);
+            entry.type = type;
             QStringView item;
             if (!assign([&] { return cut(l, a, b - a, item); },
-                        [&] { entry.item = ConfigSyntax::unquoted(item); }))
+                        [&] { entry.name = ConfigSyntax::unquoted(item); }))
                 return false;
             const QStringView rest = last(l, length - b);
             if (type == ItemType::QuakeSetting) {
-                entry.configuration = ConfigSyntax::configurationOfSet(rest);
-                entry.form = SettingForm::Set;
+                // The setting keeps its command (seta flags it to be saved, sets and setu to be shown) and
+                // its value's form.
+                ConfigSyntax::SettingValue value = ConfigSyntax::settingValueOf(rest);
+                entry.value = std::move(value.configuration);
+                entry.form = SettingForm::of(ConfigSyntax::setCommandOf(l), value.apart);
             } else {
-                entry.configuration = ConfigSyntax::configurationOf(rest);
+                entry.value = ConfigSyntax::configurationOf(rest);
             }
             return true;
         };
@@ -309,12 +340,20 @@ private:
             return keyword(type);
         // Any other line sets a variable or runs a command by its bare name; the value keeps the form
         // it had: quoted, or its words apart.
-        entry.typeName = itemTypeName(ItemType::QuakeSetting);
-        entry.item = ConfigSyntax::unquoted(l.first(a));
-        const QStringView rest = last(l, length - a);
-        entry.configuration = ConfigSyntax::configurationOf(rest);
-        entry.form =
-            ConfigSyntax::trimGaps(rest).startsWith(u'"') ? SettingForm::BareQuoted : SettingForm::Bare;
+        entry.type = ItemType::QuakeSetting;
+        QStringView rest = last(l, length - a);
+        const qsizetype close = l.startsWith(u'"') ? l.indexOf(u'"', 1) : -1;
+        if (close > 0 && (close + 1 == l.size() || ConfigSyntax::isGap(l[close + 1]))) {
+            // A first word in quotes runs to its closing quote, gaps and all, as the game reads it:
+            // "say semi" is one word, a command of that name.
+            entry.name = TextCopy::of(l.sliced(1, close - 1));
+            rest = l.sliced(close + 1);
+        } else {
+            entry.name = ConfigSyntax::unquoted(l.first(a));
+        }
+        ConfigSyntax::SettingValue value = ConfigSyntax::settingValueOf(rest);
+        entry.value = std::move(value.configuration);
+        entry.form = SettingForm::of(SettingCommand::Bare, value.apart);
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "formats/ConfigFileWriter.h"
 
+#include "app/FileSync.h"
 #include "app/ItemBuffer.h"
 #include "app/ItemTransfer.h"
 #include "app/ItemType.h"
@@ -12,6 +13,8 @@
 #include "games/GameConsole.h"
 #include "games/GameProfile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -101,13 +104,26 @@ QSet<QString> aliasNames(const ItemBuffer &buffer, int count, GameEngine game)
         return names;
     std::vector<int> aliases;
     for (int i = 1; i <= count; ++i) {
-        if (hasItemType(buffer[i].typeName, ItemType::CommandAlias))
+        if (buffer[i].type == ItemType::CommandAlias)
             aliases.push_back(i);
     }
     names.reserve(qsizetype(aliases.size()));
     for (const int i : aliases)
-        names.insert(lowerCase(buffer[i].item));
+        names.insert(lowerCase(buffer[i].name));
     return names;
+}
+
+// Whether the reader takes the name written in a line back as the same name: it reads a name as one word
+// cut at spaces and tabs, without the quotes at its ends, and a line ends at a line break.
+bool readsBackAsName(QStringView name)
+{
+    if (name.startsWith(u'"') || name.endsWith(u'"'))
+        return false;
+    for (const QChar c : name) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\0')
+            return false;
+    }
+    return true;
 }
 
 // One write of a file: the lines built for it and the steps that put them on disk, each failure asked
@@ -125,9 +141,14 @@ public:
     // aliases of every item of the buffer count.
     void buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                     const QString &header, GameEngine game, ConfigFileWriter::Target target);
-    // A line longer than the reader takes would make a file that cannot be opened again: such a line is
-    // refused before the file is touched (Ignore leaves it out). False after Abort.
-    bool refuseOverlongLines();
+    // Every step in turn, with what became of the write.
+    ConfigFileWriter::Result run();
+
+private:
+    // A line longer than the reader takes would make a file that cannot be opened again, and in a setup
+    // file an item whose name the reader would take for another name would change on its way back: such
+    // a line is refused before the file is touched (Ignore leaves it out). False after Abort.
+    bool refuseUnreadableLines();
     // Opens the new file beside the target. Where the folder takes no new file but the target may be
     // written, asks whether to write over the target itself instead. False after Abort and after No.
     bool open();
@@ -135,10 +156,9 @@ public:
     // line that fails gets its box. False after Abort, which leaves the old file as it was. Written over
     // the target itself, a failed block is undone by writing the old contents back.
     bool writeLines();
-    // Replaces the old file, only now that every line is written. False after Abort.
-    bool commit();
+    // Replaces the old file, only now that every line is written and on the disk.
+    StepRunner::Outcome commit();
 
-private:
     std::unique_ptr<QSaveFile> newFile() const;
     // The open as a step of its own, with its box. False after Abort.
     bool openStep();
@@ -155,12 +175,54 @@ private:
     QString m_path;
     EncodedLines m_lines;
     std::vector<std::size_t> m_leftOut;
+    // The lines, in order, of items whose names would not read back.
+    std::vector<std::size_t> m_unreadableNames;
     QByteArray m_bytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<InPlaceWrite> m_inPlace;
     StepRunner::Outcome m_opened = StepRunner::Outcome::Skipped;
+    // Written over itself: whether that write was done (a skipped one put the old contents back).
+    StepRunner::Outcome m_wroteInPlace = StepRunner::Outcome::Skipped;
     std::vector<std::pair<qsizetype, qsizetype>> m_skipped;
+    // A line was left out after its box: the file holds less than it should.
+    bool m_short = false;
 };
+
+ConfigFileWriter::Result FileWrite::run()
+{
+    ConfigFileWriter::Result result;
+    const auto ended = [&](ConfigFileWriter::Result::Outcome outcome, bool aborted) {
+        result.outcome = outcome;
+        result.aborted = aborted;
+        result.failure = m_steps.lastFailure();
+        result.failureLine = m_steps.lastFailureLine();
+        return result;
+    };
+    using Outcome = ConfigFileWriter::Result::Outcome;
+    if (!refuseUnreadableLines())
+        return ended(Outcome::NotWritten, true);
+    if (!open())
+        return ended(Outcome::NotWritten, m_opened == StepRunner::Outcome::Aborted);
+    // Nothing was opened to write into: the write ends here, rather than failing once for every line.
+    if (m_opened != StepRunner::Outcome::Done)
+        return ended(Outcome::NotWritten, false);
+    if (!writeLines())
+        return ended(Outcome::NotWritten, true);
+    if (m_inPlace) {
+        if (m_wroteInPlace != StepRunner::Outcome::Done)
+            return ended(Outcome::NotWritten, false);
+        return ended(m_short ? Outcome::WrittenShort : Outcome::Written, false);
+    }
+    switch (commit()) {
+    case StepRunner::Outcome::Aborted:
+        return ended(Outcome::NotWritten, true);
+    case StepRunner::Outcome::Skipped:
+        return ended(Outcome::NotWritten, false);
+    case StepRunner::Outcome::Done:
+        break;
+    }
+    return ended(m_short || !m_skipped.empty() ? Outcome::WrittenShort : Outcome::Written, false);
+}
 
 void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const ConfigItem &after,
                            const QString &header, GameEngine game, ConfigFileWriter::Target target)
@@ -172,14 +234,14 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
     // quotes and the line end.
     qsizetype estimate = header.size() + 2;
     for (int i = first; i <= last; ++i)
-        estimate += buffer[i].item.size() + buffer[i].configuration.size() + 12;
+        estimate += buffer[i].name.size() + buffer[i].value.size() + 12;
     m_lines.reserve(estimate, std::size_t(std::max(last - first + 3, 0)));
     if (last >= 0)
         m_lines.append(header);
     const GameLine writer(game, [&] { return aliasNames(buffer, count, game); });
     for (int i = first; i <= last; ++i) {
         const ConfigItem &item = buffer[i];
-        char *out = m_lines.room(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom + 2);
+        char *out = m_lines.room(item.name.size() + item.value.size() + GameLine::PlainLineRoom + 2);
         if (const auto plain = writer.encodePlainLine(item, out)) {
             // A plain line runs its one command; only its length can keep it out of a game file.
             if (!gameFile || plain->length <= GameConsole::LongestCommand)
@@ -190,22 +252,35 @@ void FileWrite::buildLines(const ItemBuffer &buffer, int first, int last, const 
         if (!gameFile || !writer.fault(buffer[i], line))
             m_lines.append(line);
     }
+    // A setup file is read back by the program: each item must come back as it went.
+    if (!gameFile) {
+        for (int i = first; i <= last; ++i) {
+            if (buffer[i].type != ItemType::Comment && !readsBackAsName(buffer[i].name))
+                m_unreadableNames.push_back(std::size_t(i - first + 1));
+        }
+    }
     if (!after.isEmpty())
         m_lines.append(writer.line(after));
     m_lines.finish();
 }
 
-bool FileWrite::refuseOverlongLines()
+bool FileWrite::refuseUnreadableLines()
 {
+    auto unreadableName = m_unreadableNames.cbegin();
     for (std::size_t k = 0; k < m_lines.ends.size(); ++k) {
-        if (m_lines.length(k) <= LineSource::LongestLine)
+        const bool tooLong = m_lines.length(k) > LineSource::LongestLine;
+        const bool nameChanges = unreadableName != m_unreadableNames.cend() && *unreadableName == k;
+        if (nameChanges)
+            ++unreadableName;
+        if (!tooLong && !nameChanges)
             continue;
         m_steps.setLine(int(k));
-        const StepRunner::Outcome fits =
-            m_steps.run([]() -> StepRunner::Failure { return FailureKind::LineTooLongToWrite; });
+        const FailureKind failure = tooLong ? FailureKind::LineTooLongToWrite : FailureKind::NameNotReadBack;
+        const StepRunner::Outcome fits = m_steps.run([failure]() -> StepRunner::Failure { return failure; });
         if (fits == StepRunner::Outcome::Aborted)
             return false;
         m_leftOut.push_back(k);
+        m_short = true;
     }
     m_steps.setLine(-1);
     m_bytes = m_leftOut.empty() ? m_lines.bytes : m_lines.without(m_leftOut);
@@ -233,6 +308,7 @@ bool FileWrite::open()
 
 bool FileWrite::openStep()
 {
+    m_steps.setLine(-1);
     m_opened = m_steps.run([&]() -> StepRunner::Failure {
         if (m_inPlace)
             return m_inPlace->open();
@@ -252,6 +328,7 @@ bool FileWrite::writeInPlace()
         return failure;
     });
     m_steps.setNote(QString());
+    m_wroteInPlace = wrote;
     return wrote != StepRunner::Outcome::Aborted;
 }
 
@@ -268,7 +345,9 @@ bool FileWrite::writeLines()
         m_file = newFile();
         if (!openStep())
             return false;
-        m_opened = StepRunner::Outcome::Done;
+        // The new file could not be opened and the player let it be: nothing can be written.
+        if (m_opened != StepRunner::Outcome::Done)
+            return true;
     }
     return writeLineByLine();
 }
@@ -287,6 +366,7 @@ bool FileWrite::writeLineByLine()
     for (std::size_t k = 0; k < kept.ends.size(); ++k) {
         const char *line = m_bytes.constData() + kept.start(k);
         const qsizetype size = kept.ends[k] - kept.start(k);
+        m_steps.setLine(int(k));
         const StepRunner::Outcome wrote = m_steps.run([&]() -> StepRunner::Failure {
             if (!m_file || !m_file->isOpen())
                 return FailureKind::FileNotOpen;
@@ -300,6 +380,7 @@ bool FileWrite::writeLineByLine()
         if (wrote == StepRunner::Outcome::Skipped)
             m_skipped.emplace_back(line - m_bytes.constData(), size);
     }
+    m_steps.setLine(-1);
     return true;
 }
 
@@ -319,12 +400,10 @@ FailureKind FileWrite::commitFailureKind() const
     return FailureKind::ReplaceFailed;
 }
 
-bool FileWrite::commit()
+StepRunner::Outcome FileWrite::commit()
 {
-    // Written over itself, the file is complete once its write is done.
-    if (m_inPlace && m_opened == StepRunner::Outcome::Done)
-        return true;
-    return m_steps.run([&]() -> StepRunner::Failure {
+    m_steps.setLine(-1);
+    const StepRunner::Outcome replaced = m_steps.run([&]() -> StepRunner::Failure {
         if (!m_file || !m_file->isOpen()) {
             if (m_opened != StepRunner::Outcome::Done)
                 return FailureKind::FileNotOpen;
@@ -341,13 +420,45 @@ bool FileWrite::commit()
                 return kind;
             }
         }
+        // The data on the disk before the new file takes the old one's place: a crash right after the
+        // swap must not leave an empty file where the old one was.
+        if (!FileSync::data(*m_file)) {
+            const FailureKind kind = writeFailureKind(*m_file, m_path, 0);
+            m_file->cancelWriting();
+            m_file.reset();
+            return kind;
+        }
         if (!m_file->commit())
             return commitFailureKind();
         return std::nullopt;
-    }) != StepRunner::Outcome::Aborted;
+    });
+    if (replaced != StepRunner::Outcome::Done)
+        return replaced;
+    // The swap itself on the disk. A folder the system cannot flush leaves the save as safe as it can be.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    return m_steps.run([&]() -> StepRunner::Failure {
+        if (!FileSync::folder(folder))
+            return FailureKind::DeviceIO;
+        return std::nullopt;
+    }) == StepRunner::Outcome::Aborted
+               ? StepRunner::Outcome::Aborted
+               : StepRunner::Outcome::Done;
 }
 
 } // namespace
+
+QString ConfigFileWriter::Result::reason() const
+{
+    if (!failure)
+        return {};
+    const FailureInfo info = failureInfo(*failure);
+    if (failureLine < 0)
+        return QCoreApplication::translate("ConfigFileWriter", "error %1: %2").arg(info.number).arg(info.description);
+    return QCoreApplication::translate("ConfigFileWriter", "error %1: %2, line %3")
+        .arg(info.number)
+        .arg(info.description)
+        .arg(failureLine + 1);
+}
 
 QString ConfigFileWriter::line(const ConfigItem &entry, GameEngine game)
 {
@@ -367,18 +478,20 @@ QStringList ConfigFileWriter::lines(const ItemBuffer &buffer, GameEngine game, T
     return result;
 }
 
-bool ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer, const QString &path,
+ConfigFileWriter::Result ConfigFileWriter::write(UserInteraction &interaction, const ItemBuffer &buffer,
+                                                 const QString &path,
                              const QString &header, GameEngine game)
 {
     return writePart(interaction, buffer, 1, ItemTransfer::lastWritePosition(buffer), ConfigItem(), path,
                      header, game);
 }
 
-bool ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer, int first, int last,
-                                 const ConfigItem &after, const QString &path, const QString &header,
-                                 GameEngine game, Target target)
+ConfigFileWriter::Result ConfigFileWriter::writePart(UserInteraction &interaction, const ItemBuffer &buffer,
+                                                     int first, int last, const ConfigItem &after,
+                                                     const QString &path, const QString &header,
+                                                     GameEngine game, Target target)
 {
     FileWrite file(interaction, path);
     file.buildLines(buffer, first, last, after, header, game, target);
-    return file.refuseOverlongLines() && file.open() && file.writeLines() && file.commit();
+    return file.run();
 }

@@ -81,16 +81,6 @@ QVarLengthArray<QStringView, 4> ConfigSyntax::commandsOf(QStringView line)
             }
             end = -1;
         }
-        if (end >= 0) {
-            // "bind ;" names the semicolon key: no game takes the ";" for a key there, but the player
-            // meant the key, and the line read as one binding does what they meant.
-            const QStringView before = trimGaps(line.sliced(start, end - start));
-            if (before.compare(u"bind", Qt::CaseInsensitive) == 0 ||
-                before.compare(u"unbind", Qt::CaseInsensitive) == 0) {
-                from = end + 1;
-                continue;
-            }
-        }
         if (end < 0)
             end = commandsEnd;
         QStringView command = line.sliced(start, end - start);
@@ -201,11 +191,12 @@ bool ConfigSyntax::isKeywordWord(QStringView line, ItemType &type)
 QString ConfigSyntax::unquoted(QStringView text)
 {
     QStringView s = trimGaps(text);
+    const bool quoted = s.startsWith(u'"');
     while (!s.isEmpty() && s.front() == u'"')
         s = s.sliced(1);
     while (!s.isEmpty() && s.back() == u'"')
         s.chop(1);
-    return TextCopy::of(trimGaps(s));
+    return TextCopy::of(quoted ? s : trimGaps(s));
 }
 
 QString ConfigSyntax::configurationOf(QStringView rest)
@@ -228,18 +219,46 @@ QString ConfigSyntax::configurationOf(QStringView rest)
     return TextCopy::joined({value, u"\"", note});
 }
 
-QString ConfigSyntax::configurationOfSet(QStringView rest)
+ConfigSyntax::SettingValue ConfigSyntax::settingValueOf(QStringView rest)
 {
+    const QStringView trimmed = trimGaps(rest);
+    if (trimmed.startsWith(u'"'))
+        return {configurationOf(rest), false};
+    // The writer closes a quote left open at the end of the line (Quake II throws away a line whose
+    // quotes do not pair), and the game reads the same words either way: a quote that closes the last
+    // word at the end of the value is not kept, so the value reads back as itself.
+    const auto withoutClosingQuote = [](QStringView value) {
+        return value.endsWith(u'"') && value.count(u'"') % 2 == 0 ? value.chopped(1) : value;
+    };
     const qsizetype comment = trailingComment(rest);
-    const QStringView value = trimGaps(comment < 0 ? rest : rest.first(comment));
-    if (value.startsWith(u'"'))
-        return configurationOf(rest);
-    qsizetype gap = 0;
-    while (gap < value.size() && !isGap(value[gap]))
-        ++gap;
-    const QStringView flag = trimGaps(value.sliced(gap));
-    if (flag != u"u" && flag != u"s")
-        return configurationOf(rest);
-    const qsizetype valueEnd = (value.data() - rest.data()) + gap;
-    return TextCopy::joined({value.first(gap), u"\"", rest.sliced(valueEnd)});
+    if (comment < 0)
+        return {TextCopy::of(withoutClosingQuote(trimmed)), true};
+    qsizetype valueEnd = comment;
+    while (valueEnd > 0 && isGap(rest[valueEnd - 1]))
+        --valueEnd;
+    const QStringView value = withoutClosingQuote(trimGaps(rest.first(valueEnd)));
+    const QStringView note = rest.sliced(valueEnd);
+    // The note follows a closing quote, as the writer finds it; no words before it, two quotes.
+    if (value.isEmpty())
+        return {TextCopy::joined({u"\"\"", note}), true};
+    return {TextCopy::joined({value, u"\"", note}), true};
+}
+
+SettingCommand ConfigSyntax::setCommandOf(QStringView line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && !isGap(line[end]))
+        ++end;
+    if (end != 4)
+        return SettingCommand::Set;
+    switch (line[3].unicode() | 0x20) {
+    case u'a':
+        return SettingCommand::Seta;
+    case u's':
+        return SettingCommand::Sets;
+    case u'u':
+        return SettingCommand::Setu;
+    default:
+        return SettingCommand::Set;
+    }
 }

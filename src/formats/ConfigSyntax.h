@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ItemType.h"
+#include "app/SettingForm.h"
 
 #include <QList>
 #include <QString>
@@ -57,24 +58,34 @@ public:
     // The commands of a line as the game runs them, each a view into line: a ";" outside quotes and
     // before a trailing comment ends a command, and a NUL ends the line. The last command runs on to
     // the end of the line, so that the ";" which end it and the comment stay with it; a command of
-    // nothing but gaps gives none. A line without a command gives its comment, or itself. A ";" where a
-    // bind or unbind names its key is the key.
+    // nothing but gaps gives none. A line without a command gives its comment, or itself. "bind ;" is the
+    // command bind alone, as in every game.
     static QVarLengthArray<QStringView, 4> commandsOf(QStringView line);
     // The line made safe to run: a double quote goes in front of every ";" that stands outside quotes,
     // so the game never ends the command there, and when closeQuote is set an open quote is closed at
     // the end, so that Quake II does not throw the line away. A CR, LF or NUL inside it becomes a space.
     static QString contained(const QString &line, bool closeQuote);
 
-    // The text without surrounding gaps and double quotes.
+    // The text without surrounding gaps and double quotes. Inside quotes every character is the
+    // player's: a text that begins with a quote keeps the gaps inside it (" " stays a space).
     static QString unquoted(QStringView text);
     // The configuration of an item from the rest of its line after the item. A trailing "//" comment
     // stays the player's note after the value: the configuration is the value, its closing quote and
     // the note, so that the line is written back with the same command and the same note.
     static QString configurationOf(QStringView rest);
-    // The configuration of a setting from the rest of its set line. Quake II's set takes a flag word
-    // after the value ("set hostname Arena s"): an unquoted value of one word and the flag "u" or "s"
-    // keeps the flag after the value's closing quote, so that it is written back as a word of its own.
-    static QString configurationOfSet(QStringView rest);
+    // The value of a setting from the rest of its line after the name. A value that begins with a quote
+    // is one quoted word, its configuration as configurationOf() gives it; any other value keeps its
+    // words apart as they stood, quotes and all ("1   \"1\"", "a b c", "$pass"), with a closing quote
+    // and the note after it when the line has one.
+    struct SettingValue
+    {
+        QString configuration;
+        bool apart = false;
+    };
+    static SettingValue settingValueOf(QStringView rest);
+    // The command of a set line's first word (set, seta, sets, setu in any letter case); Set for any
+    // other word that begins with set.
+    static SettingCommand setCommandOf(QStringView line);
 
 private:
     // isKeywordLine() of a line whose first letter is a b, an s or an a.

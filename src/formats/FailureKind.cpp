@@ -38,6 +38,14 @@ FailureInfo failureInfo(FailureKind kind)
     case FailureKind::LineTooLongToWrite:
         return {1005, QCoreApplication::translate("FailureKind",
                                                   "A line to write is longer than 32767 characters")};
+    case FailureKind::NameNotReadBack:
+        return {1006, QCoreApplication::translate("FailureKind",
+                                                  "A name to write holds a space, a tab, a line break or a "
+                                                  "quote at its start or end, and would be read back as "
+                                                  "another name")};
+    case FailureKind::FolderCountWrong:
+        return {1007, QCoreApplication::translate(
+                          "FailureKind", "The number of configuration folders does not match the folders listed")};
     }
     Q_UNREACHABLE();
 }

@@ -20,6 +20,8 @@ enum class FailureKind {
     TooManyItems,       // the list holds more items than one file can take
     ReplaceFailed,      // the written file could not take the place of the old one
     LineTooLongToWrite, // a line to write is longer than the reader takes: the file could not be opened again
+    NameNotReadBack,    // an item's name to write holds what the reader takes apart: it would come back changed
+    FolderCountWrong,   // a setup header's folder count is negative or larger than the folders it holds
 };
 
 struct FailureInfo

@@ -50,16 +50,19 @@ bool splitsWord(QStringView text, GameEngine game)
 }
 
 // The item as one word: quoted when it is empty, would not stand as one word on its own, or would be
-// read as a keyword at the start of a line.
-QString word(const QString &item, GameEngine game)
+// read as a keyword or a comment at the start of a line. After a keyword a "/" is a word of its own
+// ("bind / weapnext"); only a "//" starts a comment there.
+QString word(const QString &item, GameEngine game, bool afterKeyword = false)
 {
+    const bool comment =
+        afterKeyword ? item.startsWith(u"//") || item.startsWith(u"/*") : item.startsWith(u'/');
     if (item.contains(Quote)) {
         // No quoting keeps such a name whole; a quote in front keeps it from reading as a keyword's line
         // or a comment, and the reader takes it off again.
-        const bool misread = item.startsWith(u'/') || ConfigSyntax::isKeywordLine(item);
+        const bool misread = comment || ConfigSyntax::isKeywordLine(item);
         return misread && !item.startsWith(Quote) ? Quote + item : item;
     }
-    if (item.isEmpty() || hasGap(item) || item.contains(u';') || item.startsWith(u'/') ||
+    if (item.isEmpty() || hasGap(item) || item.contains(u';') || comment ||
         ConfigSyntax::isKeywordLine(item) || splitsWord(item, game))
         return Quote + item + Quote;
     return item;
@@ -118,7 +121,10 @@ std::pair<QStringView, QStringView> bareParts(QStringView configuration)
 
 } // namespace
 
-GameLine::GameLine(GameEngine game, QSet<QString> aliasNames) : m_game(game), m_aliasNames(std::move(aliasNames)) {}
+GameLine::GameLine(GameEngine game, QSet<QString> aliasNames)
+    : m_game(game), m_aliasNames(std::move(aliasNames))
+{
+}
 
 GameLine::GameLine(GameEngine game, std::function<QSet<QString>()> findAliasNames)
     : m_game(game), m_findAliasNames(std::move(findAliasNames))
@@ -143,22 +149,43 @@ bool GameLine::readsBackBare(QStringView configuration)
     }
     // A ";" at its end would end the command there and be lost; a word that begins like a keyword is
     // read as that keyword's line, unless it is a command.
-    return !ConfigSyntax::withoutEndingSemicolons(configuration) && !ConfigSyntax::isKeywordLine(configuration);
+    return !ConfigSyntax::withoutEndingSemicolons(configuration) &&
+           !ConfigSyntax::isKeywordLine(configuration);
 }
 
 bool GameLine::hasTypedSpecials(QStringView text) const
 {
-    return text.contains(u';') ||
-           (m_game.console().dollarExpandsVariable && text.contains(u'$'));
+    return text.contains(u';') || (m_game.console().dollarExpandsVariable && text.contains(u'$'));
+}
+
+QStringView GameLine::commandLead(SettingCommand command)
+{
+    switch (command) {
+    case SettingCommand::Set:
+        return u"set ";
+    case SettingCommand::Seta:
+        return u"seta ";
+    case SettingCommand::Sets:
+        return u"sets ";
+    case SettingCommand::Setu:
+        return u"setu ";
+    case SettingCommand::Game:
+    case SettingCommand::Bare:
+        break;
+    }
+    return {};
+}
+
+SettingCommand GameLine::keptSettingCommand(const QString &name) const
+{
+    if (isCommand(name))
+        return SettingCommand::Bare;
+    return GameCommands::keptSettingCommand(name, m_game);
 }
 
 QStringView GameLine::setLead(const QString &name) const
 {
-    if (m_game.console().hasSet)
-        return u"set ";
-    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
-    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
-    return GameVariables::isVariable(name, m_game.game()) ? QStringView() : QStringView(u"set ");
+    return commandLead(GameCommands::keptSettingCommand(name, m_game));
 }
 
 bool GameLine::isCommand(const QString &name) const
@@ -174,7 +201,7 @@ bool GameLine::isCommand(const QString &name) const
 QString GameLine::commandLine(const ConfigItem &item) const
 {
     // The arguments, and what follows the quote that closes them: a trailing comment, if any.
-    const QString &configuration = item.configuration;
+    const QString &configuration = item.value;
     QStringView arguments = configuration;
     QStringView tail;
     bool inside = true;
@@ -201,26 +228,39 @@ QString GameLine::commandLine(const ConfigItem &item) const
                            (tail.isEmpty() || ConfigSyntax::isGap(tail.front())) &&
                            !(item.form == SettingForm::Game && hasTypedSpecials(arguments));
         const QString written = apart ? arguments.toString() : Quote + arguments.toString() + Quote;
-        return word(item.item, m_game) + u' ' + written + tail.toString();
+        return word(item.name, m_game) + u' ' + written + tail.toString();
     }
-    return word(item.item, m_game) + u' ' + opened(configuration);
+    return word(item.name, m_game) + u' ' + opened(configuration);
+}
+
+bool GameLine::runsNothing(const QString &line) const
+{
+    for (const QChar c : line) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
+            return false;
+    }
+    return GameConsole::commands(line + u'\n', m_game).isEmpty();
 }
 
 QString GameLine::line(const ConfigItem &item) const
 {
-    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes.
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
+    // Nothing of a comment is quoted; only a ";" that would start a command is kept inside quotes. A
+    // comment whose ";" starts nothing the game runs ("// j k l ;") stays as it is.
+    const bool comment = item.type == ItemType::Comment;
     const std::optional<QString> raw = rawLine(item);
-    return raw ? ConfigSyntax::contained(*raw, !comment) : item.configuration;
+    if (!raw)
+        return item.value;
+    if (comment && runsNothing(*raw))
+        return *raw;
+    return ConfigSyntax::contained(*raw, !comment);
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) const
 {
-    ItemType type;
-    if (!findItemType(item.typeName, type))
-        return std::nullopt;
     QStringView lead;
-    switch (type) {
+    switch (item.type) {
+    case ItemType::None:
+        return std::nullopt;
     case ItemType::KeyBinding:
         lead = u"bind ";
         break;
@@ -228,31 +268,24 @@ std::optional<GameLine::PlainLine> GameLine::plainShape(const ConfigItem &item) 
         lead = u"alias ";
         break;
     case ItemType::QuakeSetting:
-        if (item.item.isEmpty())
+        if (item.name.isEmpty() || item.form.apart)
             return std::nullopt;
-        switch (item.form) {
-        case SettingForm::Set:
-            lead = u"set ";
-            break;
-        case SettingForm::BareQuoted:
-            break;
-        case SettingForm::Bare:
-            return std::nullopt;
-        case SettingForm::Game:
-            if (isCommand(item.item))
+        if (item.form.command == SettingCommand::Game) {
+            if (isCommand(item.name))
                 return std::nullopt;
-            lead = setLead(item.item);
-            break;
+            lead = setLead(item.name);
+        } else {
+            lead = commandLead(item.form.command);
         }
         break;
     case ItemType::Comment:
-        return PlainLine{u"//", item.item, item.configuration, false};
+        return PlainLine{u"//", item.name, item.value, false};
     }
     // The item must stand as one word that reads as no keyword and, in Quake, is not taken apart.
-    if (item.item.isEmpty() || item.item.front() == u'/' || ConfigSyntax::isKeywordLine(item.item) ||
-        splitsWord(item.item, m_game))
+    if (item.name.isEmpty() || item.name.front() == u'/' || ConfigSyntax::isKeywordLine(item.name) ||
+        splitsWord(item.name, m_game))
         return std::nullopt;
-    return PlainLine{lead, item.item, item.configuration};
+    return PlainLine{lead, item.name, item.value};
 }
 
 std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) const
@@ -260,9 +293,9 @@ std::optional<GameLine::PlainLine> GameLine::plainLine(const ConfigItem &item) c
     const std::optional<PlainLine> line = plainShape(item);
     if (!line)
         return std::nullopt;
-    const bool plain = line->quoted ? !CharSearch::contains(line->item, WordStops()) &&
+    const bool plain = line->quoted ? !CharSearch::contains(line->name, WordStops()) &&
                                           !CharSearch::contains(line->value, ValueStops())
-                                    : !CharSearch::contains(line->item, CommentStops()) &&
+                                    : !CharSearch::contains(line->name, CommentStops()) &&
                                           !CharSearch::contains(line->value, CommentStops());
     return plain ? line : std::nullopt;
 }
@@ -282,7 +315,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
     const bool ascii = [&] {
         if (!put(line->lead, CharSearch::Nothing()))
             return false;
-        if (!(line->quoted ? put(line->item, WordStops()) : put(line->item, CommentStops())))
+        if (!(line->quoted ? put(line->name, WordStops()) : put(line->name, CommentStops())))
             return false;
         *end++ = ' ';
         if (line->quoted)
@@ -301,7 +334,7 @@ std::optional<GameLine::EncodedLine> GameLine::encodePlainLine(const ConfigItem 
         return std::nullopt;
     end = out;
     end += Cp1252::encodeTo(plain->lead, end);
-    end += Cp1252::encodeTo(plain->item, end);
+    end += Cp1252::encodeTo(plain->name, end);
     *end++ = ' ';
     if (plain->quoted)
         *end++ = '"';
@@ -315,13 +348,13 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
 {
     if (line.size() > GameConsole::LongestCommand)
         return Fault::TooLong;
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::QuakeSetting && item.item.isEmpty() && line == item.configuration)
+    const ItemType type = item.type;
+    if (type == ItemType::QuakeSetting && item.name.isEmpty() && line == item.value)
         return std::nullopt;
     const QList<QStringList> commands = GameConsole::commands(line + u'\n', m_game);
     if (commands.size() != (type == ItemType::Comment ? 0 : 1))
         return Fault::RunsOtherCommands;
-    if (commands.isEmpty() || !type)
+    if (commands.isEmpty() || type == ItemType::None)
         return std::nullopt;
     // The one command is the item's: bind, alias or set with the item's name, or the named setting or
     // command itself.
@@ -330,15 +363,18 @@ std::optional<GameLine::Fault> GameLine::fault(const ConfigItem &item, const QSt
         return i < words.size() && words.at(i).compare(word, Qt::CaseInsensitive) == 0;
     };
     bool own = true;
-    switch (*type) {
+    switch (type) {
+    case ItemType::None:
+        break;
     case ItemType::KeyBinding:
-        own = is(0, u"bind") && is(1, item.item);
+        own = is(0, u"bind") && is(1, item.name);
         break;
     case ItemType::CommandAlias:
-        own = is(0, u"alias") && is(1, item.item);
+        own = is(0, u"alias") && is(1, item.name);
         break;
     case ItemType::QuakeSetting:
-        own = item.item.isEmpty() || is(0, item.item) || (is(0, u"set") && is(1, item.item));
+        own = item.name.isEmpty() || is(0, item.name) ||
+              ((is(0, u"set") || is(0, u"seta") || is(0, u"sets") || is(0, u"setu")) && is(1, item.name));
         break;
     case ItemType::Comment:
         break;
@@ -351,77 +387,83 @@ bool GameLine::altersItem(const ConfigItem &item) const
     const std::optional<QString> raw = rawLine(item);
     if (!raw)
         return false;
+    const bool comment = item.type == ItemType::Comment;
+    if (comment && runsNothing(*raw))
+        return false;
     const QString contained = ConfigSyntax::contained(*raw, false);
     if (contained != *raw)
         return true;
     // A quote closed at the end of the line lands in a trailing note, which keeps it.
-    const bool comment = hasItemType(item.typeName, ItemType::Comment);
     return !comment && ConfigSyntax::contained(*raw, true) != contained &&
            ConfigSyntax::trailingComment(*raw) >= 0;
 }
 
 std::optional<QString> GameLine::rawLine(const ConfigItem &item) const
 {
-    const std::optional<ItemType> type = itemTypeFromName(item.typeName);
-    if (type == ItemType::Comment)
-        return QStringLiteral("//") + item.item + u' ' + item.configuration;
-    if (!type)
-        return word(item.item, m_game) + u' ' + opened(item.configuration);
     QString line;
-    switch (*type) {
+    switch (item.type) {
+    case ItemType::Comment:
+        return QStringLiteral("//") + item.name + u' ' + item.value;
+    case ItemType::None:
+        return word(item.name, m_game) + u' ' + opened(item.value);
     case ItemType::KeyBinding:
-        line = QStringLiteral("bind ") + word(item.item, m_game) + u' ' + opened(item.configuration);
+        line = QStringLiteral("bind ") + word(item.name, m_game, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::CommandAlias:
-        line = QStringLiteral("alias ") + word(item.item, m_game) + u' ' + opened(item.configuration);
+        line = QStringLiteral("alias ") + word(item.name, m_game, true) + u' ' +
+               opened(item.value);
         break;
     case ItemType::QuakeSetting: {
-        const QString set = m_game.console().hasSet ? QStringLiteral("set ") : QString();
-        if (item.item.isEmpty()) {
+        const SettingCommand command = item.form.command;
+        const bool typed = command == SettingCommand::Game;
+        if (item.name.isEmpty() && (typed || command == SettingCommand::Bare)) {
             // A nameless setting is a bare console command, written as it stands when that reads back.
             // Read from a file, it runs what it holds, as the player's own line did; typed in the program,
             // it must not run a second command after a ";" or, in Quake II, put a variable's value
             // where a "$" stands.
-            const bool typed = item.form == SettingForm::Game;
-            if (readsBackBare(item.configuration) && !splitsWord(item.configuration, m_game) &&
-                !(typed && hasTypedSpecials(item.configuration)))
+            if (readsBackBare(item.value) && !splitsWord(item.value, m_game) &&
+                !(typed && hasTypedSpecials(item.value)))
                 return std::nullopt;
-            line = set + word(item.item, m_game) + u' ' + opened(item.configuration);
-            break;
+            // Read from a file, any other is the line of its form with an empty first word, as "" "x".
+            if (typed) {
+                const QString set =
+                    m_game.console().hasSet ? QStringLiteral("set ") : QString();
+                line = set + word(item.name, m_game) + u' ' + opened(item.value);
+                break;
+            }
         }
-        switch (item.form) {
-        case SettingForm::Set:
-            line = QStringLiteral("set ") + word(item.item, m_game) + u' ' + opened(item.configuration);
-            break;
-        case SettingForm::BareQuoted:
-            line = word(item.item, m_game) + u' ' + opened(item.configuration);
-            break;
-        case SettingForm::Bare: {
-            line = word(item.item, m_game) + u' ';
-            const qsizetype nameEnd = line.size();
-            const auto [words, note] = bareParts(item.configuration);
-            line.append(words).append(note);
-            // The quote before the note may be one of the value's own: a line the game runs as it is
-            // must read back as the same configuration, or the configuration is written as it stands.
-            if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
-                ConfigSyntax::configurationOf(QStringView(line).sliced(nameEnd)) != item.configuration) {
-                line.truncate(nameEnd);
-                line.append(item.configuration);
+        if (typed) {
+            if (isCommand(item.name))
+                line = commandLine(item);
+            else {
+                const QStringView lead = setLead(item.name);
+                line = lead.toString() + word(item.name, m_game, !lead.isEmpty()) + u' ' +
+                       opened(item.value);
             }
             break;
         }
-        case SettingForm::Game:
-            if (isCommand(item.item))
-                line = commandLine(item);
-            else
-                line = setLead(item.item).toString() + word(item.item, m_game) + u' ' +
-                       opened(item.configuration);
+        // Read from a file: the line's own command (a nameless "set" keeps it too), and its value quoted
+        // or its words apart, as they stood.
+        line = commandLead(command).toString() +
+               word(item.name, m_game, command != SettingCommand::Bare) + u' ';
+        if (!item.form.apart) {
+            line.append(opened(item.value));
             break;
+        }
+        const qsizetype nameEnd = line.size();
+        const auto [words, note] = bareParts(item.value);
+        line.append(words).append(note);
+        // The quote before the note may be one of the value's own: a line the game runs as it is must
+        // read back as the same configuration, or the configuration is written as it stands.
+        if (!note.isEmpty() && ConfigSyntax::contained(line, true) == line &&
+            ConfigSyntax::settingValueOf(QStringView(line).sliced(nameEnd)).configuration !=
+                item.value) {
+            line.truncate(nameEnd);
+            line.append(item.value);
         }
         break;
     }
-    case ItemType::Comment:
-        break;
     }
     return line;
 }

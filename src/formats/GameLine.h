@@ -28,16 +28,16 @@ public:
 
     QString line(const ConfigItem &item) const;
     // Most items are a plain word and a value without quotes or line breaks: their line is the lead
-    // ("bind ", "set ", ...), the item, a space and the value between quotes. A comment without ";" or
+    // ("bind ", "set ", ...), the name, a space and the value between quotes. A comment without ";" or
     // line breaks is "//", its text, a space and the rest, unquoted. Nothing for other items.
     struct PlainLine
     {
         QStringView lead;
-        QStringView item;
+        QStringView name;
         QStringView value;
         bool quoted = true;
 
-        qsizetype size() const { return lead.size() + item.size() + 1 + value.size() + (quoted ? 2 : 0); }
+        qsizetype size() const { return lead.size() + name.size() + 1 + value.size() + (quoted ? 2 : 0); }
     };
     std::optional<PlainLine> plainLine(const ConfigItem &item) const;
     // The plain line of the item in the code page of the files (Cp1252), put at out, which has room for
@@ -63,6 +63,13 @@ public:
     std::optional<Fault> fault(const ConfigItem &item, const QString &line) const;
     std::optional<Fault> fault(const ConfigItem &item) const { return fault(item, line(item)); }
 
+    // The command a setting made in the program is written with (SettingCommand::Game): the game's own
+    // form for a setting the player wants kept, or Bare where the name is a console command or an
+    // alias, which is written as that command with its arguments.
+    SettingCommand keptSettingCommand(const QString &name) const;
+    // What a line of the command begins with: "seta " for seta, nothing for Game and Bare.
+    static QStringView commandLead(SettingCommand command);
+
     // Whether a nameless Quake setting written as its configuration alone reads back as the same item:
     // one word without a ";" at its end that no rule of the reader takes for anything else.
     static bool readsBackBare(QStringView configuration);
@@ -74,11 +81,14 @@ private:
     // The line before it is made safe to run; nothing for a nameless setting written as it stands.
     std::optional<QString> rawLine(const ConfigItem &item) const;
     bool isCommand(const QString &name) const;
+    // Whether the game runs no command at all from the line, which holds no line break and no NUL.
+    bool runsNothing(const QString &line) const;
     // Whether text typed in the program holds what the game would not take literally outside quotes:
     // a ";", or in Quake II a "$", which expands a variable there.
     bool hasTypedSpecials(QStringView text) const;
-    // What goes before the name of a variable made in the program: "set ", or nothing for a variable
-    // that id's Quake knows.
+    // What goes before the name of a variable made in the program: the command of the game's own form
+    // for a setting the player wants kept ("seta " in Quake III, "set " in Quake II), or nothing for a
+    // variable that id's Quake knows.
     QStringView setLead(const QString &name) const;
     QString commandLine(const ConfigItem &item) const;
 

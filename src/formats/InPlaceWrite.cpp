@@ -59,9 +59,15 @@ StepFailure InPlaceWrite::write(const QByteArray &bytes)
         return std::nullopt;
     }
     m_file.unsetError();
-    const bool restored = !put(m_old);
-    m_note = restored ? tr("The file was restored as it was before.")
-                      : tr("The file could not be restored: it may be damaged.");
+    const StepFailure restore = put(m_old);
+    if (!restore) {
+        m_note = tr("The file was restored as it was before.");
+    } else {
+        const FailureInfo info = failureInfo(*restore);
+        m_note = tr("The file could not be restored (error %1: %2): it may be damaged.")
+                     .arg(info.number)
+                     .arg(info.description);
+    }
     m_file.unsetError();
     return failure;
 }

@@ -6,12 +6,11 @@
 
 KeyBindings::KeyBindings(const ConfigItemList &items, Game game) : m_game(game)
 {
-    const QString keyBinding = itemTypeName(ItemType::KeyBinding);
     const int rows = items.rowCount();
     for (int r = 1; r <= rows; ++r) {
         const ConfigItem item = items.row(r);
-        if (item.typeName == keyBinding && !item.item.isEmpty())
-            m_bindings[keyOf(item.item)].append({r, item.configuration});
+        if (item.type == ItemType::KeyBinding && !item.name.isEmpty())
+            m_bindings[keyOf(item.name)].append({r, item.value});
     }
 }
 

@@ -4,7 +4,7 @@
 #include "formats/LineSource.h"
 #include "games/GameProfile.h"
 
-SetsFile::Result SetsFile::read(const QString &folder)
+SetsFile::Result SetsFile::read(const QString &folder, const QString &language)
 {
     Result result;
     LineSource source(PathHelpers::withTrailingSeparator(folder) + QLatin1String(FileName));
@@ -23,7 +23,7 @@ SetsFile::Result SetsFile::read(const QString &folder)
             source.close();
             return result;
         }
-        result.entries.append(line.toString());
+        result.entries.append(entryIn(line.toString(), language));
     }
     source.close();
     result.complete = true;
@@ -67,6 +67,48 @@ QString SetsFile::description(const QString &entry)
     if (!tag.isEmpty())
         text = text.left(text.lastIndexOf(u'['));
     return text.trimmed().toString();
+}
+
+namespace {
+
+// Whether a column of a line begins with a language and its colon: "de: ".
+bool isLanguageColumn(QStringView column)
+{
+    return column.size() >= 4 && column[0].isLower() && column[1].isLower() && column[2] == u':' &&
+           column[3] == u' ';
+}
+
+} // namespace
+
+QString SetsFile::entryIn(const QString &line, const QString &language)
+{
+    // The language columns follow the English entry, each after a tab; a tab elsewhere is the entry's.
+    qsizetype columns = -1;
+    for (qsizetype tab = line.indexOf(u'\t'); tab >= 0; tab = line.indexOf(u'\t', tab + 1)) {
+        if (isLanguageColumn(QStringView(line).sliced(tab + 1))) {
+            columns = tab;
+            break;
+        }
+    }
+    if (columns < 0)
+        return line;
+    const QString english = line.left(columns);
+    if (language.isEmpty())
+        return english;
+    const QString start = language + QStringLiteral(": ");
+    for (const QStringView column : QStringView(line).sliced(columns + 1).split(u'\t')) {
+        if (!column.startsWith(start))
+            continue;
+        const QStringView remark = column.sliced(start.size()).trimmed();
+        QString entry = settingName(english);
+        if (!remark.isEmpty())
+            entry += u' ' + remark.toString();
+        const QStringView tag = gameTag(english);
+        if (!tag.isEmpty())
+            entry += QStringLiteral(" [") + tag.toString() + u']';
+        return entry;
+    }
+    return english;
 }
 
 bool SetsFile::hasGameTag(const QString &entry)

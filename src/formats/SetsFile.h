@@ -5,7 +5,9 @@
 #include <QStringList>
 
 // The "sets" file beside the program: the known Quake setting names, one entry a line, each a name
-// that may be followed by a space and a remark or a sample value.
+// that may be followed by a space and a remark or a sample value. After the English entry a line may hold
+// the remark in other languages, each in a column of its own after a tab: the language, a colon, a space
+// and the text ("<tab>de: Sichtfeld in Grad").
 class SetsFile
 {
 public:
@@ -17,8 +19,13 @@ public:
         bool complete = false; // false when the file was missing or reading stopped on a failure
     };
 
-    // Reads the file named "sets" in the folder. What was read before a failure stays in the entries.
-    static Result read(const QString &folder);
+    // Reads the file named "sets" in the folder, each entry with its remark in the language ("de"), where
+    // the line has one in it, and in English otherwise. What was read before a failure stays in the
+    // entries.
+    static Result read(const QString &folder, const QString &language = QString());
+    // The entry a line of the file gives: the English entry, with its remark in the language where the
+    // line has one; the games' tag stays at its end.
+    static QString entryIn(const QString &line, const QString &language);
     // The setting name of an entry: its text up to the first space, or the whole entry without one.
     static QString settingName(const QString &entry);
     // What an entry says about its setting: the text after the name, without the games' tag at its end.

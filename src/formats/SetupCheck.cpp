@@ -2,6 +2,7 @@
 
 #include "app/ItemType.h"
 #include "formats/GameLine.h"
+#include "formats/SetupScripts.h"
 #include "games/GameCommands.h"
 #include "games/GameConsole.h"
 #include "games/GameKeyNames.h"
@@ -98,7 +99,7 @@ Effect effectOf(const ConfigItem &item, const QString &line, GameEngine game, co
 {
     const ConsoleTraits &console = game.console();
     Effect effect;
-    if (hasItemType(item.typeName, ItemType::Comment))
+    if (item.type == ItemType::Comment)
         return effect;
     const QStringList words = firstCommand(line, game);
     if (words.isEmpty())
@@ -162,8 +163,8 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
     QSet<QString> aliases;
     if (console.hasAlias) {
         for (const ConfigItem &item : items) {
-            if (hasItemType(item.typeName, ItemType::CommandAlias))
-                aliases.insert(item.item.toLower());
+            if (item.type == ItemType::CommandAlias)
+                aliases.insert(item.name.toLower());
         }
     }
     const GameLine writer(game, aliases);
@@ -172,6 +173,8 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
     QHash<QString, qsizetype> setAt;   // variable -> index of the item that set it last
     QList<Effect> effects;
     effects.reserve(items.size());
+    QList<std::optional<QString>> lines; // for the scripts: each line, nothing for one left out
+    lines.reserve(items.size());
     int bindingsAbove = 0;
     int aliasesAbove = 0;
     int variablesAbove = 0;
@@ -179,7 +182,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
     for (qsizetype i = 0; i < items.size(); ++i) {
         const ConfigItem &item = items.at(i);
         const int row = rowOf(i);
-        const std::optional<ItemType> type = itemTypeFromName(item.typeName);
+        const ItemType type = item.type;
         const QString line = writer.line(item);
         const auto find = [&](const QString &effect, const QString &remedy) {
             findings.append({row, effect, remedy});
@@ -188,9 +191,9 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
         if (type == ItemType::CommandAlias && !console.hasAlias) {
             find(tr("%1 has no alias command: it answers \"Unknown command\", and a binding that calls %2 "
                     "does nothing.")
-                     .arg(gameName, item.item),
+                     .arg(gameName, item.name),
                  tr("Make it the Quake setting %1 with the same text, and call it with \"vstr %1\".")
-                     .arg(item.item));
+                     .arg(item.name));
         }
         if (type == ItemType::QuakeSetting) {
             // A set command the engines the game is played in do not have.
@@ -212,7 +215,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
                  tr("Take the backslash out, or double it where the game should keep one."));
         }
         if (type == ItemType::KeyBinding) {
-            const QString key = item.item.trimmed();
+            const QString key = item.name.trimmed();
             if (key.isEmpty()) {
                 find(tr("The binding has no key name: %1 ignores it.").arg(gameName),
                      tr("Choose the key with Choose key in the item editor."));
@@ -223,6 +226,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
         }
         // A line the game would not run as this item alone is left out of the game file.
         const std::optional<GameLine::Fault> fault = writer.fault(item, line);
+        lines.append(fault ? std::nullopt : std::optional<QString>(line));
         if (fault == GameLine::Fault::TooLong) {
             if (console.runsOverlongCommandInParts) {
                 find(tr("The line is %1 characters long: %2 would run its first %3 characters and then the "
@@ -317,6 +321,11 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, GameEngine
         }
         effects.append(effect);
     }
+
+    // What the scripts do when they run: loops, a "+" alias without its "-", typos, late definitions.
+    findings += SetupScripts(items, game, rows, lines).findings();
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const CheckFinding &a, const CheckFinding &b) { return a.row < b.row; });
     return findings;
 }
 
@@ -329,7 +338,8 @@ CheckFinding SetupCheck::splitFinding(qsizetype fileBytes, const QString &fileNa
                      number(GameConsole::commandBufferSize(game))),
             tr("They are written as %1 and %n more file(s) that it runs in turn: %2.", nullptr,
                int(partNames.size()))
-                .arg(fileName, partNames.join(QStringLiteral(", ")))};
+                .arg(fileName, partNames.join(QStringLiteral(", "))),
+            true};
 }
 
 CheckFinding SetupCheck::tooLargeFinding(qsizetype fileBytes, const QString &fileName, GameEngine game)

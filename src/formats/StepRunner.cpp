@@ -24,6 +24,7 @@ QString StepRunner::boxText(FailureKind kind) const
 
 std::optional<StepRunner::Outcome> StepRunner::ask(FailureKind kind)
 {
+    m_lastFailureLine = m_line;
     const MessageAnswer answer = m_interaction.message(tr("Error parsing data!"), boxText(kind),
                                                        MessageIcon::Error, MessageButtons::AbortRetryIgnore);
     switch (answer) {

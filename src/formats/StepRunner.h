@@ -30,6 +30,7 @@ public:
             const Failure failure = step();
             if (!failure)
                 return Outcome::Done;
+            m_lastFailure = *failure;
             if (const std::optional<Outcome> end = ask(*failure))
                 return *end;
         }
@@ -42,6 +43,9 @@ public:
     void setLine(int line) { m_line = line; }
     // A sentence the box adds under the failure, saying what became of the file; empty for none.
     void setNote(const QString &note) { m_note = note; }
+    // The kind of the last failure a box asked about, and the line it named (-1 for none).
+    std::optional<FailureKind> lastFailure() const { return m_lastFailure; }
+    int lastFailureLine() const { return m_lastFailureLine; }
 
 private:
     // Shows the box. Retry gives no outcome (the step runs again), Ignore Skipped, Abort Aborted.
@@ -52,4 +56,6 @@ private:
     QString m_path;
     int m_line = -1;
     QString m_note;
+    std::optional<FailureKind> m_lastFailure;
+    int m_lastFailureLine = -1;
 };

@@ -21,7 +21,7 @@ struct ConsoleTraits
     };
 
     // Whether a variable is set with "set name value" (id's Quake sets one by its bare name alone), and
-    // whether "seta" sets one that the game saves in its own config.
+    // whether "seta" sets one that the game saves in its own config at quit.
     bool hasSet = false;
     bool hasSeta = false;
     // Whether the game has the alias command (Quake III has not; its players use set and vstr).

@@ -1,6 +1,7 @@
 #include "games/GameCommands.h"
 
 #include "games/GameProfile.h"
+#include "games/GameVariables.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,18 @@ bool GameCommands::isCommandOfAnyGame(QStringView name)
             return true;
     }
     return false;
+}
+
+SettingCommand GameCommands::keptSettingCommand(QStringView name, GameEngine game)
+{
+    const ConsoleTraits &console = game.console();
+    if (console.hasSeta)
+        return SettingCommand::Seta;
+    if (console.hasSet)
+        return SettingCommand::Set;
+    // id's Quake has no set command: a variable it knows is set by its bare name. A variable the player
+    // makes up needs the set of the QuakeWorld engines, which id's Quake refuses either way.
+    return GameVariables::isVariable(name, game.game()) ? SettingCommand::Bare : SettingCommand::Set;
 }
 
 QStringList GameCommands::names(GameEngine game)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingForm.h"
 #include "games/GameEngine.h"
 
 #include <QStringList>
@@ -15,8 +16,13 @@ public:
     // Whether name is a console command of the game in that family of engines; false for a game this
     // program does not know.
     static bool isCommand(QStringView name, GameEngine game);
-    // Whether name is a console command of any of the three games in any of their engines.
+    // Whether name is a console command of any of the three games in its own engine.
     static bool isCommandOfAnyGame(QStringView name);
+    // The command of the game's own form for a variable the player wants kept, as the game writes its
+    // config at quit: seta in Quake III and the DarkPlaces engines (saved by the game), set in Quake II and
+    // the QuakeWorld engines; in id's Quake the bare name for a variable it knows, and the set of the
+    // QuakeWorld engines for one the player makes up.
+    static SettingCommand keptSettingCommand(QStringView name, GameEngine game);
     // Every command name of the game in that family of engines, in lower case and sorted.
     static QStringList names(GameEngine game);
 };

@@ -171,6 +171,19 @@ const QSet<QString> &known(GameEngine game)
     return found == all.end() ? none : found->second;
 }
 
+// The flag a set command gives its variable: seta archives it (the game saves it at quit), sets makes
+// it serverinfo, setu userinfo; set gives none.
+QString flagOf(QStringView command)
+{
+    if (command.compare(u"seta", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("archive");
+    if (command.compare(u"sets", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("serverinfo");
+    if (command.compare(u"setu", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("userinfo");
+    return QString();
+}
+
 QString joined(const QStringList &words, qsizetype from)
 {
     return words.mid(from).join(u' ');
@@ -237,19 +250,28 @@ QList<QStringList> GameConsole::effects(const QString &text, GameEngine game)
             }
         } else if (isIn(traits.setCommands, name)) {
             if (traits.setTakesOneValue) {
-                // set name value, with an optional flag u or s; any other count only shows the usage.
-                if (argc == 3 || argc == 4)
-                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2)});
+                // set name value, with an optional flag u or s; any other count or flag only shows the
+                // usage.
+                if (argc == 3)
+                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2), QString()});
+                else if (argc == 4 && (w.at(3) == QLatin1String("u") || w.at(3) == QLatin1String("s")))
+                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2),
+                                   flagOf(QStringLiteral("set") + w.at(3))});
             } else if (argc >= 3) {
-                result.append({QStringLiteral("set"), variable(w.at(1)), joined(w, 2)});
+                // The value is every word after the name, joined; seta, sets and setu flag the variable.
+                result.append({QStringLiteral("set"), variable(w.at(1)), joined(w, 2), flagOf(name)});
             }
+        } else if (!traits.hasSet && name == QLatin1String("set")) {
+            // id's Quake has no set; the QuakeWorld engines differ on more words than a name and a value
+            // (mvdsv refuses them, DarkPlaces takes the first): the words count as they stand.
+            result.append(QStringList{QStringLiteral("set command")} + w.mid(1));
         } else if (aliases.contains(name)) {
             result.append({QStringLiteral("run alias"), name});
         } else if (knowsCommand(name, game)) {
             result.append({name, joined(w, 1)});
         } else if (argc >= 2) {
             // A variable takes the first word after its name; a bare name only shows the value.
-            result.append({QStringLiteral("set"), variable(w.front()), w.at(1)});
+            result.append({QStringLiteral("set"), variable(w.front()), w.at(1), QString()});
         }
     }
     return result;

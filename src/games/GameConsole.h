@@ -42,12 +42,12 @@ public:
     static QList<QStringList> commands(const QString &text, GameEngine game);
 
     // What each command of the text does, in a form two texts can be compared by: a variable set from
-    // a bare name or with set (Quake III's seta, sets and setu count as set) is "set", the name and the
-    // value the game takes; a key binding is "bind", the key in lower case and the bound text (a key the
-    // game does not know binds nothing); an alias
-    // is "alias", its name and its text; any other command is its name in lower case and its arguments
-    // joined by single spaces. Commands that change nothing (a bare variable name, a usage message) are
-    // left out.
+    // a bare name or with set is "set", the name, the value the game takes and the flag the command
+    // gives it ("archive" for Quake III's seta, "serverinfo" for sets and Quake II's flag s, "userinfo"
+    // for setu and the flag u; empty for none); a key binding is "bind", the key in lower case and the bound
+    // text (a key the game does not know binds nothing); an alias is "alias", its name and its text; any
+    // other command is its name in lower case and its arguments joined by single spaces. Commands that change
+    // nothing (a bare variable name, a usage message) are left out.
     static QList<QStringList> effects(const QString &text, GameEngine game);
 
     // Whether the model takes name for a command of the game. It knows the commands the tests use and

@@ -40,6 +40,7 @@ const GameProfile &unknownProfile()
         .hexKeyNames = false,
         .consoleKeyReserved = false,
         .families = Families,
+        .files = {},
         .commands = {},
         .heldCommands = {},
         .variables = {},
@@ -89,4 +90,12 @@ QString GameProfile::defaultGameFolder() const
     return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Games/") +
                                     QLatin1String(defaultFolder));
 #endif
+}
+
+QStringList GameProfile::startupFiles() const
+{
+    if (!isKnown())
+        return {};
+    // Quake runs them from its quake.rc, Quake II and III from their start-up code; the order is the same.
+    return {QStringLiteral("default.cfg"), QLatin1String(files.quitConfig), QStringLiteral("autoexec.cfg")};
 }

@@ -4,8 +4,10 @@
 #include "app/KeyLabel.h"
 #include "games/ConsoleTraits.h"
 #include "games/EngineFamily.h"
+#include "games/FileSearchTraits.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -36,6 +38,8 @@ struct GameProfile
     // The families of engines it is played in, its own engine first: each says how its console reads
     // a config.
     std::span<const EngineFamily *const> families;
+    // Where it looks for the files it runs at start-up.
+    FileSearchTraits files;
     // Its console commands as the game registers them (engine, client, server and game code), and the
     // commands held while a key is down, each registered as +name and -name. Letter case does not count.
     NameList commands;
@@ -50,6 +54,9 @@ struct GameProfile
     bool isKnown() const { return isKnownGame(game); }
     // The family of that key; the game's own engine for an empty or unknown key.
     const EngineFamily &family(const QString &key) const;
+    // The files the game runs at start-up, in its order: its default.cfg, the config it writes at quit
+    // and autoexec.cfg. Empty for a game this program does not know.
+    QStringList startupFiles() const;
 
     // The profile of the game; a game of a number this program does not know has an empty one: no name,
     // no folder, no set or alias command, no console commands.

@@ -25,9 +25,11 @@ const EngineFamily &EngineFamilies::idQuake()
         .console =
             {
             .hasSet = false,
+            .hasSeta = false,
             .hasAlias = true,
             .commandBufferSize = 8192,
             .carriageReturnEndsCommand = false,
+            .escapesInQuotes = false,
             .runsOverlongCommandInParts = false,
             .dropsUnpairedQuotes = false,
             .punctuationWords = true,
@@ -38,6 +40,7 @@ const EngineFamily &EngineFamilies::idQuake()
             .setTakesOneValue = false,
             .exec = ConsoleTraits::Exec::SetsWaitingTextAside,
             .execAddsExtension = false,
+            .setCommands = {},
             .modelCommands = ModelCommands,
             },
         .commands = {},

@@ -36,7 +36,12 @@ constexpr const char *Commands[] = {
     "edict", "edicts", "edictcount", "profile", "slist", "listen", "maxplayers", "port",
     // QuakeWorld client
     "rerecord", "skins", "allskins", "rcon", "packet", "user", "users", "setinfo", "fullinfo",
-    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows"};
+    "fullserverinfo", "download", "nextul", "stopul", "changing", "serverinfo", "windows",
+    // QuakeWorld server (mvdsv): commands, not variables, so their words stay apart ("floodprot 4 4 10")
+    "localinfo", "floodprot", "floodprotmsg", "addip", "removeip", "listip", "writeip", "gamedir",
+    "sv_gamedir", "setmaster", "heartbeat", "fraglogfile", "logfile", "logplayers", "logrcon", "mute", "cuff",
+    "penaltylist", "penaltyremove", "snap", "snapall", "sv_demorecord", "sv_demostop", "easyrecord",
+    "unalias", "unaliasall"};
 
 // id's Quake (NetQuake and GLQuake) with the QuakeWorld client: the variables they register.
 constexpr const char *Variables[] = {"_cl_color",
@@ -318,6 +323,15 @@ const GameProfile &GameProfiles::quake1()
         .hexKeyNames = false,
         .consoleKeyReserved = false,
         .families = Families,
+        .files =
+            {
+                .baseFolder = "id1",
+                .quitConfig = "config.cfg",
+                .packs = FileSearchTraits::Packs::NumberedUntilGap,
+                .largestPackDirectory = 2048,
+                .packNamesFoldCase = false,
+                .autoexecOnlyLoose = false,
+            },
         .commands = Commands,
         .heldCommands = HeldCommands,
         .variables = Variables,

@@ -347,9 +347,11 @@ const EngineFamily IdEngine = {
     .console =
         {
             .hasSet = true,
+            .hasSeta = false,
             .hasAlias = true,
             .commandBufferSize = 8192,
             .carriageReturnEndsCommand = false,
+            .escapesInQuotes = false,
             .runsOverlongCommandInParts = false,
             .dropsUnpairedQuotes = true,
             .punctuationWords = false,
@@ -373,23 +375,32 @@ const EngineFamily *const Families[] = {&IdEngine};
 const GameProfile &GameProfiles::quake2()
 {
     static const GameProfile profile = {
-            .game = Game::Quake2,
-            .name = QT_TRANSLATE_NOOP("GameName", "Quake 2"),
-            .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&2"),
-            .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 2: Strogg invasion"),
-            .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&2 folder:"),
-            .engineCaption = "",
-            .picture = ":/pictures/version-quake2.png",
-            .settingsKey = "Quake2",
-            .defaultFolder = "Quake2",
-            .setsTags = SetsTags,
-            .keyNames = KeyNameTable::Quake2,
-            .hexKeyNames = false,
-            .consoleKeyReserved = true,
-            .families = Families,
-            .commands = Commands,
-            .heldCommands = HeldCommands,
-            .variables = Variables,
+        .game = Game::Quake2,
+        .name = QT_TRANSLATE_NOOP("GameName", "Quake 2"),
+        .newSetupCaption = QT_TRANSLATE_NOOP("NewSetupDialog", "Quake&2"),
+        .optionsCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake 2: Strogg invasion"),
+        .folderCaption = QT_TRANSLATE_NOOP("OptionsDialog", "Quake&2 folder:"),
+        .engineCaption = "",
+        .picture = ":/pictures/version-quake2.png",
+        .settingsKey = "Quake2",
+        .defaultFolder = "Quake2",
+        .setsTags = SetsTags,
+        .keyNames = KeyNameTable::Quake2,
+        .hexKeyNames = false,
+        .consoleKeyReserved = true,
+        .families = Families,
+        .files =
+            {
+                .baseFolder = "baseq2",
+                .quitConfig = "config.cfg",
+                .packs = FileSearchTraits::Packs::NumberedFirstTen,
+                .largestPackDirectory = 4096,
+                .packNamesFoldCase = true,
+                .autoexecOnlyLoose = true,
+            },
+        .commands = Commands,
+        .heldCommands = HeldCommands,
+        .variables = Variables,
     };
     return profile;
 }

@@ -32,9 +32,11 @@ const EngineFamily &EngineFamilies::quakeWorld()
         .console =
             {
             .hasSet = true,
+            .hasSeta = false,
             .hasAlias = true,
             .commandBufferSize = 8192,
             .carriageReturnEndsCommand = false,
+            .escapesInQuotes = false,
             .runsOverlongCommandInParts = false,
             .dropsUnpairedQuotes = false,
             .punctuationWords = true,

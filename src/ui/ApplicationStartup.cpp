@@ -68,14 +68,16 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
     const bool import = commandLine.fileKind == CommandLine::FileKind::QuakeConfig;
     QPointer<MainWindow> window = &mainWindow;
     const auto run = [window, path, import] {
-        if (!window)
+        if (!window || !window->givenFileExists(path))
             return;
         if (import)
             window->importSettings(path);
         else
             window->openSetup(path);
     };
-    if (splash)
+    // A setup opens as soon as the main window is up, under the splash's last moments; an import asks
+    // which settings to take, in a dialog that waits until the splash has gone.
+    if (splash && import)
         QObject::connect(splash, &QObject::destroyed, &mainWindow, run, Qt::QueuedConnection);
     else
         QTimer::singleShot(0, &mainWindow, run);

@@ -6,12 +6,16 @@
 #include "commands/ConfigFolders.h"
 #include "commands/HelpPage.h"
 #include "commands/NewSetup.h"
+#include "commands/StartupRun.h"
+#include "commands/UpdateCommand.h"
+#include "games/GameProfile.h"
 #include "ui/AboutDialog.h"
 #include "ui/AddFolderDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/StartupStateDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,5 +71,21 @@ void DialogCommands::help(AppContext &context, QWidget *owner)
 void DialogCommands::print(AppContext &context, QWidget *owner)
 {
     PrintDialog dialog(*context.interaction, owner);
+    context.interaction->showModal(&dialog);
+}
+
+void DialogCommands::startupState(AppContext &context, QWidget *owner)
+{
+    const FolderList &folders = *context.configFolders;
+    if (folders.count() == 0)
+        return;
+    const Game game = context.state.game;
+    if (!isKnownGame(game)) {
+        UpdateCommand::refuseUnknownGame(*context.interaction, game, StartupStateDialog::tr("At start-up"));
+        return;
+    }
+    const QString entry = folders.entry(folders.selectedIndex() >= 0 ? folders.selectedIndex() : 0);
+    const StartupState state = StartupRun::of(GameEngine::of(context.state), context.state.gameFolder(game), entry);
+    StartupStateDialog dialog(state, GameProfile::of(game).displayName(), entry, owner);
     context.interaction->showModal(&dialog);
 }

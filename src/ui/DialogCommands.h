@@ -21,4 +21,7 @@ public:
     static void about(AppContext &context, QWidget *owner);
     static void help(AppContext &context, QWidget *owner);
     static void print(AppContext &context, QWidget *owner);
+    // Shows what the setup's game starts with for the selected configuration folder (the first one
+    // when none is selected): every key, setting and alias and the file that set it.
+    static void startupState(AppContext &context, QWidget *owner);
 };

@@ -38,6 +38,19 @@ void FolderListWidget::paintEvent(QPaintEvent *event)
     QListWidget::paintEvent(event);
     if (count() == 0)
         EmptyListHint::paint(this, emptyHint());
+    ListColours::paintCurrentMark(this, currentItem() ? visualItemRect(currentItem()) : QRect());
+}
+
+void FolderListWidget::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void FolderListWidget::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 int FolderListWidget::count() const

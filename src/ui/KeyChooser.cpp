@@ -1,6 +1,7 @@
 #include "ui/KeyChooser.h"
 
 #include "app/VirtualKey.h"
+#include "formats/SetupScripts.h"
 #include "games/GameKeyNames.h"
 #include "games/GameProfile.h"
 #include "ui/Twips.h"
@@ -34,12 +35,15 @@ bool platformHasXkbKeycodes()
 } // namespace
 
 KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings,
-                       QWidget *parent)
+                       QWidget *parent, const QList<StartupState::Entry> &gameKeys, const SetupScripts *scripts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_keyboard(game), m_bindings(bindings), m_selection(chosenKey, m_keyboard.names())
+      m_keyboard(game), m_bindings(bindings), m_scripts(scripts),
+      m_selection(chosenKey, m_keyboard.names())
 {
     setObjectName(QStringLiteral("frmKey"));
+    for (const StartupState::Entry &entry : gameKeys)
+        m_gameKeys.insert(entry.name.toLower(), entry);
     setWindowTitle(tr("Choose key"));
     setFixedSize(Twips::toPixels(11055), Twips::toPixels(3195));
     // The dialog itself takes every key; nothing in it can take the focus away.
@@ -113,7 +117,11 @@ void KeyChooser::buildKeys()
         if (key.rightAligned)
             cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int uses = m_bindings.count(m_keyboard.name(i));
-        cap->setUse(uses == 0 ? KeyCap::Use::Free : uses == 1 ? KeyCap::Use::Bound : KeyCap::Use::BoundTwice);
+        const bool byGame = uses == 0 && m_keyboard.canChoose(i) && m_gameKeys.contains(m_keyboard.name(i).toLower());
+        cap->setUse(byGame      ? KeyCap::Use::BoundByGame
+                    : uses == 0 ? KeyCap::Use::Free
+                    : uses == 1 ? KeyCap::Use::Bound
+                                : KeyCap::Use::BoundTwice);
         cap->setAccessibleName(tr(key.spoken));
         const QString description = keyDescription(i);
         cap->setAccessibleDescription(description);
@@ -132,7 +140,8 @@ void KeyChooser::buildLegend()
         QString text;
     } entries[] = {{KeyCap::Use::Free, tr("Free")},
                    {KeyCap::Use::Bound, tr("Bound")},
-                   {KeyCap::Use::BoundTwice, tr("Bound twice")}};
+                   {KeyCap::Use::BoundTwice, tr("Bound twice")},
+                   {KeyCap::Use::BoundByGame, tr("By the game")}};
     int left = 4620;
     int index = 0;
     for (const auto &entry : entries) {
@@ -157,12 +166,19 @@ QString KeyChooser::keyDescription(int index) const
     const QString name = m_keyboard.name(index);
     const QList<KeyBindings::Binding> bindings = m_bindings.of(name);
     QStringList lines;
-    if (bindings.isEmpty())
+    const auto byGame = m_gameKeys.constFind(name.toLower());
+    if (bindings.isEmpty() && byGame != m_gameKeys.cend())
+        lines.append(tr("%1: %2 (not in this setup; the game's %3 binds it at start, line %4)")
+                         .arg(name, byGame->current.value, byGame->current.source.file)
+                         .arg(byGame->current.source.line));
+    else if (bindings.isEmpty())
         lines.append(tr("%1: free").arg(name));
     for (const KeyBindings::Binding &binding : bindings)
         lines.append(tr("%1: %2 (row %3)").arg(name, binding.command).arg(binding.row));
     if (bindings.size() > 1)
         lines.append(tr("Bound more than once: the game keeps the last of these rows."));
+    if (m_scripts && !bindings.isEmpty())
+        lines.append(m_scripts->keyRuns(name, SetupScripts::Length::Brief));
     if (m_keyboard.isReserved(index))
         lines.append(tr("%1 keeps this key for itself: a binding of it never runs.").arg(game));
     return lines.join(u'\n');

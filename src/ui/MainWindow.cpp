@@ -8,6 +8,8 @@
 #include "app/UserInteraction.h"
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
+#include "commands/StartupRun.h"
+#include "formats/SetupHeader.h"
 #include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
@@ -45,11 +47,18 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_history->stack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history->stack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoTexts);
     connect(m_history, &SetupHistory::restored, this, &MainWindow::updateTitle);
-    // A right click on either list offers Undo and Redo, each naming its step.
+    // A right click on either list offers Undo and Redo, each naming its step; on the item list, the
+    // moves of the selected rows first; on the folder list, what the game starts with there.
     for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, list](const QPoint &where) { showUndoMenu(list->viewport()->mapToGlobal(where)); });
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &where) {
+            if (list == m_folderList) {
+                // The folder clicked is the one the window shows.
+                if (const QModelIndex index = list->indexAt(where); index.isValid())
+                    list->setCurrentIndex(index);
+            }
+            showListMenu(list, list->viewport()->mapToGlobal(where));
+        });
     }
     m_itemList->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
         m_history->record(what, SetupHistory::Scope::Lists, change);
@@ -68,10 +77,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     // Setups and configs come from anywhere: dropped on the window, or offered by the empty list.
     new FileDropHandler(
         this, [this](const QString &path) { openSetup(path); },
-        [this](const QString &path) {
-            recordChange(QT_TRANSLATE_NOOP("MainWindow", "Import settings"), false,
-                         [&] { importSettings(path); });
-        });
+        [this](const QString &path) { importSettings(path); });
     connect(m_itemList, &ConfigListWidget::recentSetupChosen, this, &MainWindow::openRecentSetup);
     m_itemList->setRecentSetups(RecentSetups::list());
 
@@ -86,6 +92,14 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The lists and their models outlive this part of the window (QWidget deletes them later): none of
+    // their signals may reach it any more, nor may the application's events.
+    qApp->removeEventFilter(this);
+    m_availabilityTimer.stop();
+    for (QAbstractItemView *list : std::initializer_list<QAbstractItemView *>{m_itemList, m_folderList}) {
+        list->model()->disconnect(this);
+        list->disconnect(this);
+    }
     // Its stack says it is emptied as it goes, while this window is half gone.
     delete m_history;
     m_history = nullptr;
@@ -111,12 +125,15 @@ PictureArea *MainWindow::pictureArea(QAnyStringView name) const
 
 bool MainWindow::hasUnsavedChanges() const
 {
-    return SetupSnapshot::take(m_context) != m_saved;
+    // The history knows the rows as they are; while nothing was changed since the save, they are the
+    // very list that was saved, and comparing them costs nothing.
+    return SetupHeader::build(m_context.state, *m_folderList) != m_saved.header ||
+           m_history->rows() != m_saved.rows;
 }
 
 void MainWindow::markSaved()
 {
-    m_saved = SetupSnapshot::take(m_context);
+    m_saved = {SetupHeader::build(m_context.state, *m_folderList), m_history->rows()};
     m_changesToCheck = false;
     updateTitle();
 }
@@ -171,15 +188,21 @@ bool MainWindow::maySetupBeReplaced()
     }
 }
 
+bool MainWindow::givenFileExists(const QString &path)
+{
+    return SetupFile::givenFileExists(*m_context.interaction, path);
+}
+
 bool MainWindow::openSetup(const QString &path)
 {
     if (!maySetupBeReplaced())
         return false;
     const SetupHistory::State before = m_history->capture();
+    const quint64 rowChanges = m_history->rowChanges();
     const bool opened = SetupFile::open(m_context, path);
     if (opened)
         markSaved();
-    forgetHistoryOfReplacedSetup(opened, before);
+    forgetHistoryOfReplacedSetup(opened, before, rowChanges);
     m_itemList->setRecentSetups(RecentSetups::list());
     return opened;
 }
@@ -189,25 +212,38 @@ void MainWindow::openRecentSetup(const QString &path)
     if (!maySetupBeReplaced())
         return;
     const SetupHistory::State before = m_history->capture();
+    const quint64 rowChanges = m_history->rowChanges();
     const bool opened = SetupFile::openRecent(m_context, path);
     if (opened)
         markSaved();
-    forgetHistoryOfReplacedSetup(opened, before);
+    forgetHistoryOfReplacedSetup(opened, before, rowChanges);
     m_itemList->setRecentSetups(RecentSetups::list());
 }
 
-void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before)
+void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before,
+                                              quint64 rowChanges)
 {
     // Undo stays within the setup that is open: the steps of the one before would bring back its rows
     // under another file's name. An open that failed halfway has replaced the setup too.
-    if (opened || SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
+    if (opened || m_history->rowChanges() != rowChanges ||
+        SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
         m_history->clear();
 }
 
-void MainWindow::showUndoMenu(const QPoint &where)
+void MainWindow::showListMenu(QAbstractItemView *list, const QPoint &where)
 {
+    // What the menu offers is available as it opens, not a tick later.
+    updateAvailability();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuUndo"));
+    if (list == m_itemList) {
+        for (const char16_t *name : {u"cmdMoveUp", u"cmdMoveDown", u"cmdMoveToTop", u"cmdMoveToBottom"})
+            menu.addAction(command(name));
+        menu.addSeparator();
+    } else {
+        menu.addAction(command(u"cmdStartupState"));
+        menu.addSeparator();
+    }
     menu.addAction(command(u"cmdUndo"));
     menu.addAction(command(u"cmdRedo"));
     menu.exec(where);
@@ -220,13 +256,33 @@ void MainWindow::setItemEditor(ItemEditor *editor)
         editor->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
             m_history->record(what, SetupHistory::Scope::Lists, change);
         });
+        // The keys the game's own files bind at start in the selected configuration folder (the first
+        // when none is selected), where the setup's autoexec.cfg does not.
+        editor->setGameKeys([this] {
+            QList<StartupState::Entry> keys;
+            const Game game = m_context.state.game;
+            if (m_folderList->count() == 0 || !isKnownGame(game))
+                return keys;
+            const int folder = std::max(0, m_folderList->selectedIndex());
+            const StartupState state =
+                StartupRun::of(GameEngine::of(m_context.state), m_context.state.gameFolder(game),
+                               m_folderList->entry(folder));
+            for (const StartupState::Entry &entry : state.keys) {
+                if (!entry.current.source.bySetup)
+                    keys.append(entry);
+            }
+            return keys;
+        });
     }
 }
 
 void MainWindow::importSettings(const QString &path)
 {
-    DialogItemChooser chooser(*m_context.interaction, this);
-    ImportCommand::run(m_context, chooser, path);
+    // One step of the history however the import started: by I, a drop, or the command line.
+    recordChange(QT_TRANSLATE_NOOP("MainWindow", "Import settings"), false, [&] {
+        DialogItemChooser chooser(*m_context.interaction, this);
+        ImportCommand::run(m_context, chooser, path);
+    });
 }
 
 void MainWindow::addItem()
@@ -257,9 +313,10 @@ void MainWindow::removeItem()
 {
     if (!command(u"cmdRemoveItem")->isEnabled())
         return;
-    const int selected = m_itemList->selectedRow();
-    if (selected > 0)
-        m_itemList->removeRow(selected);
+    // Every selected row, bottom first so that the others keep their numbers.
+    const QList<int> selected = m_itemList->selectedRows();
+    for (auto r = selected.crbegin(); r != selected.crend(); ++r)
+        m_itemList->removeRow(*r);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -276,7 +333,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (press) {
         // Remembered so that Ctrl+S still saves when Ctrl happens to come up a moment before S.
         m_modifiersAtPress[key->key()] = key->modifiers();
-        return false;
+        // A command's key does nothing else when it goes down: Ctrl+Up moves the rows when it comes up
+        // and does not move the selection first, Ctrl+A adds a folder and selects nothing.
+        return commandForKey(key->key(), key->modifiers()) != nullptr;
     }
     Qt::KeyboardModifiers modifiers = key->modifiers();
     if (const auto held = m_modifiersAtPress.find(key->key()); held != m_modifiersAtPress.end()) {

@@ -18,6 +18,7 @@ class ConfigListWidget;
 class FolderListWidget;
 class ItemEditor;
 class PictureArea;
+class QAbstractItemView;
 class QAction;
 struct AppContext;
 
@@ -64,10 +65,13 @@ public:
     bool maySetupBeReplaced();
     // Open: asks about unsaved changes, then asks for a setup file, or opens the one given (dropped,
     // named on the command line). Returns whether a setup was opened.
+    // Whether a file named from outside the program is there to be read; when it is not, one box says so.
+    bool givenFileExists(const QString &path);
     bool openSetup(const QString &path = QString());
     // Open of a setup the empty list offers; one that is gone leaves the list with a box that names it.
     void openRecentSetup(const QString &path);
-    // Import settings: asks for a Quake .cfg file, or imports the one given, through the selection dialog.
+    // Import settings: asks for a Quake .cfg file, or imports the one given, through the selection dialog;
+    // one step of the undo history.
     void importSettings(const QString &path = QString());
     // The title: the setup file's name with the mark of unsaved changes, and the program's title.
     void updateTitle();
@@ -81,7 +85,7 @@ public:
     // Edit item: loads the selected row into the item editor and shows it, or brings it to the front.
     // Does nothing while the command is unavailable or no row is selected.
     void editItem();
-    // Remove item: removes the selected row without asking.
+    // Remove item: removes the selected rows without asking.
     void removeItem();
 
 Q_SIGNALS:
@@ -122,9 +126,10 @@ private:
     void recordChange(const char *undoText, bool replacesSetup, const std::function<void()> &change);
     // Undo and Redo name the step they take back or do again.
     void updateUndoTexts();
-    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
-    // Undo and Redo, with the steps they would take, at a point of the screen.
-    void showUndoMenu(const QPoint &where);
+    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before, quint64 rowChanges);
+    // The right-click menu of a list at a point of the screen: for the item list the moves, then for
+    // both Undo and Redo with the steps they would take.
+    void showListMenu(QAbstractItemView *list, const QPoint &where);
     void applyShape();
 
     void watchForChanges();

@@ -25,8 +25,9 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
 {
     using M = ShortcutKey::Modifiers;
     constexpr auto hasRows = [](const MainWindow &w) { return w.m_itemList->rowCount() > 0; };
+    constexpr auto hasSelectedRows = [](const MainWindow &w) { return w.m_itemList->selectedRow() > 0; };
     // clang-format off
-    static const std::array<Command, 20> Commands = {{
+    static const std::array<Command, 25> Commands = {{
         {"cmdNew", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Create a new setup..."),
          Qt::CTRL | Qt::Key_N, M::Exactly, nullptr,
          [](MainWindow &w) {
@@ -87,8 +88,7 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          }},
         {"cmdImportSettings", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Import settings from a Quake .cfg file..."),
          QKeyCombination(Qt::Key_I), M::Any, nullptr,
-         [](MainWindow &w) { w.importSettings(); },
-         QT_TRANSLATE_NOOP("MainWindow", "Import settings")},
+         [](MainWindow &w) { w.importSettings(); }},
         {"cmdHelp", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Show online help..."),
          QKeyCombination(Qt::Key_F1), M::Exactly, nullptr,
          [](MainWindow &w) { DialogCommands::help(w.m_context, &w); }},
@@ -97,7 +97,17 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          [](MainWindow &w) { DialogCommands::about(w.m_context, &w); }},
         {"cmdOptions", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Program and setup options..."),
          QKeyCombination(Qt::Key_F5), M::Any, nullptr,
-         [](MainWindow &w) { DialogCommands::options(w.m_context, &w); }},
+         [](MainWindow &w) {
+             // The game and the game folders belong to the setup: a change of them is a step of its
+             // history. The default type of new items is no part of the setup.
+             w.m_history->record(tr("Change options"), SetupHistory::Scope::WholeSetup,
+                                 [&w] { DialogCommands::options(w.m_context, &w); });
+         }},
+        {"cmdStartupState", QT_TRANSLATE_NOOP("MainWindow", "At start-up..."),
+         QT_TRANSLATE_NOOP("MainWindow", "What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)"),
+         QKeyCombination(Qt::Key_G), M::Any,
+         [](const MainWindow &w) { return w.m_folderList->count() > 0; },
+         [](MainWindow &w) { DialogCommands::startupState(w.m_context, &w); }},
         // The keys a laptop has, beside the keypad's plus and minus: they act on the list with the focus.
         {"cmdInsert", QT_TRANSLATE_NOOP("MainWindow", "Add item or folder"),
          QT_TRANSLATE_NOOP("MainWindow", "Add an item, or a configuration folder while the folder list has the focus"),
@@ -107,6 +117,27 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          QT_TRANSLATE_NOOP("MainWindow", "Remove the selected item, or the selected configuration folder while the folder list has the focus"),
          QKeyCombination(Qt::Key_Delete), M::Any, nullptr,
          [](MainWindow &w) { w.command(w.m_folderList->hasFocus() ? "cmdRemoveFolder" : "cmdRemoveItem")->trigger(); }},
+        // The order of the items is the order the game runs them in: the selected rows move as a block.
+        {"cmdMoveUp", QT_TRANSLATE_NOOP("MainWindow", "Move up"),
+         QT_TRANSLATE_NOOP("MainWindow", "Move the selected items one row up"),
+         Qt::CTRL | Qt::Key_Up, M::Exactly, hasSelectedRows,
+         [](MainWindow &w) { w.m_itemList->moveSelected(ConfigListWidget::Move::Up); },
+         QT_TRANSLATE_NOOP("MainWindow", "Move up")},
+        {"cmdMoveDown", QT_TRANSLATE_NOOP("MainWindow", "Move down"),
+         QT_TRANSLATE_NOOP("MainWindow", "Move the selected items one row down"),
+         Qt::CTRL | Qt::Key_Down, M::Exactly, hasSelectedRows,
+         [](MainWindow &w) { w.m_itemList->moveSelected(ConfigListWidget::Move::Down); },
+         QT_TRANSLATE_NOOP("MainWindow", "Move down")},
+        {"cmdMoveToTop", QT_TRANSLATE_NOOP("MainWindow", "Move to top"),
+         QT_TRANSLATE_NOOP("MainWindow", "Move the selected items to the top of the list"),
+         Qt::CTRL | Qt::Key_Home, M::Exactly, hasSelectedRows,
+         [](MainWindow &w) { w.m_itemList->moveSelected(ConfigListWidget::Move::ToTop); },
+         QT_TRANSLATE_NOOP("MainWindow", "Move to top")},
+        {"cmdMoveToBottom", QT_TRANSLATE_NOOP("MainWindow", "Move to bottom"),
+         QT_TRANSLATE_NOOP("MainWindow", "Move the selected items to the bottom of the list"),
+         Qt::CTRL | Qt::Key_End, M::Exactly, hasSelectedRows,
+         [](MainWindow &w) { w.m_itemList->moveSelected(ConfigListWidget::Move::ToBottom); },
+         QT_TRANSLATE_NOOP("MainWindow", "Move to bottom")},
         // Every change to the items or the folders can be taken back, and done again.
         {"cmdUndo", QT_TRANSLATE_NOOP("MainWindow", "Undo"),
          QT_TRANSLATE_NOOP("MainWindow", "Undo the last change to the items or the folders"),

@@ -139,9 +139,10 @@ int QtUserInteraction::showModal(QDialog *dialog)
     return dialog->exec();
 }
 
-bool QtUserInteraction::confirmFindings(const QString &title, const QString &intro,
-                                        const QList<CheckFinding> &findings)
+FindingsChoice QtUserInteraction::confirmFindings(const QString &title, const QString &intro,
+                                                  const QList<CheckFinding> &findings)
 {
     CheckFindingsDialog dialog(title, intro, findings, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    const bool writeAnyway = dialog.exec() == QDialog::Accepted;
+    return {writeAnyway, writeAnyway ? 0 : dialog.rowToShow()};
 }

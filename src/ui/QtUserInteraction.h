@@ -13,7 +13,7 @@ public:
     QString browseForFolder(QWidget *owner, const QString &title) override;
     bool openDocument(const QString &path) override;
     int showModal(QDialog *dialog) override;
-    bool confirmFindings(const QString &title, const QString &intro,
+    FindingsChoice confirmFindings(const QString &title, const QString &intro,
                          const QList<CheckFinding> &findings) override;
 
     // The "description|patterns|..." filter as Qt's name filters. "*.*" means every file.

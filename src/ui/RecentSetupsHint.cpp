@@ -1,33 +1,59 @@
 #include "ui/RecentSetupsHint.h"
 
+#include "ui/ListColours.h"
+
 #include <QEvent>
 #include <QFileInfo>
-#include <QToolTip>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-RecentSetupsHint::RecentSetupsHint(QWidget *parent) : QLabel(parent)
+namespace {
+
+// Two links to a row, so that eight fit under the hint.
+constexpr int LinksPerRow = 2;
+
+} // namespace
+
+RecentSetupsHint::RecentSetupsHint(QWidget *parent)
+    : QWidget(parent), m_hint(new QLabel(this)), m_grid(new QGridLayout)
 {
     setObjectName(QStringLiteral("lblRecent"));
     setAccessibleName(tr("Recent setups"));
-    setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
-    setTextFormat(Qt::RichText);
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setAutoFillBackground(false);
-    QPalette colours = palette();
+    m_hint->setObjectName(QStringLiteral("lblRecentHint"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    m_hint->setText(tr("No items yet. Keypad + adds one, I imports items from a game's .cfg file, Ctrl+O "
+                       "opens a saved setup. Or open one of your last setups:"));
+    // The colours are set here: a widget in a list's viewport would take the list's own.
+    QPalette colours = m_hint->palette();
     colours.setColor(QPalette::WindowText, QColor(128, 138, 128));
-    setPalette(colours);
+    m_hint->setPalette(colours);
+    const QString mark = ListColours::markColour().name();
+    setStyleSheet(QStringLiteral("QPushButton { color: #7fd07f; background: transparent; border: 1px solid "
+                                 "transparent; border-radius: 2px; padding: 1px 6px; }"
+                                 "QPushButton:hover { color: #b0f0b0; }"
+                                 "QPushButton:focus { color: #c8ffc8; border: 1px solid %1; }")
+                      .arg(mark));
     QFont smaller = font();
     smaller.setPointSizeF(smaller.pointSizeF() > 0 ? smaller.pointSizeF() * 0.95 : 8.5);
     setFont(smaller);
-    connect(this, &QLabel::linkActivated, this, [this](const QString &link) { choose(link.toInt()); });
-    // The link shows the file's name; where it lives shows on the way over it.
-    connect(this, &QLabel::linkHovered, this, [this](const QString &link) {
-        const int index = link.toInt();
-        if (link.isEmpty() || index < 0 || index >= m_files.size())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(QCursor::pos(), m_files.at(index), this);
-    });
+
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addStretch(1);
+    layout->addWidget(m_hint);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(m_grid);
+    centred->addStretch(1);
+    layout->addLayout(centred);
+    layout->addStretch(1);
     hide();
 }
 
@@ -35,56 +61,68 @@ void RecentSetupsHint::setFiles(const QStringList &files)
 {
     m_files = files;
     setAccessibleDescription(files.join(u'\n'));
-    fitText();
+    makeLinks();
+    fitLinks();
 }
 
-QString RecentSetupsHint::textWith(int shown) const
+void RecentSetupsHint::makeLinks()
 {
-    QString links;
-    for (int i = 0; i < shown; ++i) {
-        // Two to a row, so that eight fit under the hint.
-        if (i % 2 == 0)
-            links += QStringLiteral("<tr>");
-        links +=
-            QStringLiteral("<td style=\"padding: 0 8px\"><a href=\"%1\" style=\"color: #7fd07f\">%2</a></td>")
-                .arg(i)
-                .arg(QFileInfo(m_files.at(i)).fileName().toHtmlEscaped());
-        if (i % 2 == 1 || i + 1 == shown)
-            links += QStringLiteral("</tr>");
+    // A link may be the one being clicked: it goes once its click is over.
+    for (QPushButton *old : std::as_const(m_links)) {
+        m_grid->removeWidget(old);
+        old->hide();
+        old->deleteLater();
     }
-    // The colours are written out: a label in a list's viewport draws rich text in the list's own colours.
-    return QStringLiteral(
-               "<p align=\"center\" style=\"color: #808a80\">%1</p><table align=\"center\">%2</table>")
-        .arg(tr("No items yet. Keypad + adds one, I imports items from a game's .cfg file, Ctrl+O "
-                "opens a saved setup. Or open one of your last setups:")
-                 .toHtmlEscaped(),
-             links);
+    m_links.clear();
+    for (int i = 0; i < int(m_files.size()); ++i) {
+        const QString name = QFileInfo(m_files.at(i)).fileName();
+        auto *link = new QPushButton(name, this);
+        link->setObjectName(QStringLiteral("cmdRecent%1").arg(i));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        // Enter opens it too, as on a link.
+        link->setAutoDefault(true);
+        QFont underlined = link->font();
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        // The name says what it does; where the file lives shows on the way over it.
+        link->setAccessibleName(tr("Open %1").arg(name));
+        link->setAccessibleDescription(m_files.at(i));
+        link->setToolTip(m_files.at(i));
+        connect(link, &QPushButton::clicked, this, [this, i] { choose(i); });
+        m_grid->addWidget(link, i / LinksPerRow, i % LinksPerRow, Qt::AlignCenter);
+        m_links.append(link);
+    }
 }
 
-void RecentSetupsHint::fitText()
+void RecentSetupsHint::fitLinks()
 {
     // As many of the setups as the room takes at the font of the day, newest first; the Open dialog
     // offers the folders of all of them.
-    int shown = int(m_files.size());
-    setText(textWith(shown));
-    while (shown > 1 && width() > 0 && heightForWidth(width()) > height()) {
+    int shown = int(m_links.size());
+    const int rowHeight = m_links.isEmpty() ? 0 : m_links.constFirst()->sizeHint().height();
+    const int hintHeight = m_hint->heightForWidth(std::max(width(), 1));
+    const auto needed = [&](int count) {
+        return hintHeight + 4 + (count + LinksPerRow - 1) / LinksPerRow * rowHeight;
+    };
+    while (shown > 1 && height() > 0 && needed(shown) > height())
         shown -= shown % 2 == 0 ? 2 : 1;
-        setText(textWith(shown));
-    }
     m_shown = shown;
+    for (int i = 0; i < int(m_links.size()); ++i)
+        m_links.at(i)->setVisible(i < shown);
 }
 
 void RecentSetupsHint::resizeEvent(QResizeEvent *event)
 {
-    QLabel::resizeEvent(event);
-    fitText();
+    QWidget::resizeEvent(event);
+    fitLinks();
 }
 
 void RecentSetupsHint::changeEvent(QEvent *event)
 {
-    QLabel::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitText();
+        fitLinks();
 }
 
 void RecentSetupsHint::choose(int index)

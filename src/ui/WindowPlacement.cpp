@@ -75,13 +75,22 @@ void WindowPlacement::restore(QWidget *window, const QString &name)
         QList<QRect> screens;
         for (const QScreen *screen : QGuiApplication::screens())
             screens.append(screen->availableGeometry());
-        const QRect frame(QPoint(x, y), window->frameGeometry().size());
+        // The place kept is the window's inside; its frame, where already known, lies around it.
+        const QRect inside = window->geometry();
+        const QRect frame = window->frameGeometry().translated(QPoint(x, y) - inside.topLeft());
         if (isReachable(frame, screens)) {
-            window->move(frame.topLeft());
+            moveInside(window, QPoint(x, y));
             return;
         }
     }
     centreOnScreen(window);
+}
+
+void WindowPlacement::moveInside(QWidget *window, const QPoint &place)
+{
+    // Not by its frame: the window manager draws that only once the window is on the screen, and until
+    // then Qt takes the frame's corner for the inside's, which puts the window a title bar higher.
+    window->setGeometry(QRect(place, window->size()));
 }
 
 void WindowPlacement::keep(QWidget *window, const QString &name)
@@ -91,6 +100,7 @@ void WindowPlacement::keep(QWidget *window, const QString &name)
 
 void WindowPlacement::remember(const QWidget *window, const QString &name)
 {
-    const QPoint place = window->pos();
+    // The inside of the window, not its frame: a window is placed before its frame is known.
+    const QPoint place = window->geometry().topLeft();
     SettingsStore::write(Section, name, QString::number(place.x()) + u',' + QString::number(place.y()));
 }

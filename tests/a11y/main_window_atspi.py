@@ -32,6 +32,8 @@ BUTTONS = [
     ("Options", "Program and setup options...", True),
 ]
 LISTS = [("Items", "tree table"), ("Configuration folders", "list")]
+# The setups the empty item list offers (run_atspi.sh stores them): accessible name, description.
+RECENT = [("Open duel.kx", "/srv/setups/duel.kx"), ("Open ctf.kx", "/srv/setups/ctf.kx")]
 
 
 def find_application(timeout):
@@ -84,6 +86,19 @@ def main():
         actions = node.get_action_iface()
         if actions is None or actions.get_n_actions() < 1:
             failures.append(f"{name!r}: no action to press it")
+    for name, description in RECENT:
+        node = buttons.get(name)
+        if node is None:
+            failures.append(f"no recent setup named {name!r} (push buttons seen: {sorted(buttons)})")
+            continue
+        if node.get_description() != description:
+            failures.append(f"{name!r}: description {node.get_description()!r}, expected {description!r}")
+        states = node.get_state_set()
+        if not states.contains(Atspi.StateType.FOCUSABLE):
+            failures.append(f"{name!r}: not focusable")
+        actions = node.get_action_iface()
+        if actions is None or actions.get_n_actions() < 1:
+            failures.append(f"{name!r}: no action to press it")
     named = {node.get_name(): node.get_role_name() for node in nodes}
     for name, role in LISTS:
         if name not in named:
@@ -93,7 +108,7 @@ def main():
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(failures)} failures"
-          if failures else f"all {len(BUTTONS) + len(LISTS)} controls named, with role and state")
+          if failures else f"all {len(BUTTONS) + len(LISTS) + len(RECENT)} controls named, with role and state")
     return 1 if failures else 0
 
 

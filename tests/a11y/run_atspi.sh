@@ -16,12 +16,18 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 #!/bin/sh
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+# Settings of its own, with two recent setups for the empty list to offer.
+config=$(mktemp -d)
+mkdir -p "$config/Kelvantrix"
+printf '[RecentSetups]\nFile1=/srv/setups/duel.kx\nFile2=/srv/setups/ctf.kx\n' >"$config/Kelvantrix/Kelvantrix.conf"
+export XDG_CONFIG_HOME="$config"
 "$1" &
 pid=$!
 /usr/bin/python3 "$2"
 status=$?
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
+rm -rf "$config"
 exit $status
 INNER
 chmod +x "$inner"

@@ -11,6 +11,7 @@ using Mode = ConfigFileReader::Mode;
 using Result = ConfigFileReader::Result;
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(SettingForm)
+Q_DECLARE_METATYPE(MessageAnswer)
 
 class TestConfigReader : public QObject
 {
@@ -49,11 +50,14 @@ private Q_SLOTS:
     void emptyFile();
     void missingFile_data();
     void missingFile();
-    void ignoredOpenMakesEveryReadFail();
     void itemWithoutSecondWord_data();
     void itemWithoutSecondWord();
     void setupHeader_data();
     void setupHeader();
+    void folderCountWrong_data();
+    void folderCountWrong();
+    void fileThatCannotBeOpened_data();
+    void fileThatCannotBeOpened();
     void versionNotANumber_data();
     void versionNotANumber();
     void notASetupFile_data();
@@ -160,7 +164,7 @@ void TestConfigReader::results()
     QStringList lines;
     for (const ConfigItem &item : result.itemsByLine) {
         lines.append(item.isEmpty() ? QStringLiteral("-")
-                                    : item.typeName + u'|' + item.item + u'|' + item.configuration);
+                                    : itemTypeName(item.type) + u'|' + item.name + u'|' + item.value);
     }
     QCOMPARE(lines, items);
     // Reading changes nothing in the program: the command applies the result.
@@ -292,9 +296,9 @@ void TestConfigReader::lineRules_data()
     QTest::newRow("; alone") << QByteArray(";") << QString() << none << "";
     // Quake II's set takes a flag after the value: it stays a word of its own after the value.
     QTest::newRow("set with a flag") << QByteArray("set dmflags 16 s") << qs << "dmflags"
-                                     << "16\" s";
+                                     << "16 s";
     QTest::newRow("set with a flag and a note") << QByteArray("set cl_name Player u // me") << qs << "cl_name"
-                                                << "Player\" u // me";
+                                                << "Player u\" // me";
     QTest::newRow("quoted value and flag") << QByteArray("set hostname \"my server\" s") << qs << "hostname"
                                            << "my server\" s";
     QTest::newRow("two words, no flag") << QByteArray("set nextmap vstr d2") << qs << "nextmap"
@@ -312,8 +316,22 @@ void TestConfigReader::settingForms_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<SettingForm>("form");
 
+    // A setting keeps its command, and its value quoted or its words apart, as the line had them.
     QTest::newRow("set") << QByteArray("set nick \"{Doom}\"") << SettingForm::Set;
-    QTest::newRow("seta") << QByteArray("seta sensitivity 5") << SettingForm::Set;
+    QTest::newRow("seta") << QByteArray("seta sensitivity \"5\"") << SettingForm::of(SettingCommand::Seta);
+    QTest::newRow("seta, unquoted") << QByteArray("seta sensitivity 5")
+                                    << SettingForm::of(SettingCommand::Seta, true);
+    QTest::newRow("sets") << QByteArray("sets location 0") << SettingForm::of(SettingCommand::Sets, true);
+    QTest::newRow("setu") << QByteArray("SETU handicap \"100\"") << SettingForm::of(SettingCommand::Setu);
+    QTest::newRow("set, words apart")
+        << QByteArray("set x a b c") << SettingForm::of(SettingCommand::Set, true);
+    QTest::newRow("seta, words and a quoted word")
+        << QByteArray("seta cl_demoPlayer 1            \"1\"         // demos")
+        << SettingForm::of(SettingCommand::Seta, true);
+    QTest::newRow("Quake II flag") << QByteArray("set hostname \"arena\" s") << SettingForm::Set;
+    QTest::newRow("set, tab-aligned") << QByteArray("set\tname\t\t\"Grunt\"") << SettingForm::Set;
+    QTest::newRow("word beginning with set")
+        << QByteArray("setup x y") << SettingForm::of(SettingCommand::Set, true);
     QTest::newRow("bare") << QByteArray("sensitivity 5") << SettingForm::Bare;
     QTest::newRow("bare, words apart") << QByteArray("floodprot 4 4 10") << SettingForm::Bare;
     QTest::newRow("bare, quoted") << QByteArray("name \"Player One\"") << SettingForm::BareQuoted;
@@ -354,12 +372,12 @@ void TestConfigReader::lineRules()
 
     QCOMPARE(result.itemsByLine.size(), 2);
     const ConfigItem &entry = result.itemsByLine[0];
-    QCOMPARE(entry.typeName, type);
-    QCOMPARE(entry.item, item);
-    QCOMPARE(entry.configuration, configuration);
+    QCOMPARE(itemTypeName(entry.type), type);
+    QCOMPARE(entry.name, item);
+    QCOMPARE(entry.value, configuration);
     // The next line is read as its own item, whatever this one was.
     QCOMPARE(result.itemsByLine[1],
-             (ConfigItem{QStringLiteral("Key binding"), QStringLiteral("z"), QStringLiteral("zz")}));
+             (ConfigItem{ItemType::KeyBinding, QStringLiteral("z"), QStringLiteral("zz")}));
 }
 
 void TestConfigReader::severalCommandsOnALine_data()
@@ -401,10 +419,12 @@ void TestConfigReader::severalCommandsOnALine_data()
         << QByteArray("bind mouse1 \"weapon 5; wait; +attack; wait; -attack\"; bind mouse2 \"+zoom; wait\"")
         << QStringList{"Key binding|mouse1|weapon 5; wait; +attack; wait; -attack",
                        "Key binding|mouse2|+zoom; wait"};
-    // Where a binding names its key, a ";" is the key the player meant.
-    QTest::newRow("the semicolon key") << QByteArray("bind ;\t\t\"say semi\"; echo bound")
-                                       << QStringList{"Key binding|;|say semi", "Quake setting|echo|bound"};
-    QTest::newRow("the semicolon key, unbound") << QByteArray("BIND ; \"\"") << QStringList{"Key binding|;|"};
+    // A ";" right after bind ends the command there, as in every game: bind alone binds no key, and
+    // what follows is a command of its own.
+    QTest::newRow("bind ;") << QByteArray("bind ; \t\t\"\"")
+                            << QStringList{"Key binding||", "Quake setting||"};
+    QTest::newRow("bind ; and a command")
+        << QByteArray("BIND ; echo bound") << QStringList{"Key binding||", "Quake setting|echo|bound"};
     QTest::newRow("NUL ends the line") << QByteArray("a 1; b 2", 8) + QByteArray("\0; c 3", 6)
                                        << QStringList{"Quake setting|a|1", "Quake setting|b|2"};
 }
@@ -423,7 +443,7 @@ void TestConfigReader::severalCommandsOnALine()
     QStringList found;
     for (const ConfigItem &item : result.itemsByLine) {
         if (!item.isEmpty())
-            found.append(item.typeName + u'|' + item.item + u'|' + item.configuration);
+            found.append(itemTypeName(item.type) + u'|' + item.name + u'|' + item.value);
     }
     QCOMPARE(found, items + QStringList{QStringLiteral("Key binding|z|zz")});
 
@@ -466,7 +486,7 @@ void TestConfigReader::lineEnds()
         if (configurations[i] == QLatin1String("-"))
             QVERIFY2(entry.isEmpty(), qPrintable(QString::number(i)));
         else
-            QCOMPARE(entry.configuration, configurations[i]);
+            QCOMPARE(entry.value, configurations[i]);
     }
 }
 
@@ -482,7 +502,7 @@ void TestConfigReader::codePageBytes()
     writeBytes(file, bytes);
     Result result;
     readQuietly(file, result);
-    const QString text = result.itemsByLine.value(0).configuration;
+    const QString text = result.itemsByLine.value(0).value;
     QCOMPARE(text.size(), 253);
     QCOMPARE(text, Cp1252::decode(bytes.mid(2)));
     QCOMPARE(text.at(0x80 - 3), QChar(0x20AC)); // the euro sign
@@ -547,25 +567,6 @@ void TestConfigReader::missingFile()
     }
 }
 
-void TestConfigReader::ignoredOpenMakesEveryReadFail()
-{
-    TestContext t;
-    // Skip the open, skip the end test (it counts as a found line), skip the line read (an empty
-    // line that still counts), then end at the next end test.
-    for (MessageAnswer a :
-         {MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort})
-        t.interaction.answer(a);
-    const Result result = read(t, path(QStringLiteral("missing.cfg")), Mode::QuakeConfig);
-    QVERIFY(result.aborted);
-    QCOMPARE(result.itemsByLine.size(), 0);
-    QCOMPARE(t.interaction.unexpected(), 0);
-    const auto messages = t.interaction.messages();
-    QCOMPARE(messages.size(), 4);
-    QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 53: File not found")));
-    for (int i = 1; i < 4; ++i)
-        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
-}
-
 void TestConfigReader::itemWithoutSecondWord_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -599,9 +600,9 @@ void TestConfigReader::itemWithoutSecondWord()
     QVERIFY(t.interaction.messages()[0].text.endsWith(
         QStringLiteral("Kelvantrix caused error number 5: Invalid procedure call or argument")));
     QCOMPARE(result.itemsByLine.size(), 2);
-    QCOMPARE(result.itemsByLine[1].typeName, type);
-    QCOMPARE(result.itemsByLine[1].item, QString());
-    QCOMPARE(result.itemsByLine[1].configuration, configuration);
+    QCOMPARE(itemTypeName(result.itemsByLine[1].type), type);
+    QCOMPARE(result.itemsByLine[1].name, QString());
+    QCOMPARE(result.itemsByLine[1].value, configuration);
 
     // Abort ends the read; what was read up to there stays in the result.
     TestContext aborted;
@@ -609,8 +610,8 @@ void TestConfigReader::itemWithoutSecondWord()
     const Result abortedResult = read(aborted, file, Mode::QuakeConfig);
     QVERIFY(abortedResult.aborted);
     QCOMPARE(abortedResult.itemsByLine.size(), 2);
-    QCOMPARE(abortedResult.itemsByLine[0].item, QStringLiteral("sensitivity"));
-    QCOMPARE(abortedResult.itemsByLine[1].typeName, type);
+    QCOMPARE(abortedResult.itemsByLine[0].name, QStringLiteral("sensitivity"));
+    QCOMPARE(itemTypeName(abortedResult.itemsByLine[1].type), type);
 }
 
 void TestConfigReader::setupHeader_data()
@@ -631,8 +632,6 @@ void TestConfigReader::setupHeader_data()
         << QByteArray("//Kelvantrix;1;;;;0;") << 1 << QStringList{"", "", ""} << QStringList{};
     QTest::newRow("full path folder") << QByteArray("//Kelvantrix;0;a;b;c;1;/home/me/quake/id1;") << 0
                                       << QStringList{"a", "b", "c"} << QStringList{"/home/me/quake/id1"};
-    QTest::newRow("negative count") << QByteArray("//Kelvantrix;0;a;b;c;-3;x;") << 0
-                                    << QStringList{"a", "b", "c"} << QStringList{};
     QTest::newRow("spaces around numbers")
         << QByteArray("//Kelvantrix; 2 ;a;b;c; 1 ;x;") << 2 << QStringList{"a", "b", "c"} << QStringList{"x"};
 }
@@ -663,9 +662,9 @@ void TestConfigReader::setupHeader()
     // The header line gives no item; items follow in file order with their holes.
     QCOMPARE(result.itemsByLine.size(), 4);
     QVERIFY(result.itemsByLine[0].isEmpty());
-    QCOMPARE(result.itemsByLine[1].configuration, QStringLiteral("say HI"));
+    QCOMPARE(result.itemsByLine[1].value, QStringLiteral("say HI"));
     QVERIFY(result.itemsByLine[2].isEmpty());
-    QCOMPARE(result.itemsByLine[3].configuration, QStringLiteral("a note"));
+    QCOMPARE(result.itemsByLine[3].value, QStringLiteral("a note"));
 
     // Applied, the header replaces the folders and sets the version and the game folders.
     ProgramState state;
@@ -677,6 +676,76 @@ void TestConfigReader::setupHeader()
                           state.gameFolders[Game::Quake3]}),
              gameFolders);
     QCOMPARE(configFolders.entries(), folders);
+}
+
+void TestConfigReader::folderCountWrong_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QStringList>("folders");
+
+    // Said once, whatever the count promises; Ignore keeps the folders the line holds.
+    QTest::newRow("negative") << QByteArray("//Kelvantrix;1;a;b;c;-3;x;") << MessageAnswer::Ignore << QStringList{};
+    QTest::newRow("the largest") << QByteArray("//Kelvantrix;1;a;b;c;32767;baseq2;ctf;") << MessageAnswer::Ignore
+                                 << QStringList{"baseq2", "ctf"};
+    QTest::newRow("one more than listed") << QByteArray("//Kelvantrix;1;a;b;c;3;baseq2;ctf;")
+                                          << MessageAnswer::Ignore << QStringList{"baseq2", "ctf"};
+    QTest::newRow("Abort") << QByteArray("//Kelvantrix;1;a;b;c;32767;baseq2;ctf;") << MessageAnswer::Abort
+                           << QStringList{};
+}
+
+void TestConfigReader::folderCountWrong()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QStringList, folders);
+
+    const QString file = path(QStringLiteral("count.kx"));
+    writeBytes(file, header + "\r\nbind ESCAPE \"say HI\"\r\n");
+    TestContext t;
+    t.interaction.answer(answer);
+    const Result result = read(t, file, Mode::SetupFile);
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QVERIFY(t.interaction.messages()[0].text.endsWith(
+        QStringLiteral("Kelvantrix caused error number 1007: The number of configuration folders does not match "
+                       "the folders listed")));
+    QCOMPARE(result.aborted, answer == MessageAnswer::Abort);
+    QVERIFY(result.header);
+    QCOMPARE(result.header->configFolders, folders);
+    if (answer == MessageAnswer::Ignore) {
+        QCOMPARE(result.itemsByLine.size(), 2);
+        QCOMPARE(result.itemsByLine[1].value, QStringLiteral("say HI"));
+    }
+}
+
+void TestConfigReader::fileThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<Mode>("mode");
+
+    QTest::newRow("no such file, Ignore") << "missing.kx" << MessageAnswer::Ignore << Mode::SetupFile;
+    QTest::newRow("no such file, Abort") << "missing.kx" << MessageAnswer::Abort << Mode::SetupFile;
+    QTest::newRow("a folder, Ignore") << "x.kx" << MessageAnswer::Ignore << Mode::SetupFile;
+    QTest::newRow("a folder, imported") << "x.kx" << MessageAnswer::Ignore << Mode::QuakeConfig;
+}
+
+void TestConfigReader::fileThatCannotBeOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(Mode, mode);
+
+    QVERIFY(QDir().mkpath(path(QStringLiteral("x.kx"))));
+    TestContext t;
+    t.interaction.answer(answer);
+    // One box, and the read ends once it is answered, whatever the answer.
+    const Result result = read(t, path(name), mode);
+    QCOMPARE(t.interaction.messages().size(), 1);
+    QCOMPARE(t.interaction.messages()[0].buttons, MessageButtons::AbortRetryIgnore);
+    QVERIFY(result.aborted);
+    QVERIFY(result.itemsByLine.isEmpty());
+    QVERIFY(!result.header);
 }
 
 void TestConfigReader::versionNotANumber_data()
@@ -718,7 +787,7 @@ void TestConfigReader::versionNotANumber()
     QVERIFY(!result.header->game);
     QCOMPARE(result.header->gameFolders[Game::Quake1], std::optional<QString>(QStringLiteral("q1")));
     QCOMPARE(result.header->gameFolders[Game::Quake3], std::optional<QString>(QStringLiteral("q3")));
-    QCOMPARE(result.itemsByLine.value(1).item, QStringLiteral("a"));
+    QCOMPARE(result.itemsByLine.value(1).name, QStringLiteral("a"));
     ProgramState state;
     state.game = Game::Quake3;
     MemoryFolderList configFolders;
@@ -819,7 +888,7 @@ void TestConfigReader::tooManyLines()
     }
     QCOMPARE(read.itemsByLine.size(), linesRead);
     if (result) {
-        QCOMPARE(read.itemsByLine[32767].item, QStringLiteral("k32767"));
+        QCOMPARE(read.itemsByLine[32767].name, QStringLiteral("k32767"));
         // Saving what was read over the file would lose what was left out.
         QCOMPARE(read.cutShort, !answers.isEmpty());
     }
@@ -828,7 +897,7 @@ void TestConfigReader::tooManyLines()
     ItemTransfer::toLineLayout(read.itemsByLine, t.context.buffer);
     QCOMPARE(t.context.buffer.itemCount(), linesRead);
     if (result)
-        QCOMPARE(t.context.buffer[ItemBuffer::LastPosition].item, QStringLiteral("k32767"));
+        QCOMPARE(t.context.buffer[ItemBuffer::LastPosition].name, QStringLiteral("k32767"));
 }
 
 void TestConfigReader::lineTooLong()
@@ -847,9 +916,9 @@ void TestConfigReader::lineTooLong()
         QStringLiteral("error number 1002: A line is longer than 32767 characters")));
     // The long line is skipped, still counted, and the next line reads as its own.
     QCOMPARE(result.itemsByLine.size(), 3);
-    QCOMPARE(result.itemsByLine[0].configuration.size(), 32765);
+    QCOMPARE(result.itemsByLine[0].value.size(), 32765);
     QVERIFY(result.itemsByLine[1].isEmpty());
-    QCOMPARE(result.itemsByLine[2].item, QStringLiteral("a"));
+    QCOMPARE(result.itemsByLine[2].name, QStringLiteral("a"));
 }
 
 QTEST_GUILESS_MAIN(TestConfigReader)

@@ -2,6 +2,7 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/Cp1252.h"
+#include "games/GameConsole.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -53,10 +54,12 @@ private Q_SLOTS:
     void fileLayout();
     void roundTrip_data();
     void roundTrip();
+    void gameDoesTheSame_data();
+    void gameDoesTheSame();
     void everyByteSurvives();
     void unwritableTarget_data();
     void unwritableTarget();
-    void ignoredOpenMakesEveryWriteFail();
+    void ignoredOpenEndsTheWrite();
     void ignoredReplaceKeepsOldFile();
     void missingFolder();
     void tooLongLineLeftOut();
@@ -122,7 +125,7 @@ void TestConfigWriter::lines()
     QFETCH(QString, item);
     QFETCH(QString, configuration);
     QFETCH(QString, line);
-    QCOMPARE(ConfigFileWriter::line({type, item, configuration}, Game::Quake2), line);
+    QCOMPARE(ConfigFileWriter::line({itemTypeFromName(type).value_or(ItemType::None), item, configuration}, Game::Quake2), line);
 }
 
 void TestConfigWriter::fileLayout_data()
@@ -144,9 +147,9 @@ void TestConfigWriter::fileLayout()
     QFETCH(QByteArray, bytes);
 
     TestContext t;
-    t.context.buffer[0] = {QStringLiteral("Comment"), QStringLiteral("never"), QStringLiteral("written")};
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QStringLiteral("d")};
+    t.context.buffer[0] = {ItemType::Comment, QStringLiteral("never"), QStringLiteral("written")};
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {ItemType::Comment, QStringLiteral("c"), QStringLiteral("d")};
     t.context.buffer.setItemCount(itemCount);
     const QString file = path(QStringLiteral("layout.cfg"));
     writeBytes(file, "old contents that must go\r\n");
@@ -163,7 +166,7 @@ void TestConfigWriter::roundTrip_data()
     QTest::addColumn<ConfigItem>("read");
 
     const auto item = [](const char *type, const char *i, const char *c) {
-        return ConfigItem{QString::fromUtf8(type), QString::fromUtf8(i), QString::fromUtf8(c)};
+        return makeItem(type, i, c);
     };
     QTest::newRow("binding") << item("Key binding", "ESCAPE", "say HI")
                              << item("Key binding", "ESCAPE", "say HI");
@@ -184,14 +187,15 @@ void TestConfigWriter::roundTrip_data()
 
     // Lines the reader could take for others: each must come back as the item it was written from.
     const auto bare = [](const char *i, const char *c) {
-        return ConfigItem{QStringLiteral("Quake setting"), QString::fromUtf8(i), QString::fromUtf8(c),
+        return ConfigItem{ItemType::QuakeSetting, QString::fromUtf8(i), QString::fromUtf8(c),
                           SettingForm::Bare};
     };
     // The value's own quote before the note is not the one the reader puts before a note.
     QTest::newRow("bare value with an open quote before //")
         << bare("n", "x \"     // note") << bare("n", "x \"     // note");
     QTest::newRow("bare value with its note") << bare("n", "x y\"   // note") << bare("n", "x y\"   // note");
-    QTest::newRow("nameless command ending in ;") << bare("", "wait;") << bare("", "wait;");
+    // A ";" that would end the command stays inside quotes.
+    QTest::newRow("nameless command ending in ;") << bare("", "wait;") << bare("", "wait\";");
     QTest::newRow("name with a quote, like bind") << bare("bind\"4", "x") << bare("bind\"4", "x");
     QTest::newRow("name with a quote, like //") << bare("//a\"b", "x") << bare("//a\"b", "x");
 }
@@ -203,7 +207,7 @@ void TestConfigWriter::roundTrip()
 
     TestContext t;
     t.context.buffer[1] = written;
-    t.context.buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("TAB"),
+    t.context.buffer[2] = {ItemType::KeyBinding, QStringLiteral("TAB"),
                            QStringLiteral("+showscores")};
     t.context.buffer.setItemCount(2);
     const QString file = path(QStringLiteral("round.cfg"));
@@ -215,7 +219,102 @@ void TestConfigWriter::roundTrip()
     QCOMPARE(t.interaction.asked().size(), 0);
     QCOMPARE(t.context.buffer.itemCount(), 3);
     QCOMPARE(t.context.buffer[1], read);
-    QCOMPARE(t.context.buffer[2].item, QStringLiteral("TAB"));
+    QCOMPARE(t.context.buffer[2].name, QStringLiteral("TAB"));
+}
+
+// A line of a config, imported and written back for its game: the written line, and the game does what
+// the original line did, every flag counted (by the model of the game's console). Read back as a setup
+// file, the written lines give the same items in the same forms.
+void TestConfigWriter::gameDoesTheSame_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<QByteArray>("written"); // the lines after the header, each ending in CR LF
+
+    const auto row = [](const char *name, const QByteArray &original, int game, const QByteArray &written) {
+        QTest::newRow(name) << original << game << written;
+    };
+    // A setting keeps the command it was read with: seta is saved by the game, sets and setu are shown.
+    row("seta", "seta sensitivity \"5\"", 2, "seta sensitivity \"5\"\r\n");
+    row("seta unquoted", "seta sensitivity 5", 2, "seta sensitivity 5\r\n");
+    row("sets", "sets location 0", 2, "sets location 0\r\n");
+    row("setu", "setu handicap \"100\"", 2, "setu handicap \"100\"\r\n");
+    row("Quake II flag", "set hostname \"arena\" s", 1, "set hostname \"arena\" s\r\n");
+    row("Quake II flag unquoted", "set dmflags 16 s", 1, "set dmflags 16 s\r\n");
+    // 1. Inside quotes every character is the player's.
+    row("1. a space between quotes", "tp_name_status_green \" \"", 0, "tp_name_status_green \" \"\r\n");
+    row("1. a space at the end", "r_enemyskincolor \"254 1 154 \"", 0, "r_enemyskincolor \"254 1 154 \"\r\n");
+    row("1. echo", "echo \"^3Ranger   \"", 2, "echo \"^3Ranger   \"\r\n");
+    row("1. bound text", "bind g \"say ^1gg \"", 2, "bind g \"say ^1gg \"\r\n");
+    // 2. Words and a quoted word: the game splits the written line as it split the original.
+    row("2. words and a quoted word", "seta cl_demoPlayer 1            \"1\"         // demos", 2,
+        "seta cl_demoPlayer 1            \"1\"         // demos\r\n");
+    // 3. Words aligned with tabs.
+    row("3. set, tab-aligned", "set\tname\t\t\"Grunt\"\t\tu", 1, "set name \"Grunt\"\t\tu\r\n");
+    row("3. seta, tab-aligned", "seta\tcg_zoomfov\t\t\"22.5\"\t// rail zoom", 2,
+        "seta cg_zoomfov \"22.5\"\t// rail zoom\r\n");
+    row("3. binding, tab-aligned", "bind\tq\t\t\"use Railgun\"\t\t// rail", 1,
+        "bind q \"use Railgun\"\t\t// rail\r\n");
+    row("3. alias, tab-aligned", "alias\t+hook\t\t\"hook action; wait; hook grow\"", 1,
+        "alias +hook \"hook action; wait; hook grow\"\r\n");
+    row("3. set, tab after the name", "set\tfov\t\t\t100", 1, "set fov 100\r\n");
+    // 4. A ";" right after bind ends the command: bind alone binds no key.
+    row("4. bind ;", "bind ; \t\t\"\"", 0, "bind \"\" \"\"\r\n\"\" \r\n");
+    row("4. bind ; and a quoted command", "bind ;\t\t\"+attack\"", 2, "bind \"\" \"\"\r\n+attack \r\n");
+    row("4. bind ; then a command", "bind ; echo bound", 2, "bind \"\" \"\"\r\necho bound\r\n");
+    // 5. Quake II expands $name outside quotes: an imported line keeps it there.
+    row("5. $ in a set line", "set admincode $Password1", 1, "set admincode $Password1\r\n");
+    row("5. $ in a bare line", "rcon_password $Password1", 1, "rcon_password $Password1\r\n");
+    // 6. A ";" in a comment after which the game runs nothing.
+    row("6. comment with ;", "// j k l ;", 0, "// j k l ;\r\n");
+    // 8. A nameless set keeps its set.
+    row("8. nameless set", "set \"\" \"echo;quit\"", 2, "set \"\" \"echo;quit\"\r\n");
+    // 9. Quake's set with several words keeps them apart.
+    row("9. set, words apart", "set x a b c", 0, "set x a b c\r\n");
+    row("9. set, words apart, Quake II", "set x a b c", 1, "set x a b c\r\n");
+}
+
+void TestConfigWriter::gameDoesTheSame()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(int, gameNumber);
+    QFETCH(QByteArray, written);
+    const Game game = gameFromStoredNumber(gameNumber);
+
+    const QString file = path(QStringLiteral("original.cfg"));
+    writeBytes(file, original + "\r\n");
+    TestContext t;
+    QVERIFY(readIntoBuffer(t, file));
+    QCOMPARE(t.interaction.asked().size(), 0);
+    QList<ConfigItem> items;
+    for (int i = 0; i < t.context.buffer.itemCount(); ++i) {
+        if (!t.context.buffer[i].isEmpty())
+            items.append(t.context.buffer[i]);
+    }
+    t.context.buffer.clear();
+    for (int i = 0; i < items.size(); ++i)
+        t.context.buffer[i + 1] = items[i];
+    t.context.buffer.setItemCount(int(items.size()));
+    const QString copy = path(QStringLiteral("written.cfg"));
+    QVERIFY(
+        ConfigFileWriter::write(t.interaction, t.context.buffer, copy, QStringLiteral("// header"), game));
+    const QByteArray bytes = readBytes(copy);
+    QCOMPARE(bytes, "// header\r\n" + written);
+
+    const auto effects = [game](const QByteArray &text) {
+        return GameConsole::effects(Cp1252::decode(text), game);
+    };
+    QCOMPARE(effects(bytes), effects(original + "\r\n"));
+
+    // Read back, the written lines are the same items, each setting in the same form.
+    t.context.buffer.clear();
+    QVERIFY(readIntoBuffer(t, copy));
+    QCOMPARE(t.interaction.asked().size(), 0);
+    QCOMPARE(t.context.buffer.itemCount(), items.size() + 1);
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(t.context.buffer[i + 1], items[i]);
+        QVERIFY(t.context.buffer[i + 1].form == items[i].form);
+    }
 }
 
 void TestConfigWriter::everyByteSurvives()
@@ -254,7 +353,7 @@ void TestConfigWriter::unwritableTarget()
     TestContext t;
     for (MessageAnswer a : answers)
         t.interaction.answer(a);
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
     t.context.buffer.setItemCount(1);
     QVERIFY(!ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
                                      Game::Quake2));
@@ -275,27 +374,27 @@ void TestConfigWriter::unwritableTarget()
     }
 }
 
-void TestConfigWriter::ignoredOpenMakesEveryWriteFail()
+void TestConfigWriter::ignoredOpenEndsTheWrite()
 {
     const QString file = path(QStringLiteral("no such folder/setup.kx"));
 
     TestContext t;
-    // The open, the header line, two item lines and the final replace each get their own box.
-    for (int i = 0; i < 5; ++i)
-        t.interaction.answer(MessageAnswer::Ignore);
-    t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    t.context.buffer[2] = {QStringLiteral("Comment"), QStringLiteral("c"), QString()};
+    // The open gets its box; with nothing open there is nothing to write, and no box follows.
+    t.interaction.answer(MessageAnswer::Ignore);
+    t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    t.context.buffer[2] = {ItemType::Comment, QStringLiteral("c"), QString()};
     t.context.buffer.setItemCount(2);
-    QVERIFY(ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"),
-                                    Game::Quake2));
+    const ConfigFileWriter::Result result =
+        ConfigFileWriter::write(t.interaction, t.context.buffer, file, QStringLiteral("//head"), Game::Quake2);
+    QVERIFY(!result.aborted);
+    QCOMPARE(result.outcome, ConfigFileWriter::Result::Outcome::NotWritten);
+    QCOMPARE(result.reason(), QStringLiteral("error 76: Path not found"));
 
     QCOMPARE(t.interaction.unexpected(), 0);
     QCOMPARE(t.interaction.pendingAnswers(), 0);
     const auto messages = t.interaction.messages();
-    QCOMPARE(messages.size(), 5);
+    QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.endsWith(QStringLiteral("error number 76: Path not found")));
-    for (int i = 1; i < 5; ++i)
-        QVERIFY(messages[i].text.endsWith(QStringLiteral("error number 52: Bad file name or number")));
     QVERIFY(!QFileInfo::exists(file));
 }
 
@@ -332,9 +431,9 @@ void TestConfigWriter::tooLongLineLeftOut()
     TestContext t;
     t.interaction.answer(MessageAnswer::Ignore);
     ItemBuffer buffer;
-    buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
-    buffer[2] = {QStringLiteral("Key binding"), QStringLiteral("x"), QString(32760, u'y')};
-    buffer[3] = {QStringLiteral("Comment"), QString(), QStringLiteral("end")};
+    buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
+    buffer[2] = {ItemType::KeyBinding, QStringLiteral("x"), QString(32760, u'y')};
+    buffer[3] = {ItemType::Comment, QString(), QStringLiteral("end")};
     buffer.setItemCount(3);
     const QString file = path(QStringLiteral("long.cfg"));
     QVERIFY(ConfigFileWriter::write(t.interaction, buffer, file, QStringLiteral("//head"), Game::Quake3));

@@ -29,7 +29,7 @@ private:
         rows.reserve(count);
         for (int i = 0; i < count; ++i)
             rows.append(
-                {QStringLiteral("Key binding"), QStringLiteral("k%1").arg(i), QStringLiteral("+attack")});
+                {ItemType::KeyBinding, QStringLiteral("k%1").arg(i), QStringLiteral("+attack")});
         return rows;
     }
 

@@ -2,12 +2,15 @@
 #include "commands/UpdateCommand.h"
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
+#include "games/GameConsole.h"
 #include "support/PlayerProcess.h"
 #include "support/TestContext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <optional>
 #include <QTest>
 
 #include <csignal>
@@ -19,6 +22,8 @@
 // What a player is told when a file cannot be read or written, and what becomes of a file that is
 // written over in place when the write fails. Refused permissions are seen only by a user who is not
 // root, so each case runs in a child that has given root's rights up.
+Q_DECLARE_METATYPE(MessageAnswer)
+
 class TestFileFailures : public QObject
 {
     Q_OBJECT
@@ -95,6 +100,9 @@ private Q_SLOTS:
     void copyOfHandWrittenFileInPlace();
     void killedDuringSave();
     void firstSaveOfInstalledProgram();
+    void chainOnFillingDisk_data();
+    void chainOnFillingDisk();
+    void chainInFolderTakingNoNewFile();
 };
 
 namespace {
@@ -136,9 +144,73 @@ QList<ConfigItem> manyRows()
 {
     QList<ConfigItem> rows;
     for (int i = 0; i < 1000; ++i)
-        rows.append({QStringLiteral("Key binding"), QStringLiteral("F%1").arg(i),
+        rows.append({ItemType::KeyBinding, QStringLiteral("F%1").arg(i),
                      QStringLiteral("say row %1").arg(i)});
     return rows;
+}
+
+// Rows for a Quake 2 autoexec.cfg of about count × 30 bytes, tag telling one setup from another.
+QList<ConfigItem> taggedRows(int count, const QString &tag)
+{
+    QList<ConfigItem> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({ItemType::QuakeSetting, QStringLiteral("my_var_%1").arg(i),
+                     QStringLiteral("%1 row %2").arg(tag).arg(i)});
+    return rows;
+}
+
+// What Quake 2 runs when it execs autoexec.cfg in folder, without the execs that chain its parts.
+QList<QStringList> ranFrom(const QString &folder)
+{
+    const auto source = [&](const QString &name) -> std::optional<QString> {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromLatin1(file.readAll());
+    };
+    QList<QStringList> ran = GameConsole::execute(FileName, source, Game::Quake2, QString());
+    ran.removeIf([](const QStringList &words) {
+        return words.size() == 2 && words.front() == QLatin1String("exec") &&
+               words.back().startsWith(QLatin1String("autoexec"));
+    });
+    return ran;
+}
+
+// Every file of the folder but the filler, with its bytes.
+QString folderContents(const QString &folder)
+{
+    QStringList files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("filler"))
+            files << name + u'=' + QString::fromLatin1(readBytes(folder + u'/' + name).toHex());
+    }
+    return files.join(u';');
+}
+
+// Runs the update of one folder with rows, answering the question, the check and the boxes in turn.
+// findingsAnswer: the answer to the check's window, when one is to be shown.
+QStringList updateFolder(const QString &folder, const QList<ConfigItem> &rows, const QList<MessageAnswer> &answers,
+                         std::optional<bool> findingsAnswer)
+{
+    TestContext t;
+    t.context.state.game = Game::Quake2;
+    t.configFolders.append(folder);
+    t.items.insertAtTop(rows);
+    t.interaction.answer(MessageAnswer::Yes);
+    if (findingsAnswer)
+        t.interaction.answerFindings(*findingsAnswer);
+    for (const MessageAnswer answer : answers)
+        t.interaction.answer(answer);
+    UpdateCommand::run(t.context);
+    QStringList boxes;
+    for (const auto &box : t.interaction.messages())
+        boxes << box.text;
+    for (const auto &findings : t.interaction.shownFindings()) {
+        for (const CheckFinding &finding : findings)
+            boxes << finding.effect;
+    }
+    boxes << QString::number(t.interaction.unexpected());
+    return boxes;
 }
 
 } // namespace
@@ -273,9 +345,10 @@ void TestFileFailures::writeFailures_data()
         << Situation::ReadOnlyFolder << "70: Permission denied";
     QTest::newRow("neither file nor folder writable") << Situation::ReadOnlyBoth << "70: Permission denied";
     QTest::newRow("a folder, not a file") << Situation::FolderNotFile << "75: Path/File access error";
-    QTest::newRow("full disk") << Situation::FullDisk << "61: Disk full";
+    // The box names the line whose write failed.
+    QTest::newRow("full disk") << Situation::FullDisk << "61: Disk full (line 1)";
     // A small file is all in one write, which must fail there and then: the replace must not follow.
-    QTest::newRow("full disk, file to replace") << Situation::FullDiskWithFile << "61: Disk full";
+    QTest::newRow("full disk, file to replace") << Situation::FullDiskWithFile << "61: Disk full (line 1)";
 }
 
 void TestFileFailures::writeFailures()
@@ -291,10 +364,10 @@ void TestFileFailures::writeFailures()
         [&] {
             TestContext t;
             t.interaction.answer(MessageAnswer::Abort);
-            t.context.buffer[1] = {QStringLiteral("Key binding"), QStringLiteral("a"), QStringLiteral("b")};
+            t.context.buffer[1] = {ItemType::KeyBinding, QStringLiteral("a"), QStringLiteral("b")};
             t.context.buffer.setItemCount(1);
-            const bool written = ConfigFileWriter::write(t.interaction, t.context.buffer, file,
-                                                         QStringLiteral("//head"), Game::Quake3);
+            const bool written = bool(ConfigFileWriter::write(t.interaction, t.context.buffer, file,
+                                                         QStringLiteral("//head"), Game::Quake3));
             QStringList boxes{written ? QStringLiteral("written") : QStringLiteral("aborted")};
             for (const auto &box : t.interaction.messages())
                 boxes << box.text;
@@ -366,7 +439,10 @@ void TestFileFailures::failedInPlaceWrite()
              (QStringList{
                  QStringLiteral("not saved"), inPlaceQuestion(file),
                  writeBox(file, failure) + QStringLiteral("\r\n\r\nThe file was restored as it was before."),
-                 QStringLiteral("An error occured while saving the file!"), QString::fromLatin1(old)}));
+                 QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written (error %2); the "
+                                "file there is as it was. The setup is not saved.")
+                     .arg(file, failure),
+                 QString::fromLatin1(old)}));
 }
 
 void TestFileFailures::copyOfHandWrittenFileInPlace_data()
@@ -411,14 +487,16 @@ void TestFileFailures::copyOfHandWrittenFileInPlace()
                        }));
     SKIP_IF_SKIPPED(seen);
 
-    QStringList expected{QStringLiteral("Are you sure you wish to update the configuration file(s)?"),
+    QStringList expected{QStringLiteral("Are you sure you wish to update the configuration file(s)?\r\n\r\n"
+                                        "Kelvantrix writes:\r\n") + file,
                          inPlaceQuestion(copy)};
     if (writeOver) {
         expected << inPlaceQuestion(file);
     } else {
-        expected << QStringLiteral("%1 was not written by Kelvantrix and could not be kept as %2, so it was "
-                                   "left as it is.")
-                        .arg(file, copy);
+        expected << QStringLiteral("Not every configuration folder was updated:\r\n\r\n%1 was not written "
+                                   "(Kelvantrix did not write it, and it could not be kept as %2: the folder takes "
+                                   "no new file, and the older copy was to be kept); the file there is as it was.")
+                        .arg(file, copy + u'2');
     }
     expected << QStringLiteral("0");
     QCOMPARE(seen, expected);
@@ -505,6 +583,95 @@ void TestFileFailures::firstSaveOfInstalledProgram()
     QCOMPARE(run.result, PlayerRun::Result::Ran);
     QCOMPARE(run.seen, (QStringList{QStringLiteral("saved"), home + QStringLiteral("/Documents/"), QString(),
                                     QStringLiteral("1")}));
+}
+
+
+void TestFileFailures::chainOnFillingDisk_data()
+{
+    // The answers to the writer's boxes: each line that does not fit gets its box.
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::newRow("Abort") << QList<MessageAnswer>{MessageAnswer::Abort};
+    QTest::newRow("Ignore, Ignore, Abort")
+        << QList<MessageAnswer>{MessageAnswer::Ignore, MessageAnswer::Ignore, MessageAnswer::Abort};
+}
+
+void TestFileFailures::chainOnFillingDisk()
+{
+    QFETCH(QList<MessageAnswer>, answers);
+    // A setup of four parts on a small disk, then another of three parts with 4 KB left on it: the
+    // disk fills up half way through the new chain. The game must still run the whole old setup.
+    const QString folder = newCaseFolder();
+    const QStringList seen = seenByPlayer(PlayerRun::run(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=128k,mode=0777") != 0)
+                return QStringLiteral("No small disk to fill: mounting one needs root's rights in a mount namespace.");
+            return QString();
+        },
+        [&] {
+            QStringList seen = updateFolder(folder, taggedRows(1000, QStringLiteral("old")), {}, std::nullopt);
+            const QList<QStringList> oldRun = ranFrom(folder);
+            const QString before = folderContents(folder);
+            // Fill the disk, then leave one page of it free.
+            QFile filler(folder + QStringLiteral("/filler"));
+            if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                const QByteArray block(4096, 'f');
+                while (filler.write(block) == block.size()) {
+                }
+                filler.resize(std::max<qint64>(filler.size() - 4096, 0));
+                filler.close();
+            }
+            seen << updateFolder(folder, taggedRows(700, QStringLiteral("new")),
+                                 answers + QList<MessageAnswer>{MessageAnswer::Ok}, std::nullopt);
+            seen << QString::number(folderContents(folder) == before) << QString::number(ranFrom(folder) == oldRun)
+                 << QString::number(oldRun.size());
+            return seen;
+        }));
+    SKIP_IF_SKIPPED(seen);
+    // The first update: the question, which names the parts it writes, and nothing more to answer.
+    QVERIFY2(seen.size() > 4, qPrintable(seen.join(u'\n')));
+    const qsizetype second = seen.indexOf(QStringLiteral("0")) + 1;
+    QVERIFY2(second > 0, qPrintable(seen.join(u'\n')));
+    QVERIFY2(seen.mid(0, second - 1).filter(QStringLiteral("autoexec-2.cfg")).size() == 1,
+             qPrintable(seen.join(u'\n')));
+    QVERIFY2(seen.mid(1, second - 2).filter(QStringLiteral("The lines take ")).isEmpty(),
+             qPrintable(seen.join(u'\n')));
+    const QStringList later = seen.mid(second);
+    // The second: the question, a box of the full disk for each answer, the end that names the file not
+    // written, and no question unanswered (that the setup comes in parts asks nothing more).
+    const qsizetype boxes = answers.size();
+    QVERIFY2(later.size() == boxes + 6, qPrintable(later.join(u'\n')));
+    for (qsizetype b = 1; b <= boxes; ++b)
+        QVERIFY2(later[b].contains(QStringLiteral("caused error number 61: Disk full (line ")), qPrintable(later[b]));
+    QVERIFY(later[boxes + 1].startsWith(QStringLiteral("Not every configuration folder was updated:")));
+    QVERIFY(later[boxes + 1].contains(QStringLiteral("autoexec-2b.cfg was not written (error 61: Disk full, line ")));
+    QCOMPARE(later[boxes + 2], QStringLiteral("0"));
+    // Not a byte of the old chain changed, no new part stayed, and the game runs the old setup whole.
+    QCOMPARE(later.mid(later.size() - 3), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1000")}));
+}
+
+void TestFileFailures::chainInFolderTakingNoNewFile()
+{
+    // An autoexec.cfg of ours the player may write, in a folder that takes no new file: a setup that
+    // needs parts cannot go there, which the check says before anything is written.
+    const QString folder = newCaseFolder();
+    const QByteArray old = "//Created some day by Kelvantrix - Contact me for anything at \r\nbind x \"old\"\r\n";
+    writeWithMode(folder + u'/' + FileName, old, 0666);
+    setMode(folder, 0555);
+    const QStringList seen = seenByPlayer(
+        PlayerRun::run([] { return QString(); },
+                       [&] { return updateFolder(folder, taggedRows(700, QStringLiteral("new")), {MessageAnswer::Ok}, true); }));
+    SKIP_IF_SKIPPED(seen);
+    const QString why = QStringLiteral("The folder %1 takes no new file, and the setup needs autoexec.cfg and 2 more "
+                                       "file(s) there: nothing is written into it.")
+                            .arg(folder);
+    QVERIFY2(seen.size() == 5, qPrintable(seen.join(u'\n')));
+    QCOMPARE(seen[0], QStringLiteral("Are you sure you wish to update the configuration file(s)?"));
+    QCOMPARE(seen[1], QStringLiteral("Not every configuration folder was updated:\r\n\r\n%1: %2").arg(folder, why));
+    QVERIFY(seen[2].startsWith(QStringLiteral("The lines take ")));
+    QCOMPARE(seen[3], why);
+    QCOMPARE(seen[4], QStringLiteral("0"));
+    QCOMPARE(readBytes(folder + u'/' + FileName), old);
 }
 
 QTEST_GUILESS_MAIN(TestFileFailures)

@@ -125,9 +125,33 @@ void TestGameCommands::effects_data()
     QTest::addColumn<int>("gameNumber");
     QTest::addColumn<bool>("same");
 
+    // Quake III's seta, sets and setu flag the variable: the flag is part of what the line does.
     QTest::newRow("seta and set") << "seta sensitivity 5\n"
                                   << "set sensitivity \"5\"\n"
-                                  << 2 << true;
+                                  << 2 << false;
+    QTest::newRow("seta and seta") << "seta sensitivity 5\n"
+                                   << "SETA sensitivity \"5\"\n"
+                                   << 2 << true;
+    QTest::newRow("sets and setu") << "sets location 0\n"
+                                   << "setu location 0\n"
+                                   << 2 << false;
+    QTest::newRow("seta, words joined") << "seta cl_demoPlayer 1   \"1\"\n"
+                                        << "seta cl_demoPlayer \"1 1\"\n"
+                                        << 2 << true;
+    // Quake II's set takes a flag u or s after the value, and refuses any other.
+    QTest::newRow("Quake 2 serverinfo flag") << "set hostname arena s\n"
+                                             << "set hostname \"arena\"\n"
+                                             << 1 << false;
+    QTest::newRow("Quake 2 flag quoted") << "set hostname arena s\n"
+                                         << "set hostname \"arena\" \"s\"\n"
+                                         << 1 << true;
+    QTest::newRow("Quake 2 no such flag") << "set nextmap \"vstr d2\"\n"
+                                          << "set nextmap vstr d2\n"
+                                          << 1 << false;
+    // The words of Quake's set count as they stand: the QuakeWorld engines differ on them.
+    QTest::newRow("Quake 1 set, words apart") << "set x a b c\n"
+                                              << "set x \"a b c\"\n"
+                                              << 0 << false;
     QTest::newRow("bare name and set") << "sensitivity 5\n"
                                        << "set sensitivity \"5\"\n"
                                        << 1 << true;
@@ -150,7 +174,7 @@ void TestGameCommands::effects_data()
                                         << "bind x \"say b\"\n"
                                         << 1 << false;
     QTest::newRow("variable case, Quake 3") << "seta CG_FOV 90\n"
-                                            << "set cg_fov \"90\"\n"
+                                            << "seta cg_fov \"90\"\n"
                                             << 2 << true;
     QTest::newRow("variable case, Quake 2") << "FOV 90\n"
                                             << "set fov \"90\"\n"

@@ -48,8 +48,11 @@ void TestGameLine::lines_data()
     };
     row("Quake 1 setting", makeItem("Quake setting", "viewsize", "100"), 0, "viewsize \"100\"");
     row("Quake 2 setting", makeItem("Quake setting", "viewsize", "100"), 1, "set viewsize \"100\"");
-    row("Quake 3 setting", makeItem("Quake setting", "cg_fov", "110"), 2, "set cg_fov \"110\"");
-    row("player's own variable", makeItem("Quake setting", "nn01", "vstr nn02"), 2, "set nn01 \"vstr nn02\"");
+    // A setting made in the program gets the game's own form for a setting the player wants kept: Quake III
+    // saves it with seta.
+    row("Quake 3 setting", makeItem("Quake setting", "cg_fov", "110"), 2, "seta cg_fov \"110\"");
+    row("player's own variable", makeItem("Quake setting", "nn01", "vstr nn02"), 2,
+        "seta nn01 \"vstr nn02\"");
     row("exec", makeItem("Quake setting", "exec", "defrag.cfg"), 2, "exec \"defrag.cfg\"");
     row("wait", makeItem("Quake setting", "wait", "5"), 1, "wait \"5\"");
     row("vstr", makeItem("Quake setting", "vstr", "nn01"), 2, "vstr \"nn01\"");
@@ -65,7 +68,7 @@ void TestGameLine::lines_data()
     row("command with a quoted value", makeItem("Quake setting", "echo", "say \"hi\" now"), 2,
         "echo \"say \"hi\" now\"");
     row("alias of the setup", makeItem("Quake setting", "zoom", "in"), 1, "zoom \"in\"");
-    row("Quake 3 has no aliases", makeItem("Quake setting", "zoom", "in"), 2, "set zoom \"in\"");
+    row("Quake 3 has no aliases", makeItem("Quake setting", "zoom", "in"), 2, "seta zoom \"in\"");
     row("binding", makeItem("Key binding", "MOUSE1", "+attack"), 2, "bind MOUSE1 \"+attack\"");
     row("inner quotes stay paired", makeItem("Key binding", "x", "say \"hi\""), 1, "bind x \"say \"hi\"\"");
     row("already quoted", makeItem("Key binding", "x", "\"say hi\""), 1, "bind x \"say hi\"");
@@ -73,13 +76,16 @@ void TestGameLine::lines_data()
         "bind y \"messagemode2\" // team");
     row("note with quotes", makeItem("Key binding", "y", "x\" // say \"hi"), 1, "bind y \"x\" // say \"hi\"");
     row("empty value", makeItem("Key binding", "F9", ""), 2, "bind F9 \"\"");
-    row("lone quote", makeItem("Quake setting", "adr0", "\""), 2, "set adr0 \"\"");
+    row("lone quote", makeItem("Quake setting", "adr0", "\""), 2, "seta adr0 \"\"");
     row("empty key", makeItem("Key binding", "", "x"), 2, "bind \"\" \"x\"");
     row("alias", makeItem("Command alias", "+zoom", "fov 30; sensitivity 2"), 0,
         "alias +zoom \"fov 30; sensitivity 2\"");
     row("comment", makeItem("Comment", "", "my binds"), 0, "// my binds");
     row("comment with quotes", makeItem("Comment", "old", "bind x \"say hi\""), 1, "//old bind x \"say hi\"");
     row("comment with ;", makeItem("Comment", "", "fast; switch"), 2, "// fast\"; switch");
+    // A ";" after which the game runs nothing needs no quote.
+    row("comment ending in ;", makeItem("Comment", "", "j k l ;"), 1, "// j k l ;");
+    row("comment with ; before a note", makeItem("Comment", "", "a; // b"), 0, "// a; // b");
     row("comment mentioning the program", makeItem("Comment", "Kelvantrix", "rocks"), 2,
         "//Kelvantrix rocks");
     row("bare command", makeItem("Quake setting", "", "unbindall"), 2, "unbindall");
@@ -127,6 +133,41 @@ void TestGameLine::lines_data()
     row("set, Quake 3", formed(nick, SettingForm::Set), 2, "set nick \"{Doom}\"");
     row("set of a command stays set", formed(makeItem("Quake setting", "exec", "a.cfg"), SettingForm::Set), 2,
         "set exec \"a.cfg\"");
+    // Each keeps its command: seta keeps the value saved by the game, sets and setu keep it shown.
+    const ConfigItem fov = makeItem("Quake setting", "cg_fov", "110");
+    row("seta", formed(fov, SettingForm::of(SettingCommand::Seta)), 2, "seta cg_fov \"110\"");
+    row("seta in Quake 2 stays seta", formed(fov, SettingForm::of(SettingCommand::Seta)), 1,
+        "seta cg_fov \"110\"");
+    row("sets, unquoted",
+        formed(makeItem("Quake setting", "location", "0"), SettingForm::of(SettingCommand::Sets, true)), 2,
+        "sets location 0");
+    row("setu", formed(makeItem("Quake setting", "handicap", "100"), SettingForm::of(SettingCommand::Setu)),
+        2, "setu handicap \"100\"");
+    row("set, words apart",
+        formed(makeItem("Quake setting", "x", "a b c"), SettingForm::of(SettingCommand::Set, true)), 0,
+        "set x a b c");
+    row("seta, words and a quoted word with a note",
+        formed(makeItem("Quake setting", "cl_demoPlayer", "1            \"1\"         // demos"),
+               SettingForm::of(SettingCommand::Seta, true)),
+        2, "seta cl_demoPlayer 1            \"1\"         // demos");
+    row("set, a $ stays where the game expands it",
+        formed(makeItem("Quake setting", "admincode", "$Password1"),
+               SettingForm::of(SettingCommand::Set, true)),
+        1, "set admincode $Password1");
+    row("spaces inside the quotes",
+        formed(makeItem("Quake setting", "tp_name_status_green", " "), SettingForm::BareQuoted), 0,
+        "tp_name_status_green \" \"");
+    // A nameless setting read with set keeps its set: written bare, "echo;quit" would run quit.
+    row("nameless set keeps its set", formed(makeItem("Quake setting", "", "echo;quit"), SettingForm::Set), 2,
+        "set \"\" \"echo;quit\"");
+    row("nameless, read", formed(makeItem("Quake setting", "", ""), SettingForm::Bare), 1, "\"\" ");
+    row("nameless, read with a quoted value",
+        formed(makeItem("Quake setting", "", "x y"), SettingForm::BareQuoted), 1, "\"\" \"x y\"");
+    // QuakeWorld's server commands made in the program are written as commands with their words.
+    row("floodprot made in the program", makeItem("Quake setting", "floodprot", "5 6 7"), 0,
+        "floodprot 5 6 7");
+    row("localinfo made in the program", makeItem("Quake setting", "localinfo", "k_admin 2"), 0,
+        "localinfo k_admin 2");
     row("bare, words apart, Quake 1", formed(floodprot, SettingForm::Bare), 0, "floodprot 4 4 10");
     row("bare, words apart, Quake 2", formed(floodprot, SettingForm::Bare), 1, "floodprot 4 4 10");
     row("bare, one word, Quake 3",
@@ -144,7 +185,7 @@ void TestGameLine::lines_data()
         formed(makeItem("Quake setting", "r_picmip", "5\" // \"fast\""), SettingForm::Bare), 2,
         "r_picmip 5 // \"fast\"");
     row("bare, note right after a quote",
-        formed(makeItem("Quake setting", "x", "a \"b \"\"//c"), SettingForm::Bare), 2, "x a \"b \"//c");
+        formed(makeItem("Quake setting", "x", "a \"b \"//c"), SettingForm::Bare), 2, "x a \"b \"//c");
     row("bare, quoted value with a note",
         formed(makeItem("Quake setting", "name", "a b\" // me"), SettingForm::BareQuoted), 2,
         "name \"a b\" // me");
@@ -173,13 +214,13 @@ void TestGameLine::lines()
     // The writer's short way, where there is one, gives the same line.
     if (const auto plain = GameLine(game, aliases).plainLine(item)) {
         const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
-        QCOMPARE(plain->lead.toString() + plain->item.toString() + u' ' + quote + plain->value.toString() +
+        QCOMPARE(plain->lead.toString() + plain->name.toString() + u' ' + quote + plain->value.toString() +
                      quote,
                  line);
         QCOMPARE(plain->size(), line.size());
     }
     // The writer puts a plain line's bytes straight into the file's.
-    QByteArray bytes(item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+    QByteArray bytes(item.name.size() + item.value.size() + GameLine::PlainLineRoom, '\0');
     const auto encoded = GameLine(game, aliases).encodePlainLine(item, bytes.data());
     QCOMPARE(encoded.has_value(), GameLine(game, aliases).plainLine(item).has_value());
     if (encoded) {
@@ -205,9 +246,9 @@ void TestGameLine::encodedPlainLines()
     };
     QList<ConfigItem> kinds;
     for (const ItemType type : ItemTypes)
-        kinds.append({itemTypeName(type), QString(), QString()});
+        kinds.append({type, QString(), QString()});
     for (const SettingForm form : {SettingForm::Set, SettingForm::BareQuoted, SettingForm::Bare}) {
-        ConfigItem setting{itemTypeName(ItemType::QuakeSetting), QString(), QString(), form};
+        ConfigItem setting{ItemType::QuakeSetting, QString(), QString(), form};
         kinds.append(setting);
     }
     int plainCount = 0;
@@ -220,9 +261,9 @@ void TestGameLine::encodedPlainLines()
                     for (const qsizetype at : {qsizetype(0), size / 2, size - 1}) {
                         for (const char16_t c : odd) {
                             ConfigItem item = kind;
-                            item.item = filler(place == 0 ? size : 6);
-                            item.configuration = filler(place == 1 ? size : 6);
-                            QString &text = place == 0 ? item.item : item.configuration;
+                            item.name = filler(place == 0 ? size : 6);
+                            item.value = filler(place == 1 ? size : 6);
+                            QString &text = place == 0 ? item.name : item.value;
                             text[at] = QChar(c);
                             // A high surrogate also stands in a pair, where the text has room.
                             if (c == 0xD83D && at + 1 < size)
@@ -230,17 +271,17 @@ void TestGameLine::encodedPlainLines()
                             ++cases;
                             const std::optional<GameLine::PlainLine> plain = lines.plainLine(item);
                             QByteArray bytes(
-                                item.item.size() + item.configuration.size() + GameLine::PlainLineRoom, '\0');
+                                item.name.size() + item.value.size() + GameLine::PlainLineRoom, '\0');
                             const auto encoded = lines.encodePlainLine(item, bytes.data());
                             const QString what = QStringLiteral("%1 %2 \"%3\" \"%4\"")
                                                      .arg(int(game))
-                                                     .arg(item.typeName, item.item, item.configuration);
+                                                     .arg(itemTypeName(item.type), item.name, item.value);
                             QVERIFY2(encoded.has_value() == plain.has_value(), qPrintable(what));
                             if (!plain)
                                 continue;
                             ++plainCount;
                             const QString quote = plain->quoted ? QStringLiteral("\"") : QString();
-                            const QString line = plain->lead.toString() + plain->item.toString() + u' ' +
+                            const QString line = plain->lead.toString() + plain->name.toString() + u' ' +
                                                  quote + plain->value.toString() + quote;
                             QVERIFY2(line == lines.line(item), qPrintable(what));
                             QVERIFY2(bytes.first(encoded->bytes) == Cp1252::encode(line), qPrintable(what));
@@ -276,7 +317,7 @@ void TestGameLine::noLineRunsMoreThanItsItem_data()
     ConfigItem bare = makeItem("Quake setting", "cl_bob", "0\"; kill; \"");
     bare.form = SettingForm::Bare;
     QTest::newRow("bare, quote and ;") << bare;
-    bare.configuration = QStringLiteral("0 // a\"; kill");
+    bare.value = QStringLiteral("0 // a\"; kill");
     QTest::newRow("bare, ; in a note") << bare;
     bare.form = SettingForm::BareQuoted;
     QTest::newRow("bare quoted, ; in a note") << bare;
@@ -315,7 +356,7 @@ void TestGameLine::runsItsOwnCommand()
 void TestGameLine::noLineRunsMoreThanItsItem()
 {
     QFETCH(ConfigItem, item);
-    const bool comment = item.typeName == QLatin1String("Comment");
+    const bool comment = item.type == ItemType::Comment;
     for (const Game game : Games) {
         const QString line = GameLine(game).line(item);
         const auto commands = GameConsole::commands(line + u'\n', game);
@@ -323,9 +364,10 @@ void TestGameLine::noLineRunsMoreThanItsItem()
                  qPrintable(QString::number(storedNumber(game)) + u' ' + line));
         if (!comment) {
             const QString first = commands.front().front().toLower();
-            QVERIFY2(QStringList({"bind", "set", "alias", "exec", "echo", "name", "cl_bob", "\"\"", ""})
-                         .contains(first),
-                     qPrintable(line));
+            QVERIFY2(
+                QStringList({"bind", "set", "seta", "alias", "exec", "echo", "name", "cl_bob", "\"\"", ""})
+                    .contains(first),
+                qPrintable(line));
         }
     }
 }

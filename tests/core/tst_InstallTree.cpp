@@ -275,16 +275,25 @@ void TestInstallTree::setsFileListsNamesWithDescriptions()
     QFile file(installed(QStringLiteral("share/kelvantrix/sets")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    // Plain ASCII reads the same in every code page the program or an editor may use.
-    for (const char byte : bytes)
-        QVERIFY2(byte == '\r' || byte == '\n' || (byte >= ' ' && byte <= '~'), "not plain ASCII");
+    // The English entries are plain ASCII, which reads the same in every code page the program or an
+    // editor may use; the German texts after them use the German letters of the files' code page
+    // (Windows-1252, as the program reads every file).
+    const QByteArray germanLetters("\xe4\xf6\xfc\xc4\xd6\xdc\xdf");
+    for (const char byte : bytes) {
+        QVERIFY2(byte == '\r' || byte == '\n' || byte == '\t' || (byte >= ' ' && byte <= '~') ||
+                     germanLetters.contains(byte),
+                 "neither ASCII nor a German letter");
+    }
     QVERIFY(bytes.endsWith("\r\n"));
 
     QStringList names;
-    const QRegularExpression entry(
-        QStringLiteral("^([A-Za-z0-9_+]+) (\\S.*\\S) \\[(Q1|QW|Q2|Q3)( (QW|Q2|Q3))*\\]$"));
+    // Each line: the name, its English remark and the games' tag, then a tab and its German remark.
+    const QRegularExpression entry(QStringLiteral(
+        "^([A-Za-z0-9_+]+) (\\S.*\\S) \\[(Q1|QW|Q2|Q3)( (QW|Q2|Q3))*\\]\\tde: [^\\t\\[\\]]*[^\\s\\[\\]]$"));
     for (const QByteArray &line : bytes.chopped(1).split('\n')) {
         QVERIFY2(line.endsWith('\r'), line.constData());
+        for (const char byte : line.chopped(1).split('\t').at(0))
+            QVERIFY2(byte >= ' ' && byte <= '~', line.constData());
         const QRegularExpressionMatch match = entry.match(QString::fromLatin1(line.chopped(1)));
         QVERIFY2(match.hasMatch(), line.constData());
         QVERIFY2(!names.contains(match.captured(1)), line.constData());

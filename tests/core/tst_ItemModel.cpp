@@ -43,6 +43,8 @@ void TestItemModel::itemTypes()
     QCOMPARE(itemTypeFromName(name), type);
     QCOMPARE(itemTypeFromName(name.toLower()), name == name.toLower() ? type : std::nullopt);
     QCOMPARE(itemTypeName(static_cast<ItemType>(4)), QString());
+    QCOMPARE(itemTypeName(ItemType::None), QString());
+    QCOMPARE(itemTypeDisplayName(ItemType::None), QString());
     QCOMPARE(itemTypeFromStoredNumber(4), std::nullopt);
     QCOMPARE(itemTypeFromName(QString()), std::nullopt);
 }
@@ -105,7 +107,7 @@ void TestItemModel::toWriteLayout()
     list.insertAtTop({makeItem("Key binding", "z", "0")});
     QVERIFY(ItemTransfer::toWriteLayout(list, buffer));
     QCOMPARE(buffer.itemCount(), 4);
-    QCOMPARE(buffer[1].item, QStringLiteral("z"));
+    QCOMPARE(buffer[1].name, QStringLiteral("z"));
 }
 
 void TestItemModel::toListLayout_data()
@@ -121,12 +123,12 @@ void TestItemModel::toListLayout()
     QFETCH(int, rows);
     MemoryConfigItemList list;
     for (int r = rows; r >= 1; --r)
-        list.insertAtTop({{QStringLiteral("Comment"), QString(), QString::number(r)}});
+        list.insertAtTop({{ItemType::Comment, QString(), QString::number(r)}});
     ItemBuffer buffer;
     QVERIFY(ItemTransfer::toListLayout(list, buffer));
     QCOMPARE(buffer.itemCount(), rows - 1);
     for (int r = 1; r <= rows; ++r)
-        QCOMPARE(buffer[r - 1].configuration, QString::number(r));
+        QCOMPARE(buffer[r - 1].value, QString::number(r));
     QVERIFY(buffer[rows].isEmpty());
 }
 
@@ -144,10 +146,10 @@ void TestItemModel::insertSetupItems()
     ItemTransfer::insertSetupItems(buffer, list);
     const QList<ConfigItem> rows = list.rows();
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows[0].item, QStringLiteral("a"));
-    QCOMPARE(rows[1].item, QStringLiteral("b"));
-    QCOMPARE(rows[2].item, QStringLiteral("c"));
-    QCOMPARE(rows[3].configuration, QStringLiteral("was there"));
+    QCOMPARE(rows[0].name, QStringLiteral("a"));
+    QCOMPARE(rows[1].name, QStringLiteral("b"));
+    QCOMPARE(rows[2].name, QStringLiteral("c"));
+    QCOMPARE(rows[3].value, QStringLiteral("was there"));
 
     // A count one past the buffer's end reads only what the buffer holds.
     MemoryConfigItemList full;
@@ -155,7 +157,7 @@ void TestItemModel::insertSetupItems()
     buffer.setItemCount(ItemBuffer::Capacity);
     ItemTransfer::insertSetupItems(buffer, full);
     QCOMPARE(full.rowCount(), 4);
-    QCOMPARE(full.row(4).configuration, QStringLiteral("last"));
+    QCOMPARE(full.row(4).value, QStringLiteral("last"));
 }
 
 void TestItemModel::choiceThroughTheListLayout_data()

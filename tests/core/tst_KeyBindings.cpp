@@ -46,16 +46,16 @@ void TestKeyBindings::rowsOfAKey()
     QFETCH(Bindings, bindings);
     MemoryConfigItemList items;
     items.insertAtTop({
-        {"Key binding", "MOUSE1", "+attack"},
-        {"Key binding", "mouse2", "+rj"},
-        {"Key binding", "A", "+moveleft"},
-        {"Quake setting", "fov", "110"},
-        {"Key binding", "MOUSE2", "+zoom"},
-        {"Comment", "F1", "help"},
-        {"Key binding", ";", "say hi"},
-        {"Key binding", "kp_home", "+forward"},
-        {"Command alias", "SPACE", "+jump"},
-        {"Key binding", "", "nothing"},
+        {ItemType::KeyBinding, "MOUSE1", "+attack"},
+        {ItemType::KeyBinding, "mouse2", "+rj"},
+        {ItemType::KeyBinding, "A", "+moveleft"},
+        {ItemType::QuakeSetting, "fov", "110"},
+        {ItemType::KeyBinding, "MOUSE2", "+zoom"},
+        {ItemType::Comment, "F1", "help"},
+        {ItemType::KeyBinding, ";", "say hi"},
+        {ItemType::KeyBinding, "kp_home", "+forward"},
+        {ItemType::CommandAlias, "SPACE", "+jump"},
+        {ItemType::KeyBinding, "", "nothing"},
     });
     const KeyBindings keys(items, game);
     QCOMPARE(keys.of(key), bindings);

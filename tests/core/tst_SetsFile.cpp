@@ -15,6 +15,8 @@ private Q_SLOTS:
     void missingOrUnreadable();
     void settingName_data();
     void settingName();
+    void inTheLanguage_data();
+    void inTheLanguage();
     void descriptionAndGames_data();
     void descriptionAndGames();
 };
@@ -90,6 +92,46 @@ void TestSetsFile::settingName()
     QFETCH(QString, entry);
     QFETCH(QString, name);
     QCOMPARE(SetsFile::settingName(entry), name);
+}
+
+void TestSetsFile::inTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("with its German") << QByteArray("fov Field of view [Q1 QW Q2]\tde: Sichtfeld")
+                                     << "fov Field of view [Q1 QW Q2]"
+                                     << "fov Sichtfeld [Q1 QW Q2]";
+    QTest::newRow("no German") << QByteArray("fov Field of view [Q2]") << "fov Field of view [Q2]"
+                               << "fov Field of view [Q2]";
+    QTest::newRow("another language only") << QByteArray("fov Field of view [Q2]\tfr: Champ de vision")
+                                           << "fov Field of view [Q2]"
+                                           << "fov Field of view [Q2]";
+    QTest::newRow("several languages") << QByteArray("fov Field of view\tfr: Champ de vision\tde: Sichtfeld")
+                                       << "fov Field of view"
+                                       << "fov Sichtfeld";
+    QTest::newRow("code page") << QByteArray("s_khz Rate [Q2]\tde: Mischrate f\xfcr Kl\xe4nge")
+                               << "s_khz Rate [Q2]" << QString::fromUtf8("s_khz Mischrate für Klänge [Q2]");
+    QTest::newRow("a name alone gets a remark") << QByteArray("fov\tde: Sichtfeld") << "fov"
+                                                << "fov Sichtfeld";
+    QTest::newRow("a tab of the entry's own") << QByteArray("a\tb") << "a\tb"
+                                               << "a\tb";
+    QTest::newRow("a tab, then the German") << QByteArray("a\tb c\tde: d") << "a\tb c"
+                                             << "a\tb d";
+}
+
+void TestSetsFile::inTheLanguage()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(QStringLiteral("sets")), line + "\r\nhand\r\n");
+    QCOMPARE(SetsFile::read(folder.path()).entries, (QStringList{english, QStringLiteral("hand")}));
+    const SetsFile::Result inGerman = SetsFile::read(folder.path(), QStringLiteral("de"));
+    QVERIFY(inGerman.complete);
+    QCOMPARE(inGerman.entries, (QStringList{german, QStringLiteral("hand")}));
 }
 
 void TestSetsFile::descriptionAndGames_data()

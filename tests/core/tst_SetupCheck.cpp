@@ -28,7 +28,7 @@ private:
                              : row.startsWith(u's') ? ItemType::QuakeSetting
                              : row.startsWith(u'a') ? ItemType::CommandAlias
                                                     : ItemType::Comment;
-            result.append({itemTypeName(type), name, value});
+            result.append({type, name, value});
         }
         return result;
     }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void cleanupTestCase() { delete m_settings; }
     void awkwardRowsComeBack_data();
     void awkwardRowsComeBack();
+    void namesThatWouldChangeRefused_data();
+    void namesThatWouldChangeRefused();
     void settingFormsComeBack();
     void failedOpenThenSave();
     void writableFileInReadOnlyFolder_data();
@@ -58,6 +60,66 @@ void TestSetupRoundTrip::awkwardRowsComeBack_data()
     QTest::newRow("comment like a header") << makeItem("Comment", "", "Kelvantrix, the config keeper");
     QTest::newRow("binding with ; inside") << makeItem("Key binding", "k", "say gg; kill");
     QTest::newRow("empty key") << makeItem("Key binding", "", "+attack");
+    // Names that are one word as the reader cuts them, though odd.
+    QTest::newRow("setting name with a quote inside") << makeItem("Quake setting", "a\"b", "1");
+    QTest::newRow("setting name with ;") << makeItem("Quake setting", "x;y", "1");
+    QTest::newRow("setting name like a comment") << makeItem("Quake setting", "//x", "1");
+    QTest::newRow("setting name like a keyword") << makeItem("Quake setting", "bindings", "1");
+}
+
+void TestSetupRoundTrip::namesThatWouldChangeRefused_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<MessageAnswer>("answer");
+
+    // Saved as they stand, each would come back as another item: "cl run" as the setting cl.
+    QTest::newRow("setting name with a space") << makeItem("Quake setting", "cl run", "say HI") << MessageAnswer::Abort;
+    QTest::newRow("setting name with spaces around") << makeItem("Quake setting", " cl ", "1") << MessageAnswer::Ignore;
+    QTest::newRow("setting name with a tab") << makeItem("Quake setting", "cl\trun", "1") << MessageAnswer::Abort;
+    QTest::newRow("setting name in quotes") << makeItem("Quake setting", "\"ab\"", "1") << MessageAnswer::Ignore;
+    QTest::newRow("setting name with a line break") << makeItem("Quake setting", "a\nb", "1") << MessageAnswer::Abort;
+    QTest::newRow("alias name with a space") << makeItem("Command alias", "+my zoom", "fov 30") << MessageAnswer::Ignore;
+    QTest::newRow("alias name ending in a quote") << makeItem("Command alias", "z\"", "fov 30") << MessageAnswer::Abort;
+    QTest::newRow("key name with a space") << makeItem("Key binding", "my key", "+attack") << MessageAnswer::Ignore;
+    QTest::newRow("key name a quote") << makeItem("Key binding", "\"", "+attack") << MessageAnswer::Abort;
+}
+
+void TestSetupRoundTrip::namesThatWouldChangeRefused()
+{
+    QFETCH(ConfigItem, row);
+    QFETCH(MessageAnswer, answer);
+
+    const QString file = path(QStringLiteral("names.kx"));
+    const QByteArray old("//Kelvantrix;1;a;b;c;0;\r\nbind old \"file\"\r\n");
+    writeBytes(file, old);
+    TestContext t;
+    t.context.state.setupPath = file;
+    t.context.state.game = Game::Quake2;
+    const QList<ConfigItem> kept{makeItem("Comment", "", "first"), makeItem("Key binding", "x", "+jump")};
+    setRows(t, {kept.front(), row, kept.back()});
+    t.interaction.answer(answer);
+    if (answer == MessageAnswer::Abort)
+        t.interaction.answer(MessageAnswer::Ok); // the save's own message
+    SetupFile::save(t.context);
+
+    const auto boxes = t.interaction.messages();
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.front().title, QStringLiteral("Error parsing data!"));
+    QCOMPARE(boxes.front().buttons, MessageButtons::AbortRetryIgnore);
+    QVERIFY2(boxes.front().text.contains(QLatin1String("error number 1006: A name to write holds a space")),
+             qPrintable(boxes.front().text));
+    QVERIFY2(boxes.front().text.endsWith(QLatin1String("(line 3)")), qPrintable(boxes.front().text.right(40)));
+    if (answer == MessageAnswer::Abort) {
+        // The old file is as it was.
+        QCOMPARE(readBytes(file), old);
+        return;
+    }
+    // Ignore leaves that item out; every other comes back as it went.
+    TestContext opened;
+    opened.interaction.answerFile(file);
+    SetupFile::open(opened.context);
+    QCOMPARE(opened.interaction.messages().size(), 0);
+    QCOMPARE(opened.items.rows(), kept);
 }
 
 void TestSetupRoundTrip::awkwardRowsComeBack()
@@ -203,7 +265,9 @@ void TestSetupRoundTrip::writableFileInReadOnlyFolder()
             .arg(file)};
     if (!saved)
         expected << QStringLiteral("Error saving file")
-                 << QStringLiteral("An error occured while saving the file!");
+                 << QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written; the file "
+                                   "there is as it was. The setup is not saved.")
+                        .arg(file);
     QCOMPARE(run.seen, expected);
     if (saved)
         QVERIFY(readBytes(file).endsWith("\r\nbind MOUSE1 \"+attack\"\r\n"));
@@ -222,7 +286,7 @@ void TestSetupRoundTrip::unreadableSaveRefused_data()
     QTest::newRow("header of many long folders") << 1000 << makeItem("Comment", "", "x") << 1;
     // The line read fine at 32,767 characters; its quotes make it 32,769.
     QTest::newRow("quotes make the line too long")
-        << 0 << ConfigItem{QStringLiteral("Quake setting"), QStringLiteral("a"), QString(32761, u'x')} << 2;
+        << 0 << ConfigItem{ItemType::QuakeSetting, QStringLiteral("a"), QString(32761, u'x')} << 2;
 }
 
 void TestSetupRoundTrip::unreadableSaveRefused()
@@ -258,7 +322,11 @@ void TestSetupRoundTrip::unreadableSaveRefused()
                     .arg(line)),
             qPrintable(boxes[i].text.right(120)));
     }
-    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!"));
+    QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written (error "
+                                           "1005: A line to write is longer than 32767 characters, line %2); the "
+                                           "file there is as it was. The setup is not saved.")
+                                .arg(file)
+                                .arg(line));
     QCOMPARE(readBytes(file), old);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }

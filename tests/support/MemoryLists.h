@@ -11,7 +11,7 @@ class MemoryConfigItemList : public ConfigItemList
 public:
     int rowCount() const override { return int(m_rows.size()); }
     ConfigItem row(int r) const override { return m_rows.at(r - 1); }
-    void insertAtTop(const QList<ConfigItem> &items) override;
+    int insertAtTop(const QList<ConfigItem> &items) override;
     void removeRow(int r) override { m_rows.removeAt(r - 1); }
     void removeAll() override;
     int selectedRow() const override { return m_selected; }
@@ -23,7 +23,8 @@ public:
     QList<ConfigItem> rows() const { return m_rows; }
 
 private:
-    void sort();
+    // Sorts the rows while sorting is on; returns where the row at position follow (from 0) went.
+    qsizetype sort(qsizetype follow);
 
     QList<ConfigItem> m_rows;
     int m_selected = 0;

@@ -93,15 +93,15 @@ int ScriptedUserInteraction::showModal(QDialog *dialog)
     return driver(dialog);
 }
 
-bool ScriptedUserInteraction::confirmFindings(const QString &title, const QString &intro,
-                                              const QList<CheckFinding> &findings)
+FindingsChoice ScriptedUserInteraction::confirmFindings(const QString &title, const QString &intro,
+                                                        const QList<CheckFinding> &findings)
 {
     m_asked.append(
         {Kind::Findings, title, intro, MessageIcon::Information, MessageButtons::Ok, {}, findings});
     FindingsAnswer a;
     // Unscripted, the window is cancelled: nothing is written.
     next(a);
-    return a.writeAnyway;
+    return {a.writeAnyway, a.rowToShow};
 }
 
 char *toString(const FileDialogSettings &settings)

@@ -30,10 +30,11 @@ public:
     using FileAnswer = std::optional<QString>;
     // Runs against a modal dialog instead of the user, then its result is returned.
     using ModalDriver = std::function<int(QDialog *)>;
-    // The answer to the check's window: Write anyway or Cancel.
+    // The answer to the check's window: Write anyway, Cancel, or Show in list for a row.
     struct FindingsAnswer
     {
         bool writeAnyway = false;
+        int rowToShow = 0;
     };
     using Answer = std::variant<MessageAnswer, FileAnswer, QString, ModalDriver, FindingsAnswer>;
 
@@ -42,6 +43,7 @@ public:
     void answerFolder(const QString &folder) { m_answers.append(folder); }
     void answerModal(ModalDriver driver) { m_answers.append(std::move(driver)); }
     void answerFindings(bool writeAnyway) { m_answers.append(FindingsAnswer{writeAnyway}); }
+    void answerFindingsShowRow(int row) { m_answers.append(FindingsAnswer{false, row}); }
 
     const QList<Asked> &asked() const { return m_asked; }
     QList<Asked> messages() const;
@@ -58,7 +60,7 @@ public:
     QString browseForFolder(QWidget *owner, const QString &title) override;
     bool openDocument(const QString &path) override;
     int showModal(QDialog *dialog) override;
-    bool confirmFindings(const QString &title, const QString &intro,
+    FindingsChoice confirmFindings(const QString &title, const QString &intro,
                          const QList<CheckFinding> &findings) override;
 
 private:

@@ -54,9 +54,12 @@ QList<ConfigItem> allRows(const ConfigItemList &list)
     return rows;
 }
 
-ConfigItem makeItem(const char *type, const char *item, const char *configuration)
+ConfigItem makeItem(const char *type, const char *name, const char *value)
 {
-    return {QString::fromUtf8(type), QString::fromUtf8(item), QString::fromUtf8(configuration)};
+    // A name that is none of the four types' (an empty one, one in other letter case) gives an item of no
+    // type, as a file could never give.
+    return {itemTypeFromName(QString::fromUtf8(type)).value_or(ItemType::None), QString::fromUtf8(name),
+            QString::fromUtf8(value)};
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)

@@ -46,8 +46,9 @@ QSettings *newUserSettings();
 // Every row of an item list, top to bottom.
 QList<ConfigItem> allRows(const ConfigItemList &list);
 
-// An item from three texts.
-ConfigItem makeItem(const char *type, const char *item, const char *configuration);
+// An item from its type's English name, its name and its value; of no type (ItemType::None) for a name
+// that is none of the four.
+ConfigItem makeItem(const char *type, const char *name, const char *value);
 
 // Writes bytes to a file, for fixtures made inside a test.
 void writeBytes(const QString &path, const QByteArray &bytes);

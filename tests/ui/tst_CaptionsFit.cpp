@@ -20,14 +20,17 @@
 #include "ui/skin/MainWindowSkin.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,6 +70,24 @@ QString captionProblem(QWidget *control)
         for (const QString &line : lines)
             fits = fits && metrics.horizontalAdvance(line) <= cap->contentsRect().width();
         return fits ? QString() : QStringLiteral("%1 \"%2\" does not fit its key").arg(name, cap->text());
+    }
+
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo && !combo->isEditable()) {
+        // A box of fixed choices: the choice shown fits the box, and each line of its list the list.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (QFontMetrics(combo->font()).horizontalAdvance(combo->currentText()) > field.width())
+            return QStringLiteral("%1 \"%2\" is cut").arg(name, combo->currentText());
+        const QAbstractItemView *list = combo->view();
+        for (int i = 0; i < combo->count(); ++i) {
+            const int needed = list->sizeHintForIndex(combo->model()->index(i, 0)).width();
+            if (needed > std::max(list->minimumWidth(), combo->width()))
+                return QStringLiteral("%1: its line %2 is cut").arg(name).arg(i + 1);
+        }
+        return {};
     }
 
     QString text;
@@ -130,7 +151,8 @@ QStringList problemsOf(QWidget *window)
     for (QWidget *control : controls) {
         if (!control->isVisibleTo(window))
             continue;
-        if (!qobject_cast<QLabel *>(control) && !qobject_cast<QAbstractButton *>(control))
+        if (!qobject_cast<QLabel *>(control) && !qobject_cast<QAbstractButton *>(control) &&
+            !qobject_cast<QComboBox *>(control))
             continue;
         const QString problem = captionProblem(control);
         if (!problem.isEmpty())
@@ -221,7 +243,9 @@ void TestCaptionsFit::windows()
     // Where the room is short, fewer are offered, but never none.
     QVERIFY(mainWindow.itemList()->recentSetupsHint()->shownCount() >= 2);
 
-    // The item editor, with each type's panel in turn.
+    // The item editor, with each type's panel in turn; a Quake III setup's editor offers the most commands
+    // for a setting.
+    test.context.state.game = Game::Quake3;
     auto *editor = new ItemEditor(mainWindow.itemList(), test.interaction, test.context.state, &mainWindow);
     mainWindow.itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack")});
     mainWindow.itemList()->selectRow(1);

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -128,9 +130,10 @@ private Q_SLOTS:
     void droppedSetupOpens();
     void droppedConfigsImportOneAfterAnother();
     void droppedSetupAndConfigs();
-    void givenSetupOpensOnceTheSplashHasGone();
+    void givenSetupOpensWithTheMainWindow();
     void givenConfigStartsImport();
-    void givenMissingFileTellsAsOpenDoes();
+    void givenMissingFileIsOneMessage_data();
+    void givenMissingFileIsOneMessage();
     void recentSetupsAcrossARestart();
     void missingRecentSetupDropsOut();
     void exportSaysExport();
@@ -248,7 +251,7 @@ void TestFilesFromOutside::droppedSetupAndConfigs()
                                         makeItem("Quake setting", "sensitivity", "4")}));
 }
 
-void TestFilesFromOutside::givenSetupOpensOnceTheSplashHasGone()
+void TestFilesFromOutside::givenSetupOpensWithTheMainWindow()
 {
     m_window.reset();
     writeBytes(path(QStringLiteral("sets")), "fov\r\n");
@@ -263,12 +266,12 @@ void TestFilesFromOutside::givenSetupOpensOnceTheSplashHasGone()
     ApplicationStartup::openGivenFile(*windows.mainWindow, windows.splash, commandLine);
     QDir::setCurrent(current);
 
-    // Nothing is opened while the splash stands in front of the main window.
+    // The setup is open while the splash still stands in front of the main window: the window is
+    // usable as soon as it shows.
+    QVERIFY(windows.mainWindow->isVisible());
     QCoreApplication::processEvents();
     QVERIFY(windows.splash);
-    QCOMPARE(windows.mainWindow->itemList()->rowCount(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(windows.splash.isNull(), 5000);
-    QTRY_COMPARE(windows.mainWindow->itemList()->rowCount(), 2);
+    QCOMPARE(windows.mainWindow->itemList()->rowCount(), 2);
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
     QCOMPARE(m_interaction.asked().size(), 0);
 }
@@ -291,24 +294,40 @@ void TestFilesFromOutside::givenConfigStartsImport()
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Modal);
 }
 
-void TestFilesFromOutside::givenMissingFileTellsAsOpenDoes()
+void TestFilesFromOutside::givenMissingFileIsOneMessage_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("setup") << "gone.kx" << false << "There is no file %1: nothing was opened.";
+    QTest::newRow("config") << "gone.cfg" << true << "There is no file %1: nothing was opened.";
+    QTest::newRow("a folder") << "folder.kx" << false << "%1 is a folder, not a file: nothing was opened.";
+}
+
+void TestFilesFromOutside::givenMissingFileIsOneMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, import);
+    QFETCH(QString, text);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("folder.kx"))));
     m_window->itemList()->insertAtTop({makeItem("Comment", "", "before")});
     m_window->markSaved();
-    const QString missing = path(QStringLiteral("gone.kx"));
-    m_interaction.answer(MessageAnswer::Abort);
+    const QString missing = QDir::toNativeSeparators(path(name));
+    m_interaction.answer(MessageAnswer::Ok);
     CommandLine::Result commandLine;
     commandLine.file = missing;
-    commandLine.fileKind = CommandLine::FileKind::Setup;
+    commandLine.fileKind = import ? CommandLine::FileKind::QuakeConfig : CommandLine::FileKind::Setup;
     ApplicationStartup::openGivenFile(*m_window, nullptr, commandLine);
     QTRY_COMPARE(m_interaction.asked().size(), 1);
-    // The reader's own box, as when the file is chosen in Open's dialog and then vanishes.
+    // One box that says so, not the reader's Abort, Retry and Ignore; the setup open stays as it was.
+    QTest::qWait(50);
+    QCOMPARE(m_interaction.asked().size(), 1);
     const ScriptedUserInteraction::Asked &box = m_interaction.asked().front();
-    QCOMPARE(box.buttons, MessageButtons::AbortRetryIgnore);
-    QVERIFY2(box.text.contains(QDir::toNativeSeparators(missing)), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("File not found")), qPrintable(box.text));
-    // Then Open's reset to an empty setup, and no recent setup that is not there.
-    QCOMPARE(m_window->itemList()->rowCount(), 0);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(box.icon, MessageIcon::Error);
+    QCOMPARE(box.text, text.arg(missing));
+    QCOMPARE(m_window->itemList()->rowCount(), 1);
+    QVERIFY(!m_window->hasUnsavedChanges());
     QCOMPARE(RecentSetups::list(), QStringList());
 }
 
@@ -334,7 +353,11 @@ void TestFilesFromOutside::recentSetupsAcrossARestart()
     QCOMPARE(hint->files(), (QStringList{QDir::toNativeSeparators(saved), QDir::toNativeSeparators(ctf),
                                          QDir::toNativeSeparators(duel)}));
     QVERIFY(hint->isVisible());
-    QVERIFY(hint->text().contains(QStringLiteral("duel.kx")));
+    QCOMPARE(hint->links().size(), 3);
+    QCOMPARE(hint->links().at(2)->text(), QStringLiteral("duel.kx"));
+    // Each is named for a screen reader and reached by Tab.
+    QCOMPARE(hint->links().at(2)->accessibleName(), QStringLiteral("Open duel.kx"));
+    QVERIFY(hint->links().at(2)->focusPolicy() & Qt::TabFocus);
 
     // The Open dialog offers their folder.
     m_interaction.answerFile(std::nullopt);

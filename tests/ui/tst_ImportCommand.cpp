@@ -125,6 +125,8 @@ private Q_SLOTS:
     void readerIgnoreGoesOn();
     void sortedListTakesRowsInPlace();
     void cancelledFileDialogEndsQuietly();
+    void firstImportedRowIsSelected_data();
+    void firstImportedRowIsSelected();
 };
 
 void TestImportCommand::fileDialogSettings_data()
@@ -380,6 +382,54 @@ void TestImportCommand::cancelledFileDialogEndsQuietly()
     CommandRunner::run(*m_window, "cmdImportSettings");
     QCOMPARE(m_interaction.asked().size(), 2);
     QCOMPARE(rows(), QList<ConfigItem>{comment("already here")});
+}
+
+void TestImportCommand::firstImportedRowIsSelected_data()
+{
+    QTest::addColumn<int>("sortColumn"); // 0: not sorted
+    QTest::addColumn<int>("selected");   // the row of "bind m", the first line of the file
+
+    // The file's first line lands on top of an unsorted list, at its sorted place in a sorted one: below
+    // 30 rows from "a" to "l", above 30 from "n" to "z".
+    QTest::newRow("unsorted") << 0 << 1;
+    QTest::newRow("sorted by item") << 2 << 31;
+}
+
+void TestImportCommand::firstImportedRowIsSelected()
+{
+    QFETCH(int, sortColumn);
+    QFETCH(int, selected);
+
+    QList<ConfigItem> before;
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray key = QByteArray(1, char(i < 30 ? 'a' + i % 12 : 'n' + i % 12)) + QByteArray::number(i);
+        before.append(binding(key.constData(), "say hi"));
+    }
+    itemList()->insertAtTop(before);
+    if (sortColumn > 0)
+        itemList()->setSortColumn(sortColumn);
+    // Nothing selected before, as after a start or a drop.
+    itemList()->clearSelection();
+    itemList()->setCurrentItem(nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    const QString file = path(QStringLiteral("three.cfg"));
+    writeBytes(file, "bind m \"+attack\"\r\nbind mm \"+jump\"\r\nbind mmm \"+back\"\r\n");
+    import(file);
+    QCOMPARE(itemList()->rowCount(), 63);
+    QCOMPARE(itemList()->selectedRow(), selected);
+    QCOMPARE(itemList()->row(selected), binding("m", "+attack"));
+    // Scrolled to: the row is in sight.
+    const QRect row = itemList()->visualItemRect(itemList()->topLevelItem(selected - 1));
+    QVERIFY(row.top() >= 0 && row.bottom() < itemList()->viewport()->height());
+
+    // Delete, as a player presses it, removes that very row.
+    QTest::keyPress(itemList(), Qt::Key_Delete);
+    QTest::keyRelease(itemList(), Qt::Key_Delete);
+    QCOMPARE(itemList()->rowCount(), 62);
+    QVERIFY(!rows().contains(binding("m", "+attack")));
+    QVERIFY(rows().contains(binding("mm", "+jump")));
 }
 
 QTEST_MAIN(TestImportCommand)

@@ -1,13 +1,15 @@
-#include "app/Game.h"
 #include "app/ItemType.h"
+#include "app/Game.h"
 #include "support/ScriptedUserInteraction.h"
 #include "support/TestContext.h"
+#include "app/Translations.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/KeyChooser.h"
 #include "ui/skin/KeyCap.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -70,6 +72,23 @@ private:
         return storedNumber(ItemType::Comment);
     }
     void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    // Types the text as a player does: each key pressed and released on the editor's window, from where
+    // it goes to the focused field, or to a list of completions while one is open.
+    void typeAsPlayer(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_editor->windowHandle(), c.toLatin1());
+    }
+    void pressAsPlayer(Qt::Key key) { QTest::keyClick(m_editor->windowHandle(), key); }
+    // A sets file with names that begin alike, so that typing opens the list of completions.
+    void loadSetsBeginningAlike()
+    {
+        writeBytes(m_sets.filePath(QStringLiteral("sets")),
+                   "cl_run 1 makes you always run [Q2 Q3]\r\ncl_bob How far the view bobs [Q1 QW]\r\n"
+                   "cl_maxpackets Most packets per second sent to the server [Q3]\r\n");
+        m_editor->loadSettingNames(m_sets.path());
+    }
+    QTemporaryDir m_sets;
     void showEditor()
     {
         m_editor->present();
@@ -95,6 +114,8 @@ private Q_SLOTS:
     void controls_data();
     void controls();
     void tabOrderAndAccessKeys();
+    void opensInTheFirstTextField_data();
+    void opensInTheFirstTextField();
     void loadRow_data();
     void loadRow();
     void unknownTypeKeepsPanel();
@@ -103,6 +124,9 @@ private Q_SLOTS:
     void switchTypeAndApply();
     void applyTwiceThenCancel();
     void editingKeepsSettingForm();
+    void settingCommand_data();
+    void settingCommand();
+    void choosingSettingCommand();
     void okWritesAndHides();
     void editedRowRemoved();
     void editedRowMoved();
@@ -112,6 +136,12 @@ private Q_SLOTS:
     void pickingSettingName();
     void spacesInNames();
     void focusSelectsText();
+    void descriptionsWholeInTheLanguage_data();
+    void descriptionsWholeInTheLanguage();
+    void noteBesideTheValue_data();
+    void noteBesideTheValue();
+    void settingNameHeardByScreenReaders_data();
+    void settingNameHeardByScreenReaders();
     void chooseKey();
     void typedKeyNames_data();
     void typedKeyNames();
@@ -122,14 +152,17 @@ private Q_SLOTS:
     void settingNamesOfTheGame();
     void overlongLineRefused_data();
     void overlongLineRefused();
+    void runsUnderTheFields_data();
+    void runsUnderTheFields();
 };
 
 void TestItemEditor::window()
 {
     QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
-    // 6990 x 1635 twips.
-    QCOMPARE(m_editor->size(), QSize(466, 127));
+    // 6990 x 1635 twips, two lines of hints under the first field and three of what the item runs under
+    // the second.
+    QCOMPARE(m_editor->size(), QSize(466, 186));
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
@@ -165,7 +198,7 @@ void TestItemEditor::controls_data()
     QTest::newRow("optType3") << "optType3"
                               << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
-        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 67);
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 126);
     QTest::newRow("cmdKey") << "cmdKey"
                             << "Choose &key" << QRect(92, 4, 81, 21);
     QTest::newRow("lblCap7") << "lblCap7"
@@ -175,39 +208,46 @@ void TestItemEditor::controls_data()
     // Escape, the key of a new item, opens the menu in every game.
     QTest::newRow("lblKeyHint") << "lblKeyHint"
                                 << "Quake 3 keeps this key for itself: a binding of it never runs."
-                                << QRect(92, 25, 365, 17);
+                                << QRect(92, 25, 365, 30);
     QTest::newRow("lblCap2") << "lblCap2"
-                             << "D&efinition:" << QRect(0, 50, 0, 0);
+                             << "D&efinition:" << QRect(0, 63, 0, 0);
     QTest::newRow("txtBind") << "txtBind"
-                             << "" << QRect(92, 46, 365, 0);
+                             << "" << QRect(92, 59, 365, 0);
+    QTest::newRow("lblRuns") << "lblRuns"
+                             << "" << QRect(92, 83, 365, 42);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
+    // The command of the setting's line stands before its name, as in the line.
+    QTest::newRow("cmbCommand") << "cmbCommand"
+                                << "" << QRect(92, 0, 76, 21);
     QTest::newRow("txtItem") << "txtItem"
-                             << "" << QRect(92, 0, 365, 0);
+                             << "" << QRect(172, 0, 285, 0);
     QTest::newRow("lblCap1") << "lblCap1"
-                             << "Con&figuration:" << QRect(0, 50, 0, 0);
+                             << "Con&figuration:" << QRect(0, 63, 0, 0);
     QTest::newRow("lblDescription") << "lblDescription"
-                                    << "" << QRect(92, 25, 365, 17);
+                                    << "" << QRect(92, 25, 365, 30);
     QTest::newRow("txtConfig") << "txtConfig"
-                               << "" << QRect(92, 46, 0, 0);
+                               << "" << QRect(92, 59, 0, 0);
     QTest::newRow("lblCap4") << "lblCap4"
                              << "A&lias:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtAlias") << "txtAlias"
                               << "" << QRect(92, 0, 0, 0);
     QTest::newRow("lblCap5") << "lblCap5"
-                             << "Comman&d:" << QRect(0, 50, 0, 0);
+                             << "Comman&d:" << QRect(0, 63, 0, 0);
     QTest::newRow("txtCommand") << "txtCommand"
-                                << "" << QRect(92, 46, 0, 0);
+                                << "" << QRect(92, 59, 0, 0);
+    QTest::newRow("lblAliasRuns") << "lblAliasRuns"
+                                  << "" << QRect(92, 83, 365, 42);
     QTest::newRow("lblCap6") << "lblCap6"
                              << "Co&mment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "&OK" << QRect(104, 102, 81, 21);
+                           << "&OK" << QRect(104, 161, 81, 21);
     QTest::newRow("cmdApply") << "cmdApply"
-                              << "Appl&y" << QRect(192, 102, 81, 21);
+                              << "Appl&y" << QRect(192, 161, 81, 21);
     QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "&Cancel" << QRect(280, 102, 81, 21);
+                               << "&Cancel" << QRect(280, 161, 81, 21);
 }
 
 void TestItemEditor::controls()
@@ -249,8 +289,8 @@ void TestItemEditor::tabOrderAndAccessKeys()
     load({makeItem("Key binding", "F5", "say hi")}, 1);
     showEditor();
     // Tab walks the type options, the shown panel and the buttons; the hidden panels are skipped.
-    QCOMPARE(QApplication::focusWidget(), control("cmdKey"));
-    const char *const order[] = {"lblKey", "txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0"};
+    QCOMPARE(QApplication::focusWidget(), control("lblKey"));
+    const char *const order[] = {"txtBind", "cmdOK", "cmdApply", "cmdCancel", "optType0", "cmdKey", "lblKey"};
     for (const char *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
@@ -283,6 +323,38 @@ void TestItemEditor::tabOrderAndAccessKeys()
     QCOMPARE(m_list->row(1), makeItem("Key binding", "F5", "+attack"));
 }
 
+void TestItemEditor::opensInTheFirstTextField_data()
+{
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // what typing "f1" leaves there
+
+    QTest::newRow("key binding") << makeItem("Key binding", "F5", "say hi") << "lblKey" << "F1";
+    QTest::newRow("setting") << makeItem("Quake setting", "fov", "90") << "txtItem" << "f1";
+    QTest::newRow("alias") << makeItem("Command alias", "zoom", "fov 30") << "txtAlias" << "f1";
+    QTest::newRow("comment") << makeItem("Comment", "", "tuned") << "txtComment" << "f1";
+}
+
+void TestItemEditor::opensInTheFirstTextField()
+{
+    QFETCH(ConfigItem, row);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+
+    // The editor opens on the second of several rows, after a row of another type: the letters the
+    // player types go into the first text field of the panel shown, never into a button.
+    load({makeItem("Quake setting", "name", "x"), row, makeItem("Key binding", "ESCAPE", "say HI")}, 1);
+    load(2);
+    showEditor();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus->objectName(), field);
+    QTest::keyClicks(focus, QStringLiteral("f1"));
+    const auto *edit = qobject_cast<QLineEdit *>(focus);
+    const QString text = edit ? edit->text() : settingField()->currentText();
+    QCOMPARE(text.toUpper(), typed.toUpper());
+}
+
 void TestItemEditor::loadRow_data()
 {
     QTest::addColumn<ConfigItem>("row");
@@ -306,12 +378,12 @@ void TestItemEditor::loadRow()
     QFETCH(QString, comment);
     load({makeItem("Comment", "above", ""), row}, 2);
     // Every panel holds the row's two texts, whatever its type.
-    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.item);
-    QCOMPARE(edit("txtBind")->text(), row.configuration);
-    QCOMPARE(settingField()->currentText(), row.item);
-    QCOMPARE(edit("txtConfig")->text(), row.configuration);
-    QCOMPARE(edit("txtAlias")->text(), row.item);
-    QCOMPARE(edit("txtCommand")->text(), row.configuration);
+    QCOMPARE(control<QLineEdit>("lblKey")->text(), row.name);
+    QCOMPARE(edit("txtBind")->text(), row.value);
+    QCOMPARE(settingField()->currentText(), row.name);
+    QCOMPARE(edit("txtConfig")->text(), row.value);
+    QCOMPARE(edit("txtAlias")->text(), row.name);
+    QCOMPARE(edit("txtCommand")->text(), row.value);
     QCOMPARE(edit("txtComment")->text(), comment);
     QVERIFY(typeOption(type)->isChecked());
     QCOMPARE(storedNumber(m_editor->itemType()), type);
@@ -416,11 +488,105 @@ void TestItemEditor::editingKeepsSettingForm()
     click("cmdApply");
     const QList<ConfigItem> now = rows();
     const auto edited = std::find_if(now.cbegin(), now.cend(), [](const ConfigItem &item) {
-        return item.item == QLatin1String("floodprot");
+        return item.name == QLatin1String("floodprot");
     });
     QVERIFY(edited != now.cend());
-    QCOMPARE(edited->configuration, QStringLiteral("8 8 20"));
+    QCOMPARE(edited->value, QStringLiteral("8 8 20"));
     QCOMPARE(edited->form, SettingForm::Bare);
+}
+
+// The command a setting's line begins with shows before its name: a setting made in the program gets the
+// game's own form for a setting the player wants kept, a row read from a file its line's command. The list
+// offers the commands of the setup's game.
+void TestItemEditor::settingCommand_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<ConfigItem>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("offered");
+
+    const QStringList quake3{"seta", "set", "sets", "setu", "none"};
+    const auto formed = [](ConfigItem item, SettingForm form) {
+        item.form = form;
+        return item;
+    };
+    const ConfigItem fov = makeItem("Quake setting", "cg_fov", "110");
+    QTest::newRow("Quake 3, made in the program") << 2 << fov << "seta" << quake3;
+    QTest::newRow("Quake 3, a command")
+        << 2 << makeItem("Quake setting", "exec", "a.cfg") << "none" << quake3;
+    QTest::newRow("Quake 3, read with sets")
+        << 2 << formed(fov, SettingForm::of(SettingCommand::Sets, true)) << "sets" << quake3;
+    QTest::newRow("Quake 3, read bare") << 2 << formed(fov, SettingForm::BareQuoted) << "none" << quake3;
+    QTest::newRow("Quake 2, made in the program")
+        << 1 << makeItem("Quake setting", "fov", "90") << "set" << QStringList{"set", "none"};
+    QTest::newRow("Quake 2, read with seta") << 1 << formed(fov, SettingForm::of(SettingCommand::Seta))
+                                             << "seta" << QStringList{"set", "none", "seta"};
+    QTest::newRow("Quake, a variable of the game")
+        << 0 << makeItem("Quake setting", "viewsize", "100") << "none" << QStringList{"none", "set"};
+    QTest::newRow("Quake, a variable of the player")
+        << 0 << makeItem("Quake setting", "nick", "{Doom}") << "set" << QStringList{"none", "set"};
+}
+
+void TestItemEditor::settingCommand()
+{
+    QFETCH(int, gameNumber);
+    QFETCH(ConfigItem, row);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, offered);
+    m_state.game = gameFromStoredNumber(gameNumber);
+
+    load({row}, 1);
+    auto *box = control<QComboBox>("cmbCommand");
+    QCOMPARE(box->currentText(), shown);
+    QStringList words;
+    for (int i = 0; i < box->count(); ++i)
+        words.append(box->itemText(i));
+    QCOMPARE(words, offered);
+    // The tooltip says what the command does.
+    QVERIFY2(box->toolTip().startsWith(shown + u':'), qPrintable(box->toolTip()));
+    // Applied untouched, the row keeps its form.
+    showEditor();
+    click("cmdApply");
+    QVERIFY(m_list->row(1).form == row.form);
+}
+
+void TestItemEditor::choosingSettingCommand()
+{
+    load({makeItem("Quake setting", "sv_hostname", "Frag Arena")}, 1);
+    showEditor();
+    auto *box = control<QComboBox>("cmbCommand");
+    QCOMPARE(box->currentText(), QStringLiteral("seta"));
+    // The list says what each does.
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex sets = list->model()->index(2, 0);
+    QVERIFY(list->visualRect(sets).width() > 0);
+    box->hidePopup();
+    QCOMPARE(box->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("shown in the server browser"));
+
+    // The player picks sets with the keyboard, then types another name: the choice stays.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), QStringLiteral("sets"));
+    settingField()->setEditText(QStringLiteral("g_motd"));
+    QCOMPARE(box->currentText(), QStringLiteral("sets"));
+    click("cmdApply");
+    const ConfigItem written = m_list->row(1);
+    QCOMPARE(written, makeItem("Quake setting", "g_motd", "Frag Arena"));
+    QVERIFY(written.form == SettingForm::of(SettingCommand::Sets));
+
+    // Loaded again, it shows its command; a value read with its words apart keeps them under another.
+    ConfigItem apart = makeItem("Quake setting", "x", "a b c");
+    apart.form = SettingForm::of(SettingCommand::Set, true);
+    load({apart}, 1);
+    QCOMPARE(box->currentText(), QStringLiteral("set"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->currentText(), QStringLiteral("seta"));
+    click("cmdApply");
+    QVERIFY(m_list->row(1).form == SettingForm::of(SettingCommand::Seta, true));
 }
 
 void TestItemEditor::okWritesAndHides()
@@ -575,17 +741,24 @@ void TestItemEditor::pickingSettingName()
 
 void TestItemEditor::spacesInNames()
 {
+    loadSetsBeginningAlike();
     load({makeItem("Quake setting", "", ""), makeItem("Command alias", "", "")}, 1);
     showEditor();
     settingField()->setFocus();
-    QTest::keyClicks(settingField(), QStringLiteral("cl run"));
+    // "cl" opens the list of completions; the space typed while it is open is dropped all the same.
+    typeAsPlayer(QStringLiteral("cl"));
+    QTRY_VERIFY(settingField()->lineEdit()->completer()->popup()->isVisible());
+    typeAsPlayer(QStringLiteral(" run"));
     QCOMPARE(settingField()->currentText(), QStringLiteral("clrun"));
     QTest::keyClicks(edit("txtConfig"), QStringLiteral("1 2"));
     QCOMPARE(edit("txtConfig")->text(), QStringLiteral("1 2"));
-    click("cmdOK");
+    // Enter in the name field is OK, and adds nothing to the list of names.
+    const int names = settingField()->count();
+    settingField()->setFocus(Qt::TabFocusReason);
+    pressAsPlayer(Qt::Key_Return);
+    QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_list->row(1), makeItem("Quake setting", "clrun", "1 2"));
-    // Enter in the name field is OK and adds nothing to the list of names.
-    QCOMPARE(settingField()->count(), 0);
+    QCOMPARE(settingField()->count(), names);
 
     load(2);
     showEditor();
@@ -597,6 +770,142 @@ void TestItemEditor::spacesInNames()
     QCOMPARE(edit("txtComment")->text(), QString());
     click("cmdApply");
     QCOMPARE(m_list->row(2), makeItem("Command alias", "+zoom", "fov 30"));
+}
+
+void TestItemEditor::descriptionsWholeInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fov");         // what the editor says of fov in Quake 2
+    QTest::addColumn<QString>("fovInQuake3"); // and in Quake 3, which has no fov
+    QTest::addColumn<QString>("listEntry");   // the line of fov in the drop-down list
+    QTest::newRow("English") << "en" << "Field of view in degrees, 90 by default"
+                             << "Not a setting of Quake 3: Field of view in degrees, 90 by default"
+                             << "fov Field of view in degrees, 90 by default [Q1 QW Q2]";
+    QTest::newRow("German") << "de" << "Sichtfeld in Grad, 90 als Vorgabe"
+                            << "Keine Einstellung von Quake 3: Sichtfeld in Grad, 90 als Vorgabe"
+                            << "fov Sichtfeld in Grad, 90 als Vorgabe [Q1 QW Q2]";
+}
+
+void TestItemEditor::descriptionsWholeInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fov);
+    QFETCH(QString, fovInQuake3);
+    QFETCH(QString, listEntry);
+    Translations::install(QLocale(language));
+    m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
+    m_editor->loadSettingNames(QStringLiteral(KELVANTRIX_RESOURCES));
+    QCOMPARE(m_interaction.asked().size(), 0);
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    showEditor();
+    const auto *hint = control<QLabel>("lblDescription");
+
+    // Every setting of the sets file, in every game, is told whole: wrapped, never cut.
+    QStringList names;
+    for (int i = 0; i < settingField()->count(); ++i) {
+        const QString name = settingField()->itemText(i).section(u' ', 0, 0);
+        if (!name.isEmpty() && settingField()->itemData(i, Qt::AccessibleDescriptionRole).isNull() &&
+            (settingField()->model()->flags(settingField()->model()->index(i, 0)) & Qt::ItemIsEnabled))
+            names.append(name);
+    }
+    QVERIFY(names.size() > 300);
+    for (const Game game : Games) {
+        m_state.game = game;
+        load(1);
+        for (const QString &name : std::as_const(names)) {
+            settingField()->setEditText(name);
+            QVERIFY2(!hint->accessibleName().isEmpty(), qPrintable(name));
+            QVERIFY2(hint->text() == hint->accessibleName(),
+                     qPrintable(QStringLiteral("%1 in Quake %2: %3").arg(name).arg(storedNumber(game) + 1).arg(hint->text())));
+            QVERIFY(hint->toolTip().isEmpty());
+        }
+    }
+
+    m_state.game = Game::Quake2;
+    load(1);
+    QCOMPARE(hint->accessibleName(), fov);
+    QCOMPARE(settingField()->lineEdit()->accessibleDescription(), fov);
+    QVERIFY(settingField()->findText(listEntry) >= 0);
+    m_state.game = Game::Quake3;
+    load(1);
+    QCOMPARE(hint->accessibleName(), fovInQuake3);
+    Translations::install(QLocale::c());
+}
+
+void TestItemEditor::noteBesideTheValue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("noteName");
+    QTest::newRow("English") << "en" << "Note";
+    QTest::newRow("German") << "de" << "Notiz";
+}
+
+void TestItemEditor::noteBesideTheValue()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, noteName);
+    Translations::install(QLocale(language));
+    m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
+    // As the reader makes them of "seta g_gametype 4 // CTF" and "bind MOUSE2 +zoom // rail".
+    load({makeItem("Quake setting", "g_gametype", "4\"   // CTF"), makeItem("Key binding", "MOUSE2", "+zoom\" // rail"),
+          makeItem("Quake setting", "fov", "90")},
+         1);
+    // The list shows the value the player means, and the note beside it.
+    QCOMPARE(m_list->topLevelItem(0)->text(2), QStringLiteral("4  // CTF"));
+    QCOMPARE(m_list->topLevelItem(1)->text(2), QStringLiteral("+zoom  // rail"));
+    QCOMPARE(m_list->topLevelItem(2)->text(2), QStringLiteral("90"));
+    showEditor();
+    QCOMPARE(edit("txtConfig")->text(), QStringLiteral("4"));
+    QLineEdit *note = edit("txtNote1");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("// CTF"));
+    QCOMPARE(note->accessibleName(), noteName);
+    QVERIFY(note->geometry().left() > edit("txtConfig")->geometry().right());
+
+    // A new value keeps the note, and the line keeps its form.
+    edit("txtConfig")->setFocus(Qt::TabFocusReason);
+    typeAsPlayer(QStringLiteral("3"));
+    click("cmdApply");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "g_gametype", "3\"   // CTF"));
+    QCOMPARE(m_list->topLevelItem(0)->text(2), QStringLiteral("3  // CTF"));
+    // An emptied note is dropped.
+    note->clear();
+    click("cmdOK");
+    QCOMPARE(m_list->row(1), makeItem("Quake setting", "g_gametype", "3"));
+
+    load(2);
+    QCOMPARE(edit("txtBind")->text(), QStringLiteral("+zoom"));
+    QCOMPARE(edit("txtNote0")->text(), QStringLiteral("// rail"));
+    // A row without a note shows no note field.
+    load(3);
+    QVERIFY(!edit("txtNote1")->isVisibleTo(m_editor.get()));
+    QCOMPARE(edit("txtConfig")->width(), 365);
+    Translations::install(QLocale::c());
+}
+
+void TestItemEditor::settingNameHeardByScreenReaders_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "en" << "Item:";
+    QTest::newRow("German") << "de" << "Eintrag:";
+}
+
+void TestItemEditor::settingNameHeardByScreenReaders()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    Translations::install(QLocale(language));
+    m_editor = std::make_unique<ItemEditor>(m_list.get(), m_interaction, m_state);
+    load({makeItem("Quake setting", "fov", "90")}, 1);
+    showEditor();
+    // The text field of the setting's name is where the focus and a screen reader are.
+    QLineEdit *field = settingField()->lineEdit();
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(heard);
+    QCOMPARE(heard->text(QAccessible::Name), name);
+    QCOMPARE(heard->text(QAccessible::Value), QStringLiteral("fov"));
+    Translations::install(QLocale::c());
 }
 
 void TestItemEditor::focusSelectsText()
@@ -662,41 +971,35 @@ void TestItemEditor::typedKeyNames_data()
 {
     QTest::addColumn<int>("gameNumber");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("written"); // what OK or Enter writes
     QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("enter"); // Enter, or a click on OK
 
     const int q1 = storedNumber(Game::Quake1);
     const int q2 = storedNumber(Game::Quake2);
     const int q3 = storedNumber(Game::Quake3);
-    QTest::newRow("as the game writes it") << q2 << "mouse2"
-                                           << "MOUSE2" << true;
-    QTest::newRow("mixed case") << q3 << "Kp_Home"
-                                << "KP_HOME" << true;
-    QTest::newRow("a capital letter") << q1 << "A"
-                                      << "a" << true;
-    QTest::newRow("a letter, then a name") << q2 << "alt"
-                                           << "ALT" << true;
-    QTest::newRow("semicolon") << q1 << ";"
-                               << "SEMICOLON" << true;
-    QTest::newRow("keypad in Quake 2") << q2 << "kp_home"
-                                       << "KP_HOME" << true;
-    QTest::newRow("keypad in Quake 1: refused after k") << q1 << "kp_home"
-                                                        << "k" << true;
-    QTest::newRow("MOUSE4 in Quake 3") << q3 << "mouse4"
-                                       << "MOUSE4" << true;
-    QTest::newRow("MOUSE4 in Quake 2: the 4 refused") << q2 << "mouse4"
-                                                      << "mouse" << false;
-    QTest::newRow("CAPSLOCK in Quake 3") << q3 << "capslock"
-                                         << "CAPSLOCK" << true;
-    QTest::newRow("CAPSLOCK in Quake 1: refused after c") << q1 << "capslock"
-                                                          << "c" << true;
-    QTest::newRow("hex in Quake 3") << q3 << "0x1F"
-                                    << "0x1f" << true;
-    QTest::newRow("hex in Quake 2: refused after 0") << q2 << "0x1f"
-                                                     << "0" << true;
-    QTest::newRow("a space is no key name") << q2 << "F 1"
-                                            << "F1" << true;
-    QTest::newRow("no key starts so") << q3 << QString::fromUtf8("\u00b4") << "" << false;
+    // A name the game knows is written as the game writes it, in any case it was typed.
+    QTest::newRow("as the game writes it") << q2 << "mouse2" << "MOUSE2" << true << true;
+    QTest::newRow("mixed case") << q3 << "Kp_Home" << "KP_HOME" << true << false;
+    QTest::newRow("a capital letter") << q1 << "A" << "a" << true << true;
+    QTest::newRow("a letter, then a name") << q2 << "alt" << "ALT" << true << false;
+    QTest::newRow("semicolon") << q1 << ";" << "SEMICOLON" << true << true;
+    QTest::newRow("keypad in Quake 2") << q2 << "kp_home" << "KP_HOME" << true << true;
+    QTest::newRow("MOUSE4 in Quake 3") << q3 << "mouse4" << "MOUSE4" << true << false;
+    QTest::newRow("hex in Quake 3") << q3 << "0x1F" << "0x1f" << true << true;
+    QTest::newRow("a space is no key name") << q2 << "F 1" << "F1" << true << true;
+    // Anything else stays as it was typed, each character, and is flagged.
+    QTest::newRow("F13") << q3 << "F13" << "F13" << false << true;
+    QTest::newRow("enterr") << q3 << "enterr" << "enterr" << false << true;
+    QTest::newRow("space1") << q2 << "space1" << "space1" << false << false;
+    QTest::newRow("foobar") << q3 << "foobar" << "foobar" << false << true;
+    QTest::newRow("mouse9") << q3 << "mouse9" << "mouse9" << false << false;
+    QTest::newRow("the beginning of names, Enter") << q3 << "mouse" << "mouse" << false << true;
+    QTest::newRow("the beginning of names, OK") << q3 << "mouse" << "mouse" << false << false;
+    QTest::newRow("keypad in Quake 1") << q1 << "kp_home" << "kp_home" << false << true;
+    QTest::newRow("MOUSE4 in Quake 2") << q2 << "mouse4" << "mouse4" << false << true;
+    QTest::newRow("CAPSLOCK in Quake 1") << q1 << "capslock" << "capslock" << false << false;
+    QTest::newRow("hex in Quake 2") << q2 << "0x1f" << "0x1f" << false << true;
 }
 
 void TestItemEditor::typedKeyNames()
@@ -704,27 +1007,34 @@ void TestItemEditor::typedKeyNames()
     QFETCH(int, gameNumber);
     const Game game = gameFromStoredNumber(gameNumber);
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    QFETCH(QString, written);
     QFETCH(bool, known);
+    QFETCH(bool, enter);
     m_state.game = game;
     load({makeItem("Key binding", "ESCAPE", "+jump")}, 1);
     showEditor();
     auto *key = control<QLineEdit>("lblKey");
     key->setFocus(Qt::TabFocusReason);
     QCOMPARE(key->selectedText(), QStringLiteral("ESCAPE"));
-    QTest::keyClick(key, Qt::Key_Backspace);
-    QTest::keyClicks(key, typed);
-    QCOMPARE(key->text(), shown);
-    QCOMPARE(key->hasAcceptableInput(), known);
+    pressAsPlayer(Qt::Key_Backspace);
+    typeAsPlayer(typed);
+    // While typing, the field holds what was typed, a typed space aside.
+    const QString kept = QString(typed).remove(u' ');
+    QCOMPARE(key->text(), kept);
     const QString hint = control<QLabel>("lblKeyHint")->text();
     if (known)
         QVERIFY2(!hint.contains(QLatin1String("has no key")), qPrintable(hint));
-    else if (!shown.isEmpty())
-        QCOMPARE(hint, QStringLiteral("Quake %1 has no key named %2.").arg(gameNumber + 1).arg(shown));
+    else
+        QCOMPARE(hint, QStringLiteral("Quake %1 has no key named %2.").arg(gameNumber + 1).arg(kept));
     QCOMPARE(key->accessibleDescription(), control<QLabel>("lblKeyHint")->accessibleName());
-    // Apply writes the key as it stands.
-    click("cmdApply");
-    QCOMPARE(m_list->row(1), (ConfigItem{QStringLiteral("Key binding"), shown, QStringLiteral("+jump")}));
+    // Enter does what OK does, also while completions are offered: it writes the key and closes.
+    if (enter)
+        pressAsPlayer(Qt::Key_Return);
+    else
+        click("cmdOK");
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_list->row(1), (ConfigItem{ItemType::KeyBinding, written, QStringLiteral("+jump")}));
+    QCOMPARE(key->text(), written);
 }
 
 void TestItemEditor::keyHints_data()
@@ -783,7 +1093,9 @@ void TestItemEditor::chooserSeesTheSetup()
         seen = chooser->keyCap(102)->use() == KeyCap::Use::BoundTwice &&
                chooser->keyCap(104)->use() == KeyCap::Use::Bound && chooser->highlighted() == 104 &&
                !chooser->keyCap(44)->isEnabled() &&
-               chooser->keyCap(89)->toolTip() == QLatin1String("HOME: free");
+               chooser->keyCap(89)->toolTip() == QLatin1String("HOME: free") &&
+               // The last binding of a key is the one the game runs.
+               chooser->keyCap(102)->toolTip().endsWith(QLatin1String("\nRuns: +jump; on release: -jump"));
         // Keypad 7 is Home in Quake 1.
         QTest::mouseClick(chooser->keyCap(89), Qt::LeftButton);
         QTest::mouseClick(chooser->findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
@@ -950,7 +1262,64 @@ void TestItemEditor::overlongLineRefused()
     QVERIFY(!warning->isVisible());
     click("cmdOK");
     QVERIFY(!m_editor->isVisible());
-    QCOMPARE(rows().at(1).configuration.size() + rows().at(1).item.size(), 900);
+    QCOMPARE(rows().at(1).value.size() + rows().at(1).name.size(), 900);
+}
+
+void TestItemEditor::runsUnderTheFields_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // typed over the second field; empty: nothing typed
+    QTest::addColumn<QString>("runs");  // the label under the second field begins so; empty: no label
+    QTest::addColumn<QString>("fault"); // the warning beside the field says this; empty: no warning
+
+    const QString toggle = "Runs: 1st press: fov 40; 2nd press: fov 90; then again";
+    QTest::newRow("a toggle, Quake 1") << 0 << 1 << "" << toggle << "";
+    QTest::newRow("an alias, Quake 2") << 1 << 3 << "" << "Runs: fov 40" << "";
+    QTest::newRow("typed as it goes") << 1 << 1 << "zoomout" << "Runs: fov 90" << "";
+    QTest::newRow("a typo typed") << 1 << 1 << "+atack"
+                                  << "Runs: +atack; on release: -atack\n+atack is no command"
+                                  << "Write +attack, the nearest name it knows.";
+    QTest::newRow("a loop typed into an alias")
+        << 0 << 2 << "echo again; zoom" << "Runs: echo again; zoom \u2192 zoom \u2026 again and again without end"
+        << "zoom runs itself again without a key press in between";
+    QTest::newRow("no alias in Quake 3") << 2 << 2 << "" << "" << "";
+}
+
+void TestItemEditor::runsUnderTheFields()
+{
+    QFETCH(int, gameNumber);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, runs);
+    QFETCH(QString, fault);
+    m_state.game = gameFromStoredNumber(gameNumber);
+    const QList<ConfigItem> before = {makeItem("Key binding", "z", "zoom"), makeItem("Command alias", "zoom", "zoomin"),
+                                      makeItem("Command alias", "zoomin", "fov 40; alias zoom zoomout"),
+                                      makeItem("Command alias", "zoomout", "fov 90; alias zoom zoomin")};
+    load(before, row);
+    showEditor();
+    const bool binding = m_list->row(row).type == ItemType::KeyBinding;
+    QLineEdit *field = edit(binding ? "txtBind" : "txtCommand");
+    auto *label = control<QLabel>(binding ? "lblRuns" : "lblAliasRuns");
+    if (!typed.isEmpty()) {
+        field->setFocus();
+        field->selectAll();
+        typeAsPlayer(typed);
+        QCOMPARE(field->text(), typed);
+    }
+    if (runs.isEmpty()) {
+        QVERIFY(!label->isVisibleTo(m_editor.get()));
+        return;
+    }
+    QVERIFY(label->isVisibleTo(m_editor.get()));
+    // The check of the whole setup runs when the typing pauses.
+    QAction *warning = field->actions().front();
+    QTRY_COMPARE(warning->isVisible(), !fault.isEmpty());
+    QVERIFY2(label->accessibleName().startsWith(runs), qPrintable(label->accessibleName()));
+    QVERIFY2(warning->toolTip().contains(fault), qPrintable(warning->toolTip()));
+    // Nothing is written before Apply.
+    QCOMPARE(rows(), before);
 }
 
 QTEST_MAIN(TestItemEditor)

@@ -368,7 +368,7 @@ void TestItemSelectionDialog::fullBufferStaysInside()
 {
     // A file of 32768 lines: the count is one past the last position.
     for (int i = 0; i < ItemBuffer::Capacity; ++i)
-        m_buffer[i] = {QStringLiteral("Quake setting"), QStringLiteral("v%1").arg(i), QString::number(i)};
+        m_buffer[i] = {ItemType::QuakeSetting, QStringLiteral("v%1").arg(i), QString::number(i)};
     m_buffer.setItemCount(ItemBuffer::Capacity);
     DialogItemChooser chooser(m_interaction, nullptr);
     int shownRows = 0;
@@ -382,7 +382,7 @@ void TestItemSelectionDialog::fullBufferStaysInside()
     QVERIFY(chooser.chooseItems(m_buffer));
     QCOMPARE(shownRows, ItemBuffer::Capacity);
     QCOMPARE(m_buffer.itemCount(), ItemBuffer::LastPosition);
-    QCOMPARE(m_buffer[ItemBuffer::LastPosition].item, QStringLiteral("v32767"));
+    QCOMPARE(m_buffer[ItemBuffer::LastPosition].name, QStringLiteral("v32767"));
 }
 
 void TestItemSelectionDialog::typesShownInUsersLanguage()

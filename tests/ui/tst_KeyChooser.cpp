@@ -1,7 +1,9 @@
 #include "app/Game.h"
 #include "app/KeyTable.h"
+#include "formats/SetupScripts.h"
 #include "games/GameKeyNames.h"
 #include "support/MemoryLists.h"
+#include "support/TestContext.h"
 #include "ui/KeyChooser.h"
 #include "ui/skin/KeyCap.h"
 
@@ -41,6 +43,7 @@ private:
     }
 
 private Q_SLOTS:
+    void boundKeysSayWhatTheyRun();
     void window();
     void keys_data();
     void keys();
@@ -164,8 +167,8 @@ void TestKeyChooser::everyKeyIsSpokenAndTakesNoFocus()
 {
     QString chosen;
     KeyChooser chooser(chosen, QString(), Game::Quake3);
-    // The keys, OK and Cancel, and the three samples of the colours.
-    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2 + 3);
+    // The keys, OK and Cancel, and the four samples of the colours.
+    QCOMPARE(chooser.findChildren<KeyCap *>().size(), KeyTable::LabelCount + 2 + 4);
     for (QWidget *child : chooser.findChildren<QWidget *>()) {
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         QVERIFY2(!child->accessibleName().isEmpty() || !qobject_cast<KeyCap *>(child),
@@ -424,7 +427,15 @@ void TestKeyChooser::bindingsShown_data()
     const int free = int(KeyCap::Use::Free);
     const int bound = int(KeyCap::Use::Bound);
     const int twice = int(KeyCap::Use::BoundTwice);
-    // The setup of every row is the one in bindingsShown().
+    const int byGame = int(KeyCap::Use::BoundByGame);
+    // The setup of every row is the one in bindingsShown(), and so are the keys the game's own files
+    // bind at start (CTRL, MOUSE1, CAPSLOCK, INS); the setup's binding comes first.
+    QTest::newRow("Ctrl: bound by the game's files alone")
+        << q2 << 73 << byGame << true
+        << "CTRL: +attack (not in this setup; the game's baseq2/pak0.pak: default.cfg binds it at start, line 2)";
+    QTest::newRow("Ins: bound by the game's config")
+        << q1 << 27 << byGame << true
+        << "INS: +jump (not in this setup; the game's id1/config.cfg binds it at start, line 9)";
     QTest::newRow("Left: bound") << q2 << 102 << bound << true << "MOUSE1: +attack (row 1)";
     QTest::newRow("Right: bound twice, in either case")
         << q2 << 104 << twice << true
@@ -440,7 +451,8 @@ void TestKeyChooser::bindingsShown_data()
     QTest::newRow("Escape: the game's own")
         << q2 << 0 << free << true
         << "ESCAPE: free\nQuake 2 keeps this key for itself: a binding of it never runs.";
-    QTest::newRow("Caps Lock in Quake 2") << q2 << 44 << free << false << "Quake 2 cannot bind this key.";
+    QTest::newRow("Caps Lock in Quake 2, whatever a file says")
+        << q2 << 44 << free << false << "Quake 2 cannot bind this key.";
     QTest::newRow("Button 4 in Quake 1")
         << q1 << int(KeyTable::Mouse4) << free << false << "Quake 1 cannot bind this key.";
     QTest::newRow("blank key") << q2 << 63 << free << false << "No game can bind this key.";
@@ -457,16 +469,25 @@ void TestKeyChooser::bindingsShown()
     QFETCH(QString, description);
     MemoryConfigItemList items;
     items.insertAtTop({
-        {"Key binding", "MOUSE1", "+attack"},
-        {"Key binding", "mouse2", "+rj"},
-        {"Key binding", "MOUSE2", "+zoom"},
-        {"Key binding", "A", "+moveleft"},
-        {"Quake setting", "f", "1"},
-        {"Key binding", "KP_HOME", "+forward"},
-        {"Key binding", "SEMICOLON", "say hi"},
+        {ItemType::KeyBinding, "MOUSE1", "+attack"},
+        {ItemType::KeyBinding, "mouse2", "+rj"},
+        {ItemType::KeyBinding, "MOUSE2", "+zoom"},
+        {ItemType::KeyBinding, "A", "+moveleft"},
+        {ItemType::QuakeSetting, "f", "1"},
+        {ItemType::KeyBinding, "KP_HOME", "+forward"},
+        {ItemType::KeyBinding, "SEMICOLON", "say hi"},
     });
+    const auto byGame = [](const char *key, const char *value, const char *file, int line) {
+        return StartupState::Entry{key, {value, {file, line, false, false}}, std::nullopt};
+    };
+    const QList<StartupState::Entry> gameKeys = {
+        byGame("CTRL", "+attack", "baseq2/pak0.pak: default.cfg", 2),
+        byGame("MOUSE1", "+attack", "baseq2/pak0.pak: default.cfg", 3),
+        byGame("CAPSLOCK", "+speed", "baseq2/config.cfg", 4),
+        byGame("INS", "+jump", "id1/config.cfg", 9),
+    };
     QString chosen;
-    KeyChooser chooser(chosen, QStringLiteral("MOUSE2"), game, KeyBindings(items, game));
+    KeyChooser chooser(chosen, QStringLiteral("MOUSE2"), game, KeyBindings(items, game), nullptr, gameKeys);
     KeyCap *key = chooser.keyCap(label);
     QCOMPARE(int(key->use()), use);
     QCOMPARE(key->isEnabled(), enabled);
@@ -567,14 +588,17 @@ void TestKeyChooser::coloursReadInLightAndDark()
     palette.setColor(QPalette::Highlight, highlight);
     const QColor bound = KeyCap::background(KeyCap::Use::Bound, palette);
     const QColor twice = KeyCap::background(KeyCap::Use::BoundTwice, palette);
+    const QColor byGame = KeyCap::background(KeyCap::Use::BoundByGame, palette);
     QCOMPARE(KeyCap::background(KeyCap::Use::Free, palette), face);
-    for (const QColor &tint : {bound, twice}) {
+    for (const QColor &tint : {bound, twice, byGame}) {
         // The key's text reads on the tint, and the tint is neither the face nor the highlight.
         QVERIFY2(contrast(tint, text) >= 4.5, qPrintable(tint.name()));
         QVERIFY(tint != face && tint != highlight);
         QVERIFY(std::abs(tint.hslHueF() - highlight.hslHueF()) > 0.15);
     }
     QVERIFY(std::abs(bound.hslHueF() - twice.hslHueF()) > 0.15);
+    QVERIFY(std::abs(bound.hslHueF() - byGame.hslHueF()) > 0.15);
+    QVERIFY(std::abs(twice.hslHueF() - byGame.hslHueF()) > 0.15);
 
     // The chooser follows a change of the system's colours.
     const QPalette before = QApplication::palette();
@@ -583,12 +607,35 @@ void TestKeyChooser::coloursReadInLightAndDark()
     system.setColor(QPalette::ButtonText, text);
     QApplication::setPalette(system);
     MemoryConfigItemList items;
-    items.insertAtTop({{"Key binding", "MOUSE1", "+attack"}});
+    items.insertAtTop({{ItemType::KeyBinding, "MOUSE1", "+attack"}});
     QString chosen;
     KeyChooser chooser(chosen, QString(), Game::Quake2, KeyBindings(items, Game::Quake2));
     QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
              KeyCap::background(KeyCap::Use::Bound, QApplication::palette()));
     QApplication::setPalette(before);
+}
+
+void TestKeyChooser::boundKeysSayWhatTheyRun()
+{
+    // A toggle, a + alias with its -, and a key bound to nothing.
+    MemoryConfigItemList items;
+    items.insertAtTop({
+        {ItemType::KeyBinding, "z", "zoom"},
+        {ItemType::CommandAlias, "zoom", "zoomin"},
+        {ItemType::CommandAlias, "zoomin", "fov 40; alias zoom zoomout"},
+        {ItemType::CommandAlias, "zoomout", "fov 90; alias zoom zoomin"},
+        {ItemType::CommandAlias, "+rj", "+moveup; +attack"},
+        {ItemType::CommandAlias, "-rj", "-moveup; -attack"},
+        {ItemType::KeyBinding, "MOUSE2", "+rj"},
+    });
+    const SetupScripts scripts(allRows(items), Game::Quake2);
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), Game::Quake2, KeyBindings(items, Game::Quake2), nullptr, {}, &scripts);
+    QCOMPARE(chooser.keyCap(56)->toolTip(),
+             QStringLiteral("z: zoom (row 1)\nRuns: 1st press: fov 40; 2nd press: fov 90; then again"));
+    QCOMPARE(chooser.keyCap(104)->toolTip(),
+             QStringLiteral("MOUSE2: +rj (row 7)\nRuns: +moveup; +attack; on release: -moveup; -attack"));
+    QCOMPARE(chooser.keyCap(102)->toolTip(), QStringLiteral("MOUSE1: free"));
 }
 
 QTEST_MAIN(TestKeyChooser)

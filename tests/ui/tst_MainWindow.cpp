@@ -427,15 +427,15 @@ void TestMainWindow::columnClickSortsAscending()
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, typeHeader);
         QVERIFY(list->isSorted());
-        QCOMPARE(list->row(1).typeName, QStringLiteral("Comment"));
-        QCOMPARE(list->row(2).typeName, QStringLiteral("Key binding"));
-        QCOMPARE(list->row(3).typeName, QStringLiteral("Quake setting"));
+        QCOMPARE(list->row(1).type, ItemType::Comment);
+        QCOMPARE(list->row(2).type, ItemType::KeyBinding);
+        QCOMPARE(list->row(3).type, ItemType::QuakeSetting);
     }
 
     const QPoint configurationHeader(header->sectionViewportPosition(2) + 10, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, configurationHeader);
-    QCOMPARE(list->row(1).configuration, QStringLiteral("1"));
-    QCOMPARE(list->row(3).configuration, QStringLiteral("3"));
+    QCOMPARE(list->row(1).value, QStringLiteral("1"));
+    QCOMPARE(list->row(3).value, QStringLiteral("3"));
 }
 
 void TestMainWindow::sortingStaysOnForNewRows()
@@ -444,16 +444,16 @@ void TestMainWindow::sortingStaysOnForNewRows()
     list->insertAtTop({makeItem("Key binding", "m", "")});
     list->setSortColumn(2);
     list->insertAtTop({makeItem("Key binding", "z", ""), makeItem("Key binding", "a", "")});
-    QCOMPARE(list->row(1).item, QStringLiteral("a"));
-    QCOMPARE(list->row(2).item, QStringLiteral("m"));
-    QCOMPARE(list->row(3).item, QStringLiteral("z"));
+    QCOMPARE(list->row(1).name, QStringLiteral("a"));
+    QCOMPARE(list->row(2).name, QStringLiteral("m"));
+    QCOMPARE(list->row(3).name, QStringLiteral("z"));
 
     // Switched off, the rows keep their order and new ones go to the top again.
     list->setSortingOff();
     list->insertAtTop({makeItem("Key binding", "q", "")});
-    QCOMPARE(list->row(1).item, QStringLiteral("q"));
-    QCOMPARE(list->row(2).item, QStringLiteral("a"));
-    QCOMPARE(list->row(4).item, QStringLiteral("z"));
+    QCOMPARE(list->row(1).name, QStringLiteral("q"));
+    QCOMPARE(list->row(2).name, QStringLiteral("a"));
+    QCOMPARE(list->row(4).name, QStringLiteral("z"));
 }
 
 void TestMainWindow::doubleClickEditsSelectedRow()

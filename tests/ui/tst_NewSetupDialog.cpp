@@ -183,7 +183,7 @@ void TestNewSetupDialog::firstItemByType()
         QVERIFY(!editor->isVisible());
         return;
     }
-    const ConfigItem first{row.at(0), row.at(1), row.at(2)};
+    const ConfigItem first{itemTypeFromName(row.at(0)).value_or(ItemType::None), row.at(1), row.at(2)};
     QCOMPARE(items->rowCount(), 1);
     QCOMPARE(items->row(1), first);
     QCOMPARE(items->selectedRow(), 1);
@@ -191,7 +191,7 @@ void TestNewSetupDialog::firstItemByType()
     QVERIFY(editor->isVisible());
     QCOMPARE(storedNumber(editor->itemType()), settingType);
     QVERIFY(m_window->pictureArea(u"cmdEditItem")->isAvailable());
-    QCOMPARE(editor->currentItem().typeName, first.typeName);
+    QCOMPARE(editor->currentItem().type, first.type);
     editor->hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -162,37 +163,52 @@ void TestQtUserInteraction::findingsWindow_data()
 {
     QTest::addColumn<QString>("how"); // how the user answers
     QTest::addColumn<bool>("writeAnyway");
+    QTest::addColumn<int>("rowToShow");
 
-    QTest::newRow("Write anyway clicked") << "click cmdWriteAnyway" << true;
-    QTest::newRow("Cancel clicked") << "click cmdCancel" << false;
-    QTest::newRow("Escape") << "key Escape" << false;
+    QTest::newRow("Write anyway clicked") << "click cmdWriteAnyway" << true << 0;
+    QTest::newRow("Cancel clicked") << "click cmdCancel" << false << 0;
+    QTest::newRow("Escape") << "key Escape" << false << 0;
     // Nothing is written by a hasty Enter.
-    QTest::newRow("Enter") << "key Return" << false;
+    QTest::newRow("Enter") << "key Return" << false << 0;
+    // The finding about row 12 chosen, then Show in list; a double click on it does the same.
+    QTest::newRow("Show in list") << "click cmdShowRow" << false << 12;
+    QTest::newRow("double click") << "doubleclick 1" << false << 12;
 }
 
 void TestQtUserInteraction::findingsWindow()
 {
     QFETCH(QString, how);
     QFETCH(bool, writeAnyway);
+    QFETCH(int, rowToShow);
 
     const QList<CheckFinding> findings = {
         {0, QStringLiteral("The lines take 21,868 bytes."), QStringLiteral("They are written in parts.")},
         {12, QStringLiteral("Quake 3 has no alias command."), QStringLiteral("Use set and vstr.")}};
     whenShown<CheckFindingsDialog>([&](CheckFindingsDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Update configuration"));
-        QTreeWidget *list = dialog->findingList();
-        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Row"));
-        QCOMPARE(list->headerItem()->text(1), QStringLiteral("What the game will do"));
-        QCOMPARE(list->headerItem()->text(2), QStringLiteral("What to do"));
-        QCOMPARE(list->topLevelItemCount(), 2);
-        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("File"));
-        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("12"));
-        QCOMPARE(list->topLevelItem(1)->text(1), findings[1].effect);
-        QCOMPARE(list->topLevelItem(1)->text(2), findings[1].remedy);
+        QTableWidget *list = dialog->findingList();
+        QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("Row"));
+        QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("What the game will do"));
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("What to do"));
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("File"));
+        QCOMPARE(list->item(1, 0)->text(), QStringLiteral("12"));
+        QCOMPARE(list->item(1, 1)->text(), findings[1].effect);
+        QCOMPARE(list->item(1, 2)->text(), findings[1].remedy);
         QCOMPARE(dialog->writeAnywayButton()->text(), QStringLiteral("&Write anyway"));
+        QCOMPARE(dialog->showRowButton()->text(), QStringLiteral("&Show in list"));
         QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("&Cancel"));
+        // The finding about the file has no row to show.
+        QVERIFY(!dialog->showRowButton()->isEnabled());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(dialog->showRowButton()->isEnabled());
         const QStringList parts = how.split(u' ');
-        if (parts.front() == QLatin1String("click")) {
+        if (parts.front() == QLatin1String("doubleclick")) {
+            const QRect cell = list->visualItemRect(list->item(parts.back().toInt(), 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        } else if (parts.front() == QLatin1String("click")) {
             QTest::mouseClick(dialog->findChild<QAbstractButton *>(parts.back()), Qt::LeftButton);
         } else {
             const QKeySequence key(parts.back());
@@ -200,9 +216,10 @@ void TestQtUserInteraction::findingsWindow()
                             Qt::Key(key[0].key()), key[0].keyboardModifiers());
         }
     });
-    QCOMPARE(m_interaction.confirmFindings(QStringLiteral("Update configuration"),
-                                           QStringLiteral("Before writing autoexec.cfg:"), findings),
-             writeAnyway);
+    const FindingsChoice choice = m_interaction.confirmFindings(
+        QStringLiteral("Update configuration"), QStringLiteral("Before writing autoexec.cfg:"), findings);
+    QCOMPARE(choice.writeAnyway, writeAnyway);
+    QCOMPARE(choice.rowToShow, rowToShow);
 }
 
 QTEST_MAIN(TestQtUserInteraction)

@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/Game.h"
+#include "app/Translations.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
@@ -10,6 +11,9 @@
 #include "ui/skin/KeyCap.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void physicalKeys();
     void chooserFromTheEditor();
     void mainWindowKeysActOnTheSelectedEntry();
+    void typedNamesInTheEditor_data();
+    void typedNamesInTheEditor();
 };
 
 void TestRealKeys::initTestCase()
@@ -244,6 +250,68 @@ void TestRealKeys::mainWindowKeysActOnTheSelectedEntry()
     QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), 5000);
     QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("txtCommand"))->text(), QStringLiteral("x"));
     QCOMPARE(interaction.asked().size(), 0);
+}
+
+void TestRealKeys::typedNamesInTheEditor_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("settingKey"); // the access key of the setting's name field
+    QTest::newRow("English") << "en" << "alt+i";
+    QTest::newRow("German") << "de" << "alt+e";
+}
+
+void TestRealKeys::typedNamesInTheEditor()
+{
+    // The key name keeps what is typed; Enter, with completions open, is OK; a space typed into a
+    // setting's name while its completions are open stays out.
+    QFETCH(QString, language);
+    QFETCH(QString, settingKey);
+    Translations::install(QLocale(language));
+    QTemporaryDir folder;
+    QFile sets(folder.filePath(QStringLiteral("sets")));
+    QVERIFY(sets.open(QIODevice::WriteOnly));
+    sets.write("cl_run 1 makes you always run [Q2 Q3]\r\ncl_maxpackets Most packets per second [Q3]\r\n");
+    sets.close();
+    QtUserInteraction interaction;
+    ConfigListWidget list;
+    list.insertAtTop({makeItem("Key binding", "ESCAPE", "say HI"), makeItem("Quake setting", "fov", "90")});
+    ProgramState state;
+    state.game = Game::Quake3;
+    ItemEditor editor(&list, interaction, state);
+    editor.loadSettingNames(folder.path());
+    const auto type = [](const QString &text) {
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text}));
+    };
+    const auto key = [](const QString &keys) { QVERIFY(xdotool({QStringLiteral("key"), keys})); };
+    auto *keyName = editor.findChild<QLineEdit *>(QStringLiteral("lblKey"));
+
+    for (const char *typed : {"F13", "enterr", "space1", "foobar", "mouse9", "mouse"}) {
+        list.selectRow(1);
+        QVERIFY(editor.loadSelectedRow());
+        editor.present();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        key(QStringLiteral("alt+n"));
+        QTRY_VERIFY_WITH_TIMEOUT(keyName->hasFocus(), 5000);
+        type(QLatin1String(typed));
+        QTRY_COMPARE_WITH_TIMEOUT(keyName->text(), QLatin1String(typed), 5000);
+        key(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.isVisible(), 5000);
+        QCOMPARE(list.row(1), makeItem("Key binding", typed, "say HI"));
+    }
+
+    list.selectRow(2);
+    QVERIFY(editor.loadSelectedRow());
+    editor.present();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    key(settingKey);
+    auto *settingName = editor.findChild<QComboBox *>(QStringLiteral("txtItem"));
+    QTRY_VERIFY_WITH_TIMEOUT(settingName->hasFocus(), 5000);
+    type(QStringLiteral("cl run"));
+    QTRY_COMPARE_WITH_TIMEOUT(settingName->currentText(), QStringLiteral("clrun"), 5000);
+    key(QStringLiteral("Return"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.isVisible(), 5000);
+    QCOMPARE(list.row(2), makeItem("Quake setting", "clrun", "90"));
+    Translations::install(QLocale::c());
 }
 
 int main(int argc, char **argv)

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void failedWriteReports();
     void openSetupWithoutItems();
+    void unknownGameKeptAndSaid();
     void tooManyItemsIsReported();
     void saveAsAddsTheExtension();
     void saveAfterNewSetupAsksForAName();
@@ -243,8 +244,8 @@ void TestSetupFile::sortedListSavesInSortedOrder()
     m_interaction.answerFile(file);
     CommandRunner::run(*m_window, "cmdOpenSetup");
     QVERIFY(itemList()->isSorted());
-    QCOMPARE(itemList()->row(1).item, QStringLiteral("m"));
-    QCOMPARE(itemList()->row(2).item, QStringLiteral("z"));
+    QCOMPARE(itemList()->row(1).name, QStringLiteral("m"));
+    QCOMPARE(itemList()->row(2).name, QStringLiteral("z"));
 }
 
 void TestSetupFile::openQuakeConfigResets()
@@ -383,7 +384,11 @@ void TestSetupFile::failedWriteReports()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0].title, QStringLiteral("Error parsing data!"));
     QCOMPARE(messages[1].title, QStringLiteral("Error saving file"));
-    QCOMPARE(messages[1].text, QStringLiteral("An error occured while saving the file!"));
+    // The spec's sentence, then what is on the disk and why.
+    QCOMPARE(messages[1].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written "
+                                              "(error 76: Path not found); the file there is as it was. The setup "
+                                              "is not saved.")
+                                   .arg(QDir::toNativeSeparators(file)));
     QCOMPARE(messages[1].icon, MessageIcon::Error);
     QCOMPARE(messages[1].buttons, MessageButtons::Ok);
     // The chosen path stands even though the write failed.
@@ -460,6 +465,25 @@ void TestSetupFile::saveAfterNewSetupAsksForAName()
     QCOMPARE(asked.kind, ScriptedUserInteraction::Kind::SaveFile);
     QCOMPARE(asked.dialog.initialFolder, m_dir.path() + u'/');
     QCOMPARE(asked.dialog.fileName, QString());
+}
+
+void TestSetupFile::unknownGameKeptAndSaid()
+{
+    const QString file = path(QStringLiteral("future.kx"));
+    const QByteArray bytes = "//Kelvantrix;7;/q1;/q2;/q3;1;mod;\r\nbind MOUSE1 \"+attack\"\r\n";
+    writeBytes(file, bytes);
+    m_interaction.answerFile(file);
+    m_interaction.answer(MessageAnswer::Ok);
+    openOverSavedSetup();
+    // One box that names the number; the setup keeps it, and a save writes it back.
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(m_interaction.messages()[0].text,
+             QStringLiteral("This setup is for game number 7, which this version of Kelvantrix does not know. The "
+                            "setup keeps it, but Update and Export write no game files for it."));
+    QCOMPARE(storedNumber(m_context.state.game), 7);
+    QCOMPARE(itemList()->rowCount(), 1);
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveSetup"));
+    QCOMPARE(readBytes(file), bytes);
 }
 
 QTEST_MAIN(TestSetupFile)

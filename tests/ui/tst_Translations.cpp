@@ -89,7 +89,7 @@ void TestTranslations::languages()
     QCOMPARE(list->topLevelItem(0)->text(0),
              german ? QStringLiteral("Tastenbelegung") : QStringLiteral("Key binding"));
     // What the list holds stays the type name itself, whatever the language.
-    QCOMPARE(list->row(1).typeName, QStringLiteral("Key binding"));
+    QCOMPARE(list->row(1).type, ItemType::KeyBinding);
     // Undo names the step it takes back.
     list->selectRow(1);
     window.updateAvailability();

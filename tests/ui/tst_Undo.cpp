@@ -3,10 +3,12 @@
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
+#include "ui/ApplicationStartup.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
+#include "ui/SetupHistory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +129,27 @@ private:
                 ModalDriver::click(dialog, "cmdOK");
             }));
             QVERIFY(CommandRunner::run(*m_window, "cmdImportSettings"));
+        } else if (kind == u"Import from the command line") {
+            // kelvantrix import.cfg: the import starts as soon as the window is up.
+            const QString file = m_dir.filePath(QStringLiteral("given.cfg"));
+            writeBytes(file, "bind F2 \"say two\"\r\nseta cg_fov \"90\"\r\n");
+            m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+                ModalDriver::click(dialog, "cmdSelectAll");
+                ModalDriver::click(dialog, "cmdOK");
+            }));
+            CommandLine::Result given;
+            given.file = file;
+            given.fileKind = CommandLine::FileKind::QuakeConfig;
+            ApplicationStartup::openGivenFile(*m_window, nullptr, given);
+            QTRY_COMPARE(m_interaction.pendingAnswers(), 0);
+            QTRY_COMPARE(list()->rowCount(), 5);
+        } else if (kind == u"Options: game") {
+            m_interaction.answerModal(ModalDriver::answer([](QDialog *dialog) {
+                dialog->findChild<QComboBox *>(QStringLiteral("cmbVersion"))->setCurrentIndex(1);
+                ModalDriver::click(dialog, "cmdOK");
+            }));
+            QVERIFY(CommandRunner::run(*m_window, "cmdOptions"));
+            QCOMPARE(m_context.state.game, Game::Quake2);
         } else if (kind == u"New setup") {
             m_interaction.answerModal(
                 ModalDriver::answer([](QDialog *dialog) { ModalDriver::click(dialog, "cmdOK"); }));
@@ -186,6 +209,10 @@ private Q_SLOTS:
     void editorKeepsItsRowThroughUndo();
     void rightClickShowsTheSteps();
     void eachSortIsAStep();
+    void aHeaderClickSortsOnce_data();
+    void aHeaderClickSortsOnce();
+    void aChangeOutsideAnyStepIsUndoneWithTheStep();
+    void stepsAcrossALongList();
 };
 
 void TestUndo::undoAndRedoEachChange_data()
@@ -194,7 +221,8 @@ void TestUndo::undoAndRedoEachChange_data()
     QTest::addColumn<QString>("redoKey"); // "Ctrl+Shift+Z" or "Ctrl+Y"
 
     for (const char *kind : {"Add item", "Remove item", "Edit item, Apply", "Edit item, OK", "Add folder",
-                             "Remove folder", "Import settings", "New setup", "Sort list"}) {
+                             "Remove folder", "Import settings", "Import from the command line",
+                             "Options: game", "New setup", "Sort list"}) {
         QTest::addRow("%s, Ctrl+Shift+Z", kind) << QString::fromLatin1(kind) << "Ctrl+Shift+Z";
         QTest::addRow("%s, Ctrl+Y", kind) << QString::fromLatin1(kind) << "Ctrl+Y";
     }
@@ -204,13 +232,17 @@ void TestUndo::undoAndRedoEachChange()
 {
     QFETCH(QString, kind);
     QFETCH(QString, redoKey);
-    const QString stepText = kind.startsWith(u"Edit item") ? QStringLiteral("Edit item") : kind;
+    const QString stepText = kind.startsWith(u"Edit item")    ? QStringLiteral("Edit item")
+                             : kind.startsWith(u"Import")     ? QStringLiteral("Import settings")
+                             : kind.startsWith(u"Options")    ? QStringLiteral("Change options")
+                                                              : kind;
 
     QVERIFY(!CommandRunner::isAvailable(*m_window, "cmdUndo"));
     const Seen before = seen();
     change(kind);
     const Seen after = seen();
-    QVERIFY(after.rows != before.rows || after.folders != before.folders);
+    QVERIFY(after.rows != before.rows || after.folders != before.folders ||
+            after.game != before.game);
     QVERIFY(after.modified || kind == u"New setup");
     QVERIFY(CommandRunner::isAvailable(*m_window, "cmdUndo"));
     QCOMPARE(m_window->command("cmdUndo")->text(), QStringLiteral("Undo %1").arg(stepText));
@@ -318,8 +350,18 @@ void TestUndo::rightClickShowsTheSteps()
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 8),
                                 view->viewport()->mapToGlobal(QPoint(20, 8)));
         QApplication::sendEvent(view->viewport(), &click);
-        QTRY_COMPARE(shown, (QStringList{QStringLiteral("Undo Remove folder\tCtrl+Z"),
-                                         QStringLiteral("Redo Remove item\tCtrl+Shift+Z")}));
+        QStringList expected = {QStringLiteral("Undo Remove folder\tCtrl+Z"),
+                                QStringLiteral("Redo Remove item\tCtrl+Shift+Z")};
+        // The item list offers the moves of its selected rows first.
+        if (view == list())
+            expected = QStringList{QStringLiteral("Move up\tCtrl+Up"), QStringLiteral("Move down\tCtrl+Down"),
+                                   QStringLiteral("Move to top\tCtrl+Home"),
+                                   QStringLiteral("Move to bottom\tCtrl+End"), QStringLiteral("\t")} +
+                       expected;
+        // The folder list offers what the game starts with in the folder clicked.
+        else
+            expected = QStringList{QStringLiteral("At start-up...\tG"), QStringLiteral("\t")} + expected;
+        QTRY_COMPARE(shown, expected);
     }
 }
 
@@ -335,7 +377,7 @@ void TestUndo::eachSortIsAStep()
     const auto items = [this] {
         QStringList names;
         for (const ConfigItem &row : allRows(*list()))
-            names.append(row.item);
+            names.append(row.name);
         return names;
     };
     const QStringList unsorted = items();
@@ -367,6 +409,107 @@ void TestUndo::eachSortIsAStep()
     QCOMPARE(items(), unsorted);
     QVERIFY(!list()->isSorted());
     QVERIFY(!m_window->hasUnsavedChanges());
+}
+
+void TestUndo::aHeaderClickSortsOnce_data()
+{
+    QTest::addColumn<QList<int>>("sections"); // clicked one after the other; the last one is counted
+
+    QTest::newRow("unsorted") << QList<int>{1};
+    QTest::newRow("sorted by another column") << QList<int>{0, 1};
+    QTest::newRow("sorted by the same column") << QList<int>{1, 1};
+    QTest::newRow("sorted by the same column twice") << QList<int>{1, 1, 1};
+}
+
+void TestUndo::aHeaderClickSortsOnce()
+{
+    QFETCH(QList<int>, sections);
+    QHeaderView *header = list()->header();
+    QSignalSpy sorts(list()->model(), &QAbstractItemModel::layoutChanged);
+    for (const int section : sections) {
+        sorts.clear();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+        QCOMPARE(sorts.size(), 1);
+        QCOMPARE(list()->sortColumn(), section + 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    }
+}
+
+void TestUndo::aChangeOutsideAnyStepIsUndoneWithTheStep()
+{
+    // A step puts back the setup it knew: rows changed since outside any step go with the undo.
+    const Seen before = seen();
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    const Seen after = seen();
+    list()->insertAtTop({makeItem("Comment", "", "slipped in")});
+    list()->setRowItem(3, makeItem("Key binding", "x", "kill"));
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    compareSeen(seen(), before);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(press(Qt::Key_Y, Qt::ControlModifier), QStringList{"cmdRedo"});
+    compareSeen(seen(), after);
+    if (QTest::currentTestFailed())
+        return;
+
+    // And a step recorded after such a change starts from the list as it is then.
+    list()->insertAtTop({makeItem("Comment", "", "also slipped in")});
+    list()->selectRow(2);
+    const Seen changedOutside = seen();
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    QCOMPARE(list()->rowCount(), 2);
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    compareSeen(seen(), changedOutside);
+}
+
+void TestUndo::stepsAcrossALongList()
+{
+    // Edits, removals and inserts at the top, the middle and the end of a long list, undone all the way
+    // back and done again: each state comes back row for row, with the mark of unsaved changes.
+    QList<ConfigItem> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.append(makeItem("Key binding", qPrintable(QStringLiteral("k%1").arg(i % 40)), "same"));
+    list()->removeAll();
+    list()->insertAtTop(rows);
+    m_window->markSaved();
+    m_window->history()->clear();
+    QList<Seen> states = {seen()};
+    SetupHistory *history = m_window->history();
+    const auto step = [&](const std::function<void()> &change) {
+        history->record(QStringLiteral("Change"), SetupHistory::Scope::Lists, change);
+        m_window->updateTitle();
+        states.append(seen());
+    };
+    step([&] { list()->setRowItem(1, makeItem("Comment", "", "top")); });
+    step([&] { list()->setRowItem(150, makeItem("Comment", "", "middle")); });
+    step([&] { list()->setRowItem(list()->rowCount(), makeItem("Comment", "", "end")); });
+    step([&] { list()->removeRow(100); });
+    step([&] {
+        list()->insertAt(41, {makeItem("Key binding", "k1", "same"), makeItem("Key binding", "k2", "same")});
+    });
+    step([&] {
+        // A row written with what it held already, beside one that changes.
+        list()->setRowItem(10, list()->row(10));
+        list()->removeRow(11);
+    });
+    step([&] { list()->setSortColumn(2); });
+    step([&] { list()->setRowItem(5, makeItem("Command alias", "a", "b")); });
+    step([&] { list()->removeAll(); });
+    QCOMPARE(history->stack()->count(), states.size() - 1);
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        history->stack()->undo();
+        compareSeen(seen(), states.at(i));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(!m_window->hasUnsavedChanges());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        history->stack()->redo();
+        compareSeen(seen(), states.at(i));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TestUndo)

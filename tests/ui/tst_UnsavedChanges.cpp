@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void open_data();
     void open();
     void openingAChosenFileAsksToo();
+    void failedSaveIsNoSave_data();
+    void failedSaveIsNoSave();
 };
 
 void TestUnsavedChanges::titleNamesTheFileAndMarksChanges()
@@ -212,3 +215,47 @@ void TestUnsavedChanges::openingAChosenFileAsksToo()
 
 QTEST_MAIN(TestUnsavedChanges)
 #include "tst_UnsavedChanges.moc"
+
+void TestUnsavedChanges::failedSaveIsNoSave_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("Ignore") << MessageAnswer::Ignore;
+    QTest::newRow("Abort") << MessageAnswer::Abort;
+}
+
+void TestUnsavedChanges::failedSaveIsNoSave()
+{
+    QFETCH(MessageAnswer, answer);
+    saveThenChange();
+    const QByteArray before = read(path(QStringLiteral("saved.kx")));
+    // A folder that is not there: the new file cannot be made, whatever the answer to the writer's box.
+    const QString target = path(QStringLiteral("gone/other.kx"));
+    const auto failedSave = [&] {
+        m_interaction.answerFile(target);
+        m_interaction.answer(answer);
+        m_interaction.answer(MessageAnswer::Ok);
+    };
+    failedSave();
+    QVERIFY(CommandRunner::run(*m_window, "cmdSaveAsSetup"));
+    const auto boxes = m_interaction.messages();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].buttons, MessageButtons::AbortRetryIgnore);
+    QCOMPARE(boxes[1].title, QStringLiteral("Error saving file"));
+    QCOMPARE(boxes[1].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written "
+                                           "(error 76: Path not found); the file there is as it was. The setup "
+                                           "is not saved.")
+                                .arg(QDir::toNativeSeparators(target)));
+    QVERIFY(!QFile::exists(target));
+    QTRY_VERIFY(m_window->isWindowModified());
+    QVERIFY(m_window->hasUnsavedChanges());
+
+    // Closing asks again; Save fails again and the window stays, with the setup in it.
+    m_interaction.reset();
+    m_interaction.answer(MessageAnswer::Save);
+    failedSave();
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_interaction.messages().size(), 3);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(rows().size(), 2);
+    QCOMPARE(read(path(QStringLiteral("saved.kx"))), before);
+}

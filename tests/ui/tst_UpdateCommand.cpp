@@ -29,6 +29,12 @@ private:
 
     QString path(const QString &name) const { return QDir::toNativeSeparators(m_dir->filePath(name)); }
     QString autoexec(const QString &folder) const { return path(folder + QStringLiteral("/autoexec.cfg")); }
+    // The same, with every link of the test's own folder resolved, as the update shows it.
+    QString resolvedAutoexec(const char *folder) const
+    {
+        return QDir::toNativeSeparators(QFileInfo(m_dir->filePath(QLatin1String(folder))).canonicalFilePath() +
+                                        QStringLiteral("/autoexec.cfg"));
+    }
     ConfigListWidget *itemList() const { return m_window->itemList(); }
     FolderListWidget *folderList() const { return m_window->folderList(); }
 
@@ -129,14 +135,19 @@ private Q_SLOTS:
     void duplicateEntryWrittenTwice();
     void handWrittenFileKeptAsBackup();
     void ownFileReplacedWithoutBackup();
-    void backupImpossibleLeavesFileAlone();
+    void backupBesideFolderOfItsName();
     void tooManyRowsWriteNothing();
+    void findingLeadsToItsRow();
     void unavailableWithoutFolders();
     void checkBeforeWriting_data();
     void checkBeforeWriting();
     void largeSetupWrittenInParts();
     void overlongLineLeftOut_data();
     void overlongLineLeftOut();
+    void relativeFolderNeedsGameFolder();
+    void unknownGameWritesNothing();
+    void linksAndFoldersOutside_data();
+    void linksAndFoldersOutside();
 };
 
 void TestUpdateCommand::targetFile_data()
@@ -218,14 +229,26 @@ void TestUpdateCommand::writesEveryFolder()
     fillList();
     addFolders({QStringLiteral("baseq2"), QStringLiteral("ctf") + QDir::separator(),
                 path(QStringLiteral("elsewhere/mod")), QString()});
-    update();
+    // The folder outside the game folder is named in the check.
+    updateAnswering(true);
 
     const auto asked = m_interaction.asked();
-    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].title, QStringLiteral("Update configuration"));
-    QCOMPARE(asked[0].text, QStringLiteral("Are you sure you wish to update the configuration file(s)?"));
+    // Every file it writes, by its full path, before it writes.
+    QCOMPARE(asked[0].text, QStringLiteral("Are you sure you wish to update the configuration file(s)?\r\n\r\n"
+                                           "Kelvantrix writes:\r\n") +
+                                resolvedAutoexec("games/quake2/baseq2") + QStringLiteral("\r\n") +
+                                resolvedAutoexec("games/quake2/ctf") + QStringLiteral("\r\n") +
+                                resolvedAutoexec("elsewhere/mod") + QStringLiteral("\r\n") +
+                                resolvedAutoexec("games/quake2"));
     QCOMPARE(asked[0].icon, MessageIcon::Question);
     QCOMPARE(asked[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings()[0].size(), 1);
+    QCOMPARE(m_interaction.shownFindings()[0][0].effect,
+             resolvedAutoexec("elsewhere/mod") + QStringLiteral(" lies outside the game folder ") +
+                 path(QStringLiteral("games/quake2")) + u'.');
     for (const char *folder : {"games/quake2/baseq2", "games/quake2/ctf", "elsewhere/mod", "games/quake2"})
         QVERIFY2(isWritten(readBytes(autoexec(QLatin1String(folder))), listLines()), folder);
     // Nothing else was made.
@@ -260,10 +283,10 @@ void TestUpdateCommand::gameFolderOfVersion_data()
     QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("line");
-    // Written for the game: Quake has no set.
+    // Written for the game: Quake has no set, Quake III keeps a setting the game saves with seta.
     QTest::newRow("Quake") << 0 << "games/quake" << QByteArray("viewsize \"100\"\r\n");
     QTest::newRow("Quake II") << 1 << "games/quake2" << QByteArray("set viewsize \"100\"\r\n");
-    QTest::newRow("Quake III") << 2 << "games/quake3" << QByteArray("set viewsize \"100\"\r\n");
+    QTest::newRow("Quake III") << 2 << "games/quake3" << QByteArray("seta viewsize \"100\"\r\n");
 }
 
 void TestUpdateCommand::gameFolderOfVersion()
@@ -306,10 +329,15 @@ void TestUpdateCommand::missingFolderGetsItsBoxOnly()
     addFolders({QStringLiteral("baseq2"), QStringLiteral("nosuchmod"), QStringLiteral("ctf")});
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
+    m_interaction.answer(MessageAnswer::Ok);
     CommandRunner::run(*m_window, "cmdUpdate");
 
     const auto boxes = m_interaction.messages();
-    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[2].text, QStringLiteral("Not every configuration folder was updated:\r\n\r\n") +
+                                autoexec(QStringLiteral("games/quake2/nosuchmod")) +
+                                QStringLiteral(" was not written (error 76: Path not found); the file there is as "
+                                               "it was."));
     QCOMPARE(boxes[1].title, QStringLiteral("Error parsing data!"));
     QVERIFY(boxes[1].text.contains(autoexec(QStringLiteral("games/quake2/nosuchmod"))));
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), listLines()));
@@ -324,10 +352,17 @@ void TestUpdateCommand::duplicateEntryWrittenTwice()
     m_interaction.answer(MessageAnswer::Yes);
     m_interaction.answer(MessageAnswer::Abort);
     m_interaction.answer(MessageAnswer::Abort);
+    m_interaction.answer(MessageAnswer::Ok);
     CommandRunner::run(*m_window, "cmdUpdate");
-    // Each entry is attempted: the missing folder gives its box twice.
-    QCOMPARE(m_interaction.messages().size(), 3);
+    // Each entry is attempted: the missing folder gives its box twice, and the end names it twice.
+    QCOMPARE(m_interaction.messages().size(), 4);
     QCOMPARE(m_interaction.messages()[1].text, m_interaction.messages()[2].text);
+    const QString notWritten = autoexec(QStringLiteral("games/quake2/nosuchmod")) +
+                               QStringLiteral(" was not written (error 76: Path not found); the file there is as "
+                                              "it was.");
+    QCOMPARE(m_interaction.messages()[3].text, QStringLiteral("Not every configuration folder was updated:\r\n\r\n") +
+                                                   notWritten + QStringLiteral("\r\n") + notWritten);
+    QCOMPARE(m_interaction.messages()[3].icon, MessageIcon::Error);
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), listLines()));
 }
 
@@ -347,13 +382,20 @@ void TestUpdateCommand::handWrittenFileKeptAsBackup()
     update();
     QCOMPARE(readBytes(file + QStringLiteral(".bak")), handWritten);
 
-    // Written by hand again: the copy holds the newer file, one generation only.
+    // Written by hand again: the older copy stays, and the newer file gets a copy of its own.
     const QByteArray newer = "bind y \"jump\"\r\n";
     writeBytes(file, newer);
     update();
-    QCOMPARE(readBytes(file + QStringLiteral(".bak")), newer);
+    QCOMPARE(readBytes(file + QStringLiteral(".bak")), handWritten);
+    QCOMPARE(readBytes(file + QStringLiteral(".bak2")), newer);
+    // The same hand-written file once more: its copy is there already.
+    writeBytes(file, handWritten);
+    update();
     QCOMPARE(QDir(path(QStringLiteral("games/quake2/baseq2"))).entryList(QDir::Files),
-             (QStringList{QStringLiteral("autoexec.cfg"), QStringLiteral("autoexec.cfg.bak")}));
+             (QStringList{QStringLiteral("autoexec.cfg"), QStringLiteral("autoexec.cfg.bak"),
+                          QStringLiteral("autoexec.cfg.bak2")}));
+    QCOMPARE(readBytes(file + QStringLiteral(".bak")), handWritten);
+    QCOMPARE(readBytes(file + QStringLiteral(".bak2")), newer);
 }
 
 void TestUpdateCommand::ownFileReplacedWithoutBackup()
@@ -370,27 +412,19 @@ void TestUpdateCommand::ownFileReplacedWithoutBackup()
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))), QByteArray()));
 }
 
-void TestUpdateCommand::backupImpossibleLeavesFileAlone()
+void TestUpdateCommand::backupBesideFolderOfItsName()
 {
     fillList();
     addFolders({QStringLiteral("baseq2"), QStringLiteral("ctf")});
     const QString file = autoexec(QStringLiteral("games/quake2/baseq2"));
     writeBytes(file, "bind x \"mine\"\r\n");
-    // A folder where the copy would go.
+    // A folder where the copy would go: the copy takes the next name.
     QVERIFY(QDir().mkpath(file + QStringLiteral(".bak")));
-    m_interaction.answer(MessageAnswer::Yes);
-    m_interaction.answer(MessageAnswer::Ok);
-    CommandRunner::run(*m_window, "cmdUpdate");
-
-    const auto boxes = m_interaction.messages();
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes[1].title, QStringLiteral("Update configuration"));
-    QCOMPARE(boxes[1].text, file +
-                                QStringLiteral(" was not written by Kelvantrix and could not be kept as ") +
-                                file + QStringLiteral(".bak, so it was left as it is."));
-    QCOMPARE(boxes[1].icon, MessageIcon::Error);
-    QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
-    QCOMPARE(readBytes(file), QByteArray("bind x \"mine\"\r\n"));
+    update();
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(readBytes(file + QStringLiteral(".bak2")), QByteArray("bind x \"mine\"\r\n"));
+    QVERIFY(QFileInfo(file + QStringLiteral(".bak")).isDir());
+    QVERIFY(isWritten(readBytes(file), listLines()));
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/ctf"))), listLines()));
 }
 
@@ -410,15 +444,48 @@ void TestUpdateCommand::tooManyRowsWriteNothing()
     QCOMPARE(boxes[1].icon, MessageIcon::Error);
     QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
 
-    // The most one file takes is written whole: in parts that Quake 2 runs in turn, after the check says
-    // so.
+    // The most one file takes is written whole: in parts that Quake 2 runs in turn. The player said yes
+    // to the update; that it comes in parts is not asked again.
     itemList()->removeRow(1);
-    updateAnswering(true);
-    QCOMPARE(m_interaction.shownFindings().size(), 1);
-    QCOMPARE(m_interaction.shownFindings().front().size(), 1);
+    m_interaction.reset();
+    update();
+    QCOMPARE(m_interaction.shownFindings().size(), 0);
+    QCOMPARE(m_interaction.asked().size(), 1);
     const QByteArray written = allParts(QStringLiteral("games/quake2/baseq2"));
     QCOMPARE(written.count("\r\n") - written.count("\r\nexec \"autoexec-"), 32767);
     QVERIFY(written.endsWith("bind k \"+attack\"\r\n"));
+}
+
+void TestUpdateCommand::findingLeadsToItsRow()
+{
+    // unbindall below the bindings it removes: Show in list selects it, nothing is written, and the player
+    // moves it to the top with Ctrl+Home; the next Update finds nothing more to say.
+    m_context.state.game = Game::Quake2;
+    itemList()->insertAtTop({makeItem("Key binding", "MOUSE1", "+attack"), makeItem("Key binding", "F1", "say hi"),
+                             makeItem("Comment", "", "reset"), makeItem("Quake setting", "", "unbindall"),
+                             makeItem("Quake setting", "sensitivity", "5")});
+    itemList()->selectRow(1);
+    addFolders({QStringLiteral("baseq2")});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    folderList()->setFocus();
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answerFindingsShowRow(4);
+    QVERIFY(CommandRunner::run(*m_window, "cmdUpdate"));
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings().front().front().row, 4);
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
+    QCOMPARE(itemList()->selectedRows(), QList<int>{4});
+    QTRY_VERIFY(itemList()->hasFocus());
+
+    QTest::keyPress(itemList(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyRelease(itemList(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(itemList()->row(1), makeItem("Quake setting", "", "unbindall"));
+    QCOMPARE(itemList()->selectedRows(), QList<int>{1});
+    m_interaction.reset();
+    update();
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QVERIFY(readBytes(autoexec(QStringLiteral("games/quake2/baseq2"))).contains("unbindall\r\nbind MOUSE1"));
 }
 
 void TestUpdateCommand::unavailableWithoutFolders()
@@ -438,9 +505,9 @@ void TestUpdateCommand::checkBeforeWriting_data()
     QTest::addColumn<bool>("writeAnyway");
     QTest::addColumn<int>("findings"); // 0: no window is shown
 
-    // An alias, and a binding of a key that Quake 1 does not have.
-    QTest::newRow("Quake 3, Cancel") << Game::Quake3 << false << 1;
-    QTest::newRow("Quake 3, Write anyway") << Game::Quake3 << true << 1;
+    // Two aliases, which Quake 3 does not have, and a binding of a key that Quake 1 does not have.
+    QTest::newRow("Quake 3, Cancel") << Game::Quake3 << false << 2;
+    QTest::newRow("Quake 3, Write anyway") << Game::Quake3 << true << 2;
     QTest::newRow("Quake 1, Cancel") << Game::Quake1 << false << 1;
     QTest::newRow("Quake 1, Write anyway") << Game::Quake1 << true << 1;
     QTest::newRow("Quake 2, no finding") << Game::Quake2 << true << 0;
@@ -455,7 +522,8 @@ void TestUpdateCommand::checkBeforeWriting()
     m_context.state.game = game;
     itemList()->insertAtTop({makeItem("Command alias", "+zoom", "fov 30"),
                              makeItem("Key binding", "z", "+zoom"),
-                             makeItem("Key binding", "KP_ENTER", "+jump")});
+                             makeItem("Key binding", "KP_ENTER", "+jump"),
+                             makeItem("Command alias", "-zoom", "fov 90")});
     addFolders({QStringLiteral("mod")});
     const QString file =
         path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(storedNumber(game)) +
@@ -530,23 +598,141 @@ void TestUpdateCommand::largeSetupWrittenInParts()
         rows.append(
             makeItem("Quake setting", qPrintable(QStringLiteral("my_setting_%1").arg(i)), "some value"));
     itemList()->insertAtTop(rows);
+    // With cvar_restart below the settings, which it sets back, the check's window says both, and
+    // Cancel writes nothing.
+    itemList()->insertAt(itemList()->rowCount() + 1, {makeItem("Quake setting", "", "cvar_restart")});
     addFolders({QStringLiteral("baseq3")});
-
-    // The check says so, and Cancel writes nothing.
     updateAnswering(false);
     QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings().front().size(), 2);
     const CheckFinding split = m_interaction.shownFindings().front().front();
     QCOMPARE(split.row, 0);
+    QVERIFY(split.informational);
     QVERIFY2(split.effect.contains(QLatin1String("16,384 bytes")), qPrintable(split.effect));
     QVERIFY2(split.remedy.contains(QLatin1String("autoexec-2.cfg")), qPrintable(split.remedy));
+    QVERIFY(!m_interaction.shownFindings().front().back().informational);
     QVERIFY(!QFile::exists(autoexec(QStringLiteral("games/quake3/baseq3"))));
 
-    updateAnswering(true);
+    // Without it only the parts are left to say: the player's yes to the update is enough.
+    itemList()->removeRow(itemList()->rowCount());
+    m_interaction.reset();
+    update();
     const QString first = autoexec(QStringLiteral("games/quake3/baseq3"));
     const QString second = path(QStringLiteral("games/quake3/baseq3/autoexec-2.cfg"));
+    QCOMPARE(m_interaction.asked().size(), 1);
+    // The one question names both files it writes, the part too.
+    const QStringList asked = m_interaction.asked().front().text.split(QStringLiteral("\r\n"));
+    QCOMPARE(asked.size(), 5);
+    QCOMPARE(asked.mid(0, 3), (QStringList{QStringLiteral("Are you sure you wish to update the configuration file(s)?"),
+                                           QString(), QStringLiteral("Kelvantrix writes:")}));
+    QVERIFY2(asked[3].endsWith(QStringLiteral("autoexec.cfg")), qPrintable(asked[3]));
+    QVERIFY2(asked[4].endsWith(QStringLiteral("autoexec-2.cfg")), qPrintable(asked[4]));
     QVERIFY(QFileInfo(first).size() < 16384);
     QVERIFY(QFileInfo(second).size() < 16384);
     QFile written(first);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().endsWith("exec \"autoexec-2.cfg\"\r\n"));
+}
+
+void TestUpdateCommand::relativeFolderNeedsGameFolder()
+{
+    m_context.state.gameFolders[Game::Quake2].clear();
+    fillList();
+    addFolders({QStringLiteral("tmp"), path(QStringLiteral("elsewhere/mod"))});
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answerFindings(true);
+    m_interaction.answer(MessageAnswer::Ok);
+    CommandRunner::run(*m_window, "cmdUpdate");
+
+    // Only the full path is offered and written; the relative entry is named and left alone.
+    const auto boxes = m_interaction.messages();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes[0].text.endsWith(QStringLiteral("Kelvantrix writes:\r\n") + resolvedAutoexec("elsewhere/mod")));
+    const QString why = QStringLiteral("The configuration folder \"tmp\" lies below the game folder, and the "
+                                       "setup's game has no game folder: nothing is written for it. Set the game "
+                                       "folder in the options, or enter the folder as a full path.");
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QCOMPARE(m_interaction.shownFindings()[0].size(), 1);
+    QCOMPARE(m_interaction.shownFindings()[0][0].effect, why);
+    QCOMPARE(boxes[1].text, QStringLiteral("Not every configuration folder was updated:\r\n\r\ntmp: ") + why);
+    QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("elsewhere/mod"))), listLines()));
+    QVERIFY(!QFileInfo::exists(QDir::rootPath() + QStringLiteral("tmp/autoexec.cfg")));
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("tmp/autoexec.cfg"))));
+}
+
+void TestUpdateCommand::unknownGameWritesNothing()
+{
+    m_context.state.game = gameFromStoredNumber(7);
+    fillList();
+    addFolders({QStringLiteral("baseq2"), path(QStringLiteral("elsewhere/mod"))});
+    m_interaction.answer(MessageAnswer::Ok);
+    CommandRunner::run(*m_window, "cmdUpdate");
+    QCOMPARE(m_interaction.messages().size(), 1);
+    QCOMPARE(m_interaction.messages()[0].text,
+             QStringLiteral("This setup is for game number 7, which this version of Kelvantrix does not know: it "
+                            "writes no game files for it."));
+    QCOMPARE(m_interaction.messages()[0].icon, MessageIcon::Error);
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("elsewhere/mod"))));
+    QVERIFY(!QFileInfo::exists(autoexec(QStringLiteral("games/quake2/baseq2"))));
+}
+
+void TestUpdateCommand::linksAndFoldersOutside_data()
+{
+    QTest::addColumn<bool>("writeAnyway");
+    QTest::newRow("Write anyway") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestUpdateCommand::linksAndFoldersOutside()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Links are made with the Unix link call here; Windows needs rights for them.");
+#else
+    QFETCH(bool, writeAnyway);
+    const QDir top(m_dir->path());
+    // A mod folder that is a link to a folder elsewhere, an entry that climbs out with "..", and an
+    // autoexec.cfg that is a link to a file of the player's.
+    QVERIFY(top.mkpath(QStringLiteral("elsewhere/linked")));
+    QVERIFY(QFile::link(top.filePath(QStringLiteral("elsewhere/linked")), top.filePath(QStringLiteral("games/quake2/linked"))));
+    const QByteArray mine = "// mine, not a game file\r\n";
+    writeBytes(path(QStringLiteral("elsewhere/mine.txt")), mine);
+    QVERIFY(QFile::link(top.filePath(QStringLiteral("elsewhere/mine.txt")), autoexec(QStringLiteral("games/quake2/baseq2"))));
+    fillList();
+    addFolders({QStringLiteral("linked"), QStringLiteral("../../elsewhere/mod"), QStringLiteral("baseq2"),
+                QStringLiteral("ctf")});
+    m_interaction.answer(MessageAnswer::Yes);
+    m_interaction.answerFindings(writeAnyway);
+    if (writeAnyway)
+        m_interaction.answer(MessageAnswer::Ok);
+    CommandRunner::run(*m_window, "cmdUpdate");
+
+    const QString linked = resolvedAutoexec("elsewhere/linked");
+    const QString climbed = resolvedAutoexec("elsewhere/mod");
+    QCOMPARE(m_interaction.messages()[0].text,
+             QStringLiteral("Are you sure you wish to update the configuration file(s)?\r\n\r\nKelvantrix writes:\r\n") +
+                 linked + QStringLiteral("\r\n") + climbed + QStringLiteral("\r\n") +
+                 resolvedAutoexec("games/quake2/ctf"));
+    const QString gameFolder = path(QStringLiteral("games/quake2"));
+    const QString link = QStringLiteral("%1 is a link to %2: Kelvantrix leaves it as it is and writes nothing "
+                                        "into that folder.")
+                             .arg(autoexec(QStringLiteral("games/quake2/baseq2")), path(QStringLiteral("elsewhere/mine.txt")));
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QStringList effects;
+    for (const CheckFinding &finding : m_interaction.shownFindings()[0])
+        effects << finding.effect;
+    QCOMPARE(effects, (QStringList{linked + QStringLiteral(" lies outside the game folder ") + gameFolder + u'.',
+                                   climbed + QStringLiteral(" lies outside the game folder ") + gameFolder + u'.',
+                                   link}));
+
+    // The file the link points to is never written.
+    QCOMPARE(readBytes(path(QStringLiteral("elsewhere/mine.txt"))), mine);
+    QVERIFY(QFileInfo(autoexec(QStringLiteral("games/quake2/baseq2"))).isSymLink());
+    QCOMPARE(isWritten(readBytes(linked), listLines()), writeAnyway);
+    QCOMPARE(isWritten(readBytes(climbed), listLines()), writeAnyway);
+    QCOMPARE(isWritten(readBytes(autoexec(QStringLiteral("games/quake2/ctf"))), listLines()), writeAnyway);
+    if (writeAnyway) {
+        QCOMPARE(m_interaction.messages().last().text,
+                 QStringLiteral("Not every configuration folder was updated:\r\n\r\nbaseq2: ") + link);
+    }
+#endif
 }

@@ -90,7 +90,7 @@ void TestWindowPlacement::restore()
     if (centred)
         QCOMPARE(window.pos(), centredPlace(window));
     else
-        QCOMPARE(window.pos(), QPoint(40, 30));
+        QCOMPARE(window.geometry().topLeft(), QPoint(40, 30));
 }
 
 void TestWindowPlacement::placeKeptWhenHiddenAndClosed()
@@ -98,9 +98,11 @@ void TestWindowPlacement::placeKeptWhenHiddenAndClosed()
     QWidget window;
     window.resize(300, 200);
     WindowPlacement::keep(&window, QStringLiteral("Test"));
-    window.move(60, 50);
+    // The place kept is that of the window's inside, whatever its frame.
+    window.setGeometry(60, 50, 300, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry().topLeft(), QPoint(60, 50));
     window.hide();
     QCOMPARE(SettingsStore::read(QStringLiteral("Windows"), QStringLiteral("Test"), QString()),
              QStringLiteral("60,50"));
@@ -108,15 +110,20 @@ void TestWindowPlacement::placeKeptWhenHiddenAndClosed()
     window.move(70, 80);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint inside = window.geometry().topLeft();
     window.close();
     QCOMPARE(SettingsStore::read(QStringLiteral("Windows"), QStringLiteral("Test"), QString()),
-             QStringLiteral("70,80"));
+             QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y()));
 
-    // A window made afresh, as at the next start, comes back there.
+    // A window made afresh, as at the next start, comes back there, before and after it is shown.
     QWidget again;
     again.resize(300, 200);
     WindowPlacement::restore(&again, QStringLiteral("Test"));
-    QCOMPARE(again.pos(), QPoint(70, 80));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.geometry().topLeft(), inside);
+    WindowPlacement::restore(&again, QStringLiteral("Test"));
+    QCOMPARE(again.geometry().topLeft(), inside);
     // The places are kept apart from the options.
     QCOMPARE(m_settings->storedKeys(), QStringList{QStringLiteral("Windows/Test")});
 }

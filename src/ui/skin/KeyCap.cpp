@@ -38,8 +38,9 @@ QColor KeyCap::background(Use use, const QPalette &palette)
     const QColor face = palette.color(QPalette::Button);
     if (use == Use::Free)
         return face;
-    // Green for bound, amber for bound more than once: hues away from the usual blue of the highlight.
-    const qreal hue = use == Use::Bound ? 130.0 / 360 : 35.0 / 360;
+    // Green for bound, amber for bound more than once, violet for bound by the game's files: hues away
+    // from the usual blue of the highlight.
+    const qreal hue = use == Use::Bound ? 130.0 / 360 : use == Use::BoundTwice ? 35.0 / 360 : 285.0 / 360;
     const bool darkText = palette.color(QPalette::ButtonText).lightnessF() < face.lightnessF();
     return darkText ? QColor::fromHslF(hue, 0.60, 0.78) : QColor::fromHslF(hue, 0.55, 0.24);
 }
@@ -134,9 +135,15 @@ void KeyCap::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(palette().color(QPalette::WindowText));
-        const int dots = m_use == Use::Bound ? 1 : 2;
-        for (int i = 0; i < dots; ++i)
-            painter.drawEllipse(QRectF(width() - 2 - (dot + 1) * (i + 1), 2, dot, dot));
+        if (m_use == Use::BoundByGame) {
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QRectF(width() - 3 - (dot + 1), 2, dot + 1, dot + 1));
+        } else {
+            const int dots = m_use == Use::Bound ? 1 : 2;
+            for (int i = 0; i < dots; ++i)
+                painter.drawEllipse(QRectF(width() - 2 - (dot + 1) * (i + 1), 2, dot, dot));
+        }
         if (m_highlighted)
             painter.fillRect(QRectF(1, height() - 4, width() - 2, 3), KeyCap::background(m_use, system));
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -10,8 +10,9 @@ class KeyCap : public QLabel
     Q_OBJECT
 
 public:
-    // Whether the setup binds the key: not at all, once, or in more than one row.
-    enum class Use { Free, Bound, BoundTwice };
+    // Whether the setup binds the key: not at all, once, or in more than one row; or only the game's
+    // own files bind it at start-up.
+    enum class Use { Free, Bound, BoundTwice, BoundByGame };
 
     explicit KeyCap(const QString &caption, QWidget *parent = nullptr);
 
@@ -19,9 +20,9 @@ public:
     // The system's highlight colours, or the colours of a button face (tinted for a bound key).
     void setHighlighted(bool highlighted);
     Use use() const { return m_use; }
-    // A bound key gets a tint of green, a key bound more than once one of amber, each as light or dark
-    // as the system's button face so that its text reads as well; a mark in the corner says the same
-    // without colour. The highlight stays on top, with the tint kept in a strip along the bottom.
+    // A bound key gets a tint of green, a key bound more than once one of amber, a key only the game's
+    // own files bind one of violet, each as light or dark as the system's button face so that its text
+    // reads as well; a mark in the corner says the same without colour (a ring for the game's files). The highlight stays on top, with the tint kept in a strip along the bottom.
     void setUse(Use use);
     // The background of a key in that use, made from the palette.
     static QColor background(Use use, const QPalette &palette);
