@@ -244,6 +244,41 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
     </message>
 </context>
 <context>
+    <name>EngineFamily</name>
+    <message>
+        <source>DarkPlaces</source>
+        <translation>DarkPlaces</translation>
+    </message>
+    <message>
+        <source>DarkPlaces and engines like it</source>
+        <translation>DarkPlaces und gleichartige Engines</translation>
+    </message>
+    <message>
+        <source>id&apos;s Quake</source>
+        <translation>Quake von id</translation>
+    </message>
+    <message>
+        <source>id&apos;s Quake and engines like it</source>
+        <translation>Quake von id und gleichartige Engines</translation>
+    </message>
+    <message>
+        <source>Quake 2</source>
+        <translation>Quake 2</translation>
+    </message>
+    <message>
+        <source>Quake 3</source>
+        <translation>Quake 3</translation>
+    </message>
+    <message>
+        <source>QuakeWorld</source>
+        <translation>QuakeWorld</translation>
+    </message>
+    <message>
+        <source>QuakeWorld engines (ezQuake, MVDSV)</source>
+        <translation>QuakeWorld-Engines (ezQuake, MVDSV)</translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <source>Export configuration to file...</source>
@@ -1793,6 +1828,10 @@ Fehler %1: %2</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Quake 1 &amp;engine:</source>
+        <translation>Quake-1-&amp;Engine:</translation>
+    </message>
 </context>
 <context>
     <name>PackFile</name>
@@ -2051,6 +2090,22 @@ Fehler %1: %2</translation>
     <message>
         <source>Change the item so that it holds one command.</source>
         <translation>Ändern Sie den Eintrag so, dass er einen einzigen Befehl enthält.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 command: it answers &quot;Unknown command&quot; and leaves %3 as it was.</source>
+        <translation>%1 kennt keinen %2-Befehl: Es antwortet „Unknown command“ und lässt %3, wie es war.</translation>
+    </message>
+    <message>
+        <source>If you play in another engine, choose it under Options; otherwise change the setting so that it is written without %1.</source>
+        <translation>Spielen Sie in einer anderen Engine, wählen Sie sie in den Optionen; sonst ändern Sie die Einstellung so, dass sie ohne %1 geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 reads a backslash before a quote or another backslash inside quotes as an escape: the line would not run as it reads.</source>
+        <translation>%1 liest einen Backslash vor einem Anführungszeichen oder einem weiteren Backslash innerhalb von Anführungszeichen als Escape: Die Zeile liefe nicht so, wie sie dasteht.</translation>
+    </message>
+    <message>
+        <source>Take the backslash out, or double it where the game should keep one.</source>
+        <translation>Nehmen Sie den Backslash heraus, oder verdoppeln Sie ihn, wo das Spiel einen behalten soll.</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,8 @@ private:
             } else if (argc >= 3) {
                 m_variables.set(variableId(w.at(1)), w.at(1), {joined(w, 2), source});
             }
+        } else if (!m_traits.hasSet && (name == QLatin1String("set") || name == QLatin1String("seta"))) {
+            // id's Quake has neither set nor seta: it answers "Unknown command" and sets nothing.
         } else if (m_aliases.contains(name) || name.startsWith(u'+') || name.startsWith(u'-') ||
                    GameCommands::isCommand(name, m_engine)) {
             // A command or an alias runs; it sets nothing this view follows.

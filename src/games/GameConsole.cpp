@@ -253,7 +253,7 @@ QList<QStringList> GameConsole::effects(const QString &text, GameEngine game)
                 // set name value, with an optional flag u or s; any other count or flag only shows the
                 // usage.
                 if (argc == 3)
-                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2), QString()});
+                    result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2), flagOf(name)});
                 else if (argc == 4 && (w.at(3) == QLatin1String("u") || w.at(3) == QLatin1String("s")))
                     result.append({QStringLiteral("set"), variable(w.at(1)), w.at(2),
                                    flagOf(QStringLiteral("set") + w.at(3))});

@@ -89,6 +89,7 @@ void TestSettings::writeThenRead()
     written.gameFolders[Game::Quake1] = QStringLiteral("/games/quake");
     written.gameFolders[Game::Quake2] = QStringLiteral("/games/quake 2; with ; semicolons");
     written.gameFolders[Game::Quake3] = QString();
+    written.engines[Game::Quake1] = QStringLiteral("darkplaces");
     written.defaultItemType = ItemType::CommandAlias;
     OptionsStore::write(written);
 
@@ -99,7 +100,9 @@ void TestSettings::writeThenRead()
     QCOMPARE(read.gameFolders[Game::Quake2], written.gameFolders[Game::Quake2]);
     QCOMPARE(read.gameFolders[Game::Quake3], QString()); // stored empty is not absent
     QCOMPARE(read.defaultItemType, ItemType::CommandAlias);
-    QCOMPARE(m_settings->storedKeys().size(), 5);
+    QCOMPARE(read.engines[Game::Quake1], QStringLiteral("darkplaces"));
+    // The game, three folders, Quake's engine and the type: Quake II and III have no engine to choose.
+    QCOMPARE(m_settings->storedKeys().size(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -114,7 +114,7 @@ void TestAccessKeys::eachControlItsOwnKey_data()
     const std::pair<const char *, int> windows[] = {
         // The type options, the caption of the type, the buttons, and the controls of all four panels.
         {"item editor", 16}, {"import selection", 6}, {"export selection", 6}, {"add folder", 3},
-        {"options", 10},     {"new setup", 6},        {"key chooser", 0},      {"about", 1},
+        {"options", 11},     {"new setup", 6},        {"key chooser", 0},      {"about", 1},
         {"print", 5},        {"check findings", 3},
     };
     for (const auto &[window, controls] : windows) {
