@@ -71,8 +71,9 @@ QLineEdit *field(const char *name, QWidget *panel, int top)
 // Each panel has two lines of hints under its first field, which move its second row and the buttons down
 // by this much from where they stood before there were hints.
 constexpr int HintRoom = 465;
-// Under the second field, three lines of what the key or the alias runs move the buttons down again.
-constexpr int RunsRoom = 690;
+// Under the second field, four lines of what the key or the alias runs, and the faults of its scripts, move
+// the buttons down again.
+constexpr int RunsRoom = 900;
 
 // What a key or an alias runs, under its second field.
 QLabel *runs(const char *name, QWidget *panel)
