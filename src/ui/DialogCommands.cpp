@@ -1,6 +1,7 @@
 #include "ui/DialogCommands.h"
 
 #include "app/AppContext.h"
+#include "app/ConfigItemList.h"
 #include "app/FolderList.h"
 #include "app/UserInteraction.h"
 #include "commands/ConfigFolders.h"
@@ -15,6 +16,7 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/ScriptsDialog.h"
 #include "ui/StartupStateDialog.h"
 
 #include <QCoreApplication>
@@ -88,4 +90,17 @@ void DialogCommands::startupState(AppContext &context, QWidget *owner)
     const StartupState state = StartupRun::of(game, context.state.gameFolder(game), entry);
     StartupStateDialog dialog(state, GameProfile::of(game).displayName(), entry, owner);
     context.interaction->showModal(&dialog);
+}
+
+void DialogCommands::scripts(AppContext &context, QWidget *owner)
+{
+    ConfigItemList &list = *context.items;
+    QList<ConfigItem> items;
+    items.reserve(list.rowCount());
+    for (int r = 1; r <= list.rowCount(); ++r)
+        items.append(list.row(r));
+    const Game game = context.state.game;
+    ScriptsDialog dialog(SetupScripts(items, game).overview(), GameProfile::of(game).displayName(), owner);
+    if (context.interaction->showModal(&dialog) == QDialog::Accepted && dialog.chosenRow() > 0)
+        list.selectRow(dialog.chosenRow());
 }

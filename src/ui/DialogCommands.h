@@ -24,4 +24,6 @@ public:
     // Shows what the setup's game starts with for the selected configuration folder (the first one
     // when none is selected): every key, setting and alias and the file that set it.
     static void startupState(AppContext &context, QWidget *owner);
+    // Shows the setup's scripts at a glance; an entry shown in the list selects its row.
+    static void scripts(AppContext &context, QWidget *owner);
 };
