@@ -107,7 +107,8 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          QT_TRANSLATE_NOOP("MainWindow", "What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)"),
          QKeyCombination(Qt::Key_G), M::Any,
          [](const MainWindow &w) { return w.m_folderList->count() > 0; },
-         [](MainWindow &w) { DialogCommands::startupState(w.m_context, &w); }},
+         [](MainWindow &w) { DialogCommands::startupState(w.m_context, &w); },
+         QT_TRANSLATE_NOOP("MainWindow", "Take from start-up")},
         // The keys a laptop has, beside the keypad's plus and minus: they act on the list with the focus.
         {"cmdInsert", QT_TRANSLATE_NOOP("MainWindow", "Add item or folder"),
          QT_TRANSLATE_NOOP("MainWindow", "Add an item, or a configuration folder while the folder list has the focus"),
