@@ -11,6 +11,8 @@
 #include "formats/ConfigFileReader.h"
 #include "formats/ConfigFileWriter.h"
 #include "formats/PackFile.h"
+#include "formats/SetupCheck.h"
+#include "formats/SetupScripts.h"
 #include "support/PackFixture.h"
 #include "support/TestContext.h"
 #include "ui/ConfigListWidget.h"
@@ -248,6 +250,52 @@ int main(int argc, char *argv[])
     // "--files" stops here: the reader and writer alone, for a profiler.
     if (application.arguments().contains(QStringLiteral("--files")))
         return 0;
+
+    // The check before writing, script rules included, on 32767 lines of Quake 2 whose aliases call each
+    // other in chains of a hundred, bound to keys, against reading the same file.
+    const QString scripts = dir.filePath(QStringLiteral("scripts.cfg"));
+    {
+        QByteArray text;
+        int alias = 0;
+        for (int i = 0; i < 32767; ++i) {
+            if (i % 4 == 0) {
+                text += "bind F" + QByteArray::number(i % 12 + 1) + " c" + QByteArray::number(alias - alias % 100) +
+                        "\r\n";
+            } else if (i % 4 == 3) {
+                text += "set cl_value" + QByteArray::number(i) + " \"" + QByteArray::number(i) + "\"\r\n";
+            } else {
+                const QByteArray next = alias % 100 == 99 || i >= 32760 ? QByteArray("echo end")
+                                                                        : "c" + QByteArray::number(alias + 1);
+                text += "alias c" + QByteArray::number(alias) + " \"+use; wait; -use; " + next + "\"\r\n";
+                ++alias;
+            }
+        }
+        QFile file(scripts);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+    const QList<ConfigItem> scriptItems = [&] {
+        QList<ConfigItem> items;
+        for (const ConfigItem &item :
+             ConfigFileReader::read(t.interaction, scripts, ConfigFileReader::Mode::QuakeConfig).itemsByLine) {
+            if (!item.isEmpty())
+                items.append(item);
+        }
+        return items;
+    }();
+    const Comparison checking = compare([&] { SetupCheck::check(scriptItems, Game::Quake2); },
+                                        [&] { ConfigFileReader::read(t.interaction, scripts,
+                                                                     ConfigFileReader::Mode::QuakeConfig); });
+    report("SetupCheck::check, 32767 script items", checking, "ConfigFileReader::read, same file", "2");
+    const double following = best([&] { SetupScripts(scriptItems, Game::Quake2); });
+    report("SetupScripts (rules and state)", following, "ConfigFileReader::read, same file", checking.bare);
+    const SetupScripts followed(scriptItems, Game::Quake2);
+    const double press = best([&] {
+        for (int key = 1; key <= 12; ++key)
+            followed.keyRuns(QStringLiteral("F%1").arg(key), SetupScripts::Length::Whole);
+    });
+    std::printf("%-34s %8.2f ms   (%lld findings)\n", "Runs: of 12 keys", press,
+                static_cast<long long>(followed.findings().size()));
 
     // A setup of 32767 items opened into the real list, against filling the list with the same rows.
     const QString setup = dir.filePath(QStringLiteral("big.kx"));

@@ -2103,6 +2103,141 @@ Fehler %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>SetupScripts</name>
+    <message>
+        <source>1st press</source>
+        <translation>1. Druck</translation>
+    </message>
+    <message>
+        <source>2nd press</source>
+        <translation>2. Druck</translation>
+    </message>
+    <message>
+        <source>3rd press</source>
+        <translation>3. Druck</translation>
+    </message>
+    <message>
+        <source>4th press</source>
+        <translation>4. Druck</translation>
+    </message>
+    <message>
+        <source>5th press</source>
+        <translation>5. Druck</translation>
+    </message>
+    <message>
+        <source>6th press</source>
+        <translation>6. Druck</translation>
+    </message>
+    <message>
+        <source>7th press</source>
+        <translation>7. Druck</translation>
+    </message>
+    <message>
+        <source>8th press</source>
+        <translation>8. Druck</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs nothing: the setup never sets %1.</source>
+        <translation>vstr %1 führt nichts aus: Das Setup setzt %1 nirgends.</translation>
+    </message>
+    <message>
+        <source>Add the Quake setting %1 with the commands it should run, or correct the name.</source>
+        <translation>Legen Sie die Quake-Einstellung %1 mit den Befehlen an, die sie ausführen soll, oder berichtigen Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is no command, alias or setting of %2: the game answers &quot;Unknown command&quot;.</source>
+        <translation>%1 ist kein Befehl, Alias oder Einstellung von %2: Das Spiel antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Write %1, the nearest name it knows.</source>
+        <translation>Schreiben Sie %1, den nächsten Namen, den es kennt.</translation>
+    </message>
+    <message>
+        <source>%1 has no %2: when the key is let go, %3 answers &quot;Unknown command&quot; and what %1 turned on stays on.</source>
+        <translation>Zu %1 gibt es kein %2: Beim Loslassen der Taste antwortet %3 „Unknown command“, und was %1 eingeschaltet hat, bleibt an.</translation>
+    </message>
+    <message>
+        <source>Add the alias %1 that undoes what %2 does.</source>
+        <translation>Legen Sie den Alias %1 an, der zurücknimmt, was %2 tut.</translation>
+    </message>
+    <message>
+        <source>The alias %1 is run here at start-up, but defined only further down, in row %2: %3 answers &quot;Unknown command&quot;.</source>
+        <translation>Der Alias %1 wird hier beim Start ausgeführt, aber erst weiter unten definiert, in Zeile %2: %3 antwortet „Unknown command“.</translation>
+    </message>
+    <message>
+        <source>Move this row below row %1.</source>
+        <translation>Verschieben Sie diese Zeile unter Zeile %1.</translation>
+    </message>
+    <message>
+        <source>vstr %1 runs here at start-up, but %1 is set only further down, in row %2: it runs nothing.</source>
+        <translation>vstr %1 wird hier beim Start ausgeführt, aber %1 wird erst weiter unten gesetzt, in Zeile %2: Es führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without end at start-up (%2): %3.</source>
+        <translation>%1 ruft sich beim Start ohne Ende selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>Quake 2 bricht mit „ALIAS_LOOP_COUNT“ ab</translation>
+    </message>
+    <message>
+        <source>%1 hangs</source>
+        <translation>%1 hängt sich auf</translation>
+    </message>
+    <message>
+        <source>Break the chain, or let one of them redefine another so that it ends.</source>
+        <translation>Unterbrechen Sie die Kette, oder lassen Sie einen Alias einen anderen neu definieren, damit sie endet.</translation>
+    </message>
+    <message>
+        <source>%1 runs itself again without a key press in between (%2): %3.</source>
+        <translation>%1 ruft sich ohne Tastendruck dazwischen selbst wieder auf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1, and again every frame without end</source>
+        <translation>%1, und wieder in jedem Frame, ohne Ende</translation>
+    </message>
+    <message>
+        <source>%1 … again and again, until Quake 2 stops it with &quot;ALIAS_LOOP_COUNT&quot;</source>
+        <translation>%1 … immer wieder, bis Quake 2 mit „ALIAS_LOOP_COUNT“ abbricht</translation>
+    </message>
+    <message>
+        <source>%1 … again and again without end</source>
+        <translation>%1 … immer wieder, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Runs nothing.</source>
+        <translation>Führt nichts aus.</translation>
+    </message>
+    <message>
+        <source>%1; on release: %2</source>
+        <translation>%1; beim Loslassen: %2</translation>
+    </message>
+    <message>
+        <source>Runs: %1</source>
+        <translation>Führt aus: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>then again</source>
+        <translation>dann wieder von vorn</translation>
+    </message>
+    <message>
+        <source>then again from the %1</source>
+        <translation>dann wieder ab dem %1</translation>
+    </message>
+    <message>
+        <source>and so on</source>
+        <translation>und so weiter</translation>
+    </message>
+</context>
+<context>
     <name>StartupStateDialog</name>
     <message>
         <source>At start-up</source>

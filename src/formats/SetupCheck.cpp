@@ -2,6 +2,7 @@
 
 #include "app/ItemType.h"
 #include "formats/GameLine.h"
+#include "formats/SetupScripts.h"
 #include "games/GameCommands.h"
 #include "games/GameConsole.h"
 #include "games/GameKeyNames.h"
@@ -151,6 +152,8 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
     QHash<QString, qsizetype> setAt;   // variable -> index of the item that set it last
     QList<Effect> effects;
     effects.reserve(items.size());
+    QList<std::optional<QString>> lines; // for the scripts: each line, nothing for one left out
+    lines.reserve(items.size());
     int bindingsAbove = 0;
     int aliasesAbove = 0;
     int variablesAbove = 0;
@@ -183,6 +186,7 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
         }
         // A line the game would not run as this item alone is left out of the game file.
         const std::optional<GameLine::Fault> fault = writer.fault(item, line);
+        lines.append(fault ? std::nullopt : std::optional<QString>(line));
         if (fault == GameLine::Fault::TooLong) {
             if (profile.console.runsOverlongCommandInParts) {
                 find(tr("The line is %1 characters long: %2 would run its first %3 characters and then the "
@@ -277,6 +281,11 @@ QList<CheckFinding> SetupCheck::check(const QList<ConfigItem> &items, Game game,
         }
         effects.append(effect);
     }
+
+    // What the scripts do when they run: loops, a "+" alias without its "-", typos, late definitions.
+    findings += SetupScripts(items, game, rows, lines).findings();
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const CheckFinding &a, const CheckFinding &b) { return a.row < b.row; });
     return findings;
 }
 

@@ -14,7 +14,9 @@
 // - a binding of a key name the game does not know;
 // - a line longer than a game takes as one command, and in Quake 2 a word longer than it keeps;
 // - unbindall, unaliasall, cvar_restart or exec default.cfg below items it undoes;
-// - a key bound twice, or a variable set twice, with different values: the later wins.
+// - a key bound twice, or a variable set twice, with different values: the later wins;
+// - the faults of the scripts: loops, a "+" alias without its "-", typos of names, aliases and vstr
+//   variables run before they are defined (SetupScripts).
 class SetupCheck
 {
     Q_DECLARE_TR_FUNCTIONS(SetupCheck)

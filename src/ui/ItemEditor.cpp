@@ -8,6 +8,7 @@
 #include "formats/KeyBindings.h"
 #include "formats/Quoting.h"
 #include "formats/SetsFile.h"
+#include "formats/SetupScripts.h"
 #include "games/GameConsole.h"
 #include "games/GameKeyNames.h"
 #include "games/GameProfile.h"
@@ -33,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -69,12 +71,26 @@ QLineEdit *field(const char *name, QWidget *panel, int top)
 // Each panel has two lines of hints under its first field, which move its second row and the buttons down
 // by this much from where they stood before there were hints.
 constexpr int HintRoom = 465;
+// Under the second field, three lines of what the key or the alias runs move the buttons down again.
+constexpr int RunsRoom = 690;
+
+// What a key or an alias runs, under its second field.
+QLabel *runs(const char *name, QWidget *panel)
+{
+    auto *label = new QLabel(panel);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(Twips::rect(1380, 735 + HintRoom + 45, 5475, RunsRoom - 60));
+    return label;
+}
 
 QWidget *panel(const char *name, QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(Twips::rect(60, 420, 6855, 735 + HintRoom));
+    panel->setGeometry(Twips::rect(60, 420, 6855, 735 + HintRoom + RunsRoom));
     // Opaque, so that the comment panel beneath does not show through.
     panel->setAutoFillBackground(true);
     return panel;
@@ -91,7 +107,7 @@ ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, con
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(tr("Edit item"));
     setModal(false);
-    setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635 + HintRoom));
+    setFixedSize(Twips::toPixels(6990), Twips::toPixels(1635 + HintRoom + RunsRoom));
     // Laid out for a small dialog font: the system's family at 8.25 points.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
@@ -154,6 +170,7 @@ void ItemEditor::buildControls()
     m_keyHint = hint("lblKeyHint", binding);
     m_binding = field("txtBind", binding, 420 + HintRoom);
     caption(tr("D&efinition:"), 2, binding, 0, 480 + HintRoom, m_binding);
+    m_runs[0] = runs("lblRuns", binding);
 
     QWidget *setting = panel("picSetting", this);
     m_setting = new QComboBox(setting);
@@ -194,9 +211,17 @@ void ItemEditor::buildControls()
     caption(tr("A&lias:"), 4, alias, 0, 60, m_alias);
     m_aliasCommand = field("txtCommand", alias, 420 + HintRoom);
     caption(tr("Comman&d:"), 5, alias, 0, 480 + HintRoom, m_aliasCommand);
+    m_runs[1] = runs("lblAliasRuns", alias);
 
     // A line longer than the game runs as one command is not accepted: the field of the item's text says
     // so as the player types.
+    // The faults of the item's scripts stand beside its field, inside the warning of a line too long.
+    for (std::size_t i = 0; i < m_scriptWarnings.size(); ++i) {
+        m_scriptWarnings[i] = (i == 0 ? m_binding : m_aliasCommand)
+                                  ->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                              QLineEdit::TrailingPosition);
+        m_scriptWarnings[i]->setVisible(false);
+    }
     const std::pair<QLineEdit *, QAction **> lineFields[] = {{m_binding, &m_lineWarnings[0]},
                                                              {m_value, &m_lineWarnings[1]},
                                                              {m_aliasCommand, &m_lineWarnings[2]},
@@ -210,22 +235,47 @@ void ItemEditor::buildControls()
     connect(m_alias, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
     connect(m_setting, &QComboBox::editTextChanged, this, &ItemEditor::showLineWarning);
 
+    // What the key or the alias runs follows every key typed; the check of the scripts, which looks at the
+    // whole setup, waits until the player pauses.
+    m_scriptCheck = new QTimer(this);
+    m_scriptCheck->setSingleShot(true);
+    m_scriptCheck->setInterval(250);
+    connect(m_scriptCheck, &QTimer::timeout, this, &ItemEditor::checkScripts);
+    const QLineEdit *const scriptFields[] = {m_keyName, m_binding, m_alias, m_aliasCommand};
+    for (const QLineEdit *scriptField : scriptFields) {
+        connect(scriptField, &QLineEdit::textChanged, this, &ItemEditor::showRuns);
+        connect(scriptField, &QLineEdit::textChanged, m_scriptCheck, qOverload<>(&QTimer::start));
+    }
+    // A change to the list changes what the scripts run.
+    const auto listChanged = [this] {
+        m_scripts.reset();
+        if (isVisible())
+            m_scriptCheck->start();
+    };
+    QAbstractItemModel *model = m_list->model();
+    m_listModel = model;
+    connect(model, &QAbstractItemModel::rowsInserted, this, listChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, listChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, listChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, listChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, listChanged);
+
     m_panels = {binding, setting, alias, comment};
     for (QWidget *covering : {binding, setting, alias})
         covering->hide();
 
     auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips::rect(1560, 1260 + HintRoom, 1215, 315));
+    ok->setGeometry(Twips::rect(1560, 1260 + HintRoom + RunsRoom, 1215, 315));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ItemEditor::accept);
     auto *apply = new QPushButton(tr("Appl&y"), this);
     apply->setObjectName(QStringLiteral("cmdApply"));
-    apply->setGeometry(Twips::rect(2880, 1260 + HintRoom, 1215, 315));
+    apply->setGeometry(Twips::rect(2880, 1260 + HintRoom + RunsRoom, 1215, 315));
     connect(apply, &QPushButton::clicked, this, &ItemEditor::apply);
     auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom, 1215, 315));
+    cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom + RunsRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
 
     // A note after the value, as an imported line may have it, beside the value's field.
@@ -253,6 +303,18 @@ void ItemEditor::buildControls()
     for (QObject *watched : std::initializer_list<QObject *>{m_binding, m_setting, m_setting->lineEdit(),
                                                              m_value, m_alias, m_aliasCommand, m_keyName})
         watched->installEventFilter(this);
+}
+
+ItemEditor::~ItemEditor()
+{
+    // The fields and the list may still signal while the window is taken down; nothing is shown any more.
+    m_scriptCheck->stop();
+    for (const QObject *sender : std::initializer_list<const QObject *>{m_keyName, m_binding, m_alias,
+                                                                          m_aliasCommand})
+        disconnect(sender, nullptr, this, nullptr);
+    // The list may be gone already, with the main window's other children.
+    if (m_listModel)
+        disconnect(m_listModel, nullptr, this, nullptr);
 }
 
 void ItemEditor::loadSettingNames(const QString &programFolder)
@@ -480,6 +542,8 @@ bool ItemEditor::loadSelectedRow()
     }
     m_command->offer(m_state.game, shownSettingCommand());
     showKeyHint();
+    showRuns();
+    checkScripts();
     // A type the editor does not know keeps the type and panel of the previous edit.
     if (row.type != ItemType::None)
         setType(row.type);
@@ -547,6 +611,8 @@ void ItemEditor::setType(ItemType type)
 void ItemEditor::showPanelOf(ItemType type)
 {
     showLineWarning();
+    if (m_scriptCheck)
+        m_scriptCheck->start();
     for (int i = 0; i < 3; ++i)
         m_panels[std::size_t(i)]->setVisible(i == storedNumber(type));
     // The comment panel stays beneath the others; while covered it takes no keys.
@@ -676,6 +742,68 @@ void ItemEditor::showLineWarning()
     }
 }
 
+const SetupScripts &ItemEditor::scripts() const
+{
+    if (!m_scripts || m_scriptsGame != m_state.game) {
+        QList<ConfigItem> items;
+        items.reserve(m_list->rowCount());
+        for (int r = 1; r <= m_list->rowCount(); ++r)
+            items.append(m_list->row(r));
+        m_scripts = std::make_unique<SetupScripts>(items, m_state.game);
+        m_scriptsGame = m_state.game;
+    }
+    return *m_scripts;
+}
+
+void ItemEditor::showRuns()
+{
+    if (!m_runs[1] || !m_scriptCheck)
+        return; // the editor is still being built
+    // The text in the field stands in for the row's, which the list still holds until Apply. The faults
+    // of the scripts follow on the next line.
+    const auto withFaults = [this](const QString &runs, std::size_t panel) {
+        return m_scriptFaults[panel].isEmpty() ? runs : runs + u'\n' + m_scriptFaults[panel];
+    };
+    setHint(m_runs[0],
+            withFaults(scripts().keyRuns(spelledKeyName(), m_binding->text(), SetupScripts::Length::Whole), 0));
+    const bool hasAlias = GameProfile::of(m_state.game).console.hasAlias;
+    m_runs[1]->setVisible(hasAlias);
+    if (hasAlias)
+        setHint(m_runs[1], withFaults(scripts().aliasRuns(m_alias->text(), m_aliasCommand->text(),
+                                                          SetupScripts::Length::Whole),
+                                      1));
+}
+
+void ItemEditor::checkScripts()
+{
+    if (!m_scriptWarnings.back())
+        return;
+    m_scriptCheck->stop();
+    const ItemType type = itemType();
+    const int own = m_row.isValid() ? m_row.row() + 1 : 0;
+    QList<CheckFinding> findings;
+    if (own > 0 && (type == ItemType::KeyBinding || type == ItemType::CommandAlias)) {
+        // The whole setup with the item as the fields make it.
+        QList<ConfigItem> items;
+        items.reserve(m_list->rowCount());
+        for (int r = 1; r <= m_list->rowCount(); ++r)
+            items.append(r == own ? currentItem() : m_list->row(r));
+        findings = SetupScripts(items, m_state.game).findingsOf(own);
+    }
+    QStringList texts;
+    for (const CheckFinding &finding : std::as_const(findings))
+        texts.append(finding.effect + u' ' + finding.remedy);
+    const std::size_t shown = type == ItemType::KeyBinding ? 0 : 1;
+    for (std::size_t i = 0; i < m_scriptWarnings.size(); ++i) {
+        m_scriptWarnings[i]->setVisible(!texts.isEmpty() && i == shown);
+        m_scriptWarnings[i]->setToolTip(texts.join(u'\n'));
+        m_scriptFaults[i] = i == shown ? texts.join(u'\n') : QString();
+    }
+    QLineEdit *field = shown == 0 ? m_binding : m_aliasCommand;
+    field->setAccessibleDescription(texts.join(u'\n'));
+    showRuns();
+}
+
 bool ItemEditor::apply()
 {
     if (const std::optional<QString> tooLong = lineTooLong()) {
@@ -708,7 +836,7 @@ void ItemEditor::accept()
 void ItemEditor::chooseKey()
 {
     KeyChooser chooser(m_chosenKey, m_keyName->text(), m_state.game, KeyBindings(*m_list, m_state.game),
-                       this, m_gameKeys ? m_gameKeys() : QList<StartupState::Entry>());
+                       this, m_gameKeys ? m_gameKeys() : QList<StartupState::Entry>(), &scripts());
     if (m_interaction.showModal(&chooser) == QDialog::Accepted)
         m_keyName->setText(m_chosenKey);
 }

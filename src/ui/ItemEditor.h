@@ -9,16 +9,17 @@
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
-#include <optional>
-
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ConfigListWidget;
+class QAbstractItemModel;
 struct ProgramState;
 class QAction;
 class QComboBox;
@@ -27,6 +28,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
+class SetupScripts;
 class SettingCommandBox;
 class UserInteraction;
 
@@ -44,6 +47,7 @@ public:
     // state: where the editor reads the game the setup is for.
     ItemEditor(ConfigListWidget *list, UserInteraction &interaction, const ProgramState &state,
                QWidget *parent = nullptr);
+    ~ItemEditor() override;
 
     // Fills the list of known setting names from the "sets" file in the folder. When the file cannot be
     // read it says so and the editor works on with what it got.
@@ -114,6 +118,12 @@ private:
     void showLineWarning();
     // Shows the note of the loaded row beside the value fields, or hides the note fields.
     void showNote(const QString &note);
+    // The setup's scripts as the list holds them; made again after the list changed.
+    const SetupScripts &scripts() const;
+    // What the key or the alias being edited runs, under its fields.
+    void showRuns();
+    // The faults the check finds in the scripts of the item being edited, beside its field.
+    void checkScripts();
     // The configuration of a value field with the note beside it.
     QString withNote(const QString &value, std::size_t field) const;
 
@@ -153,4 +163,13 @@ private:
     // binding, the setting and the alias.
     ValueNote m_loadedNote;
     std::array<QLineEdit *, 3> m_noteFields{};
+    // "Runs:" under the binding's and the alias's fields, and the warnings of the scripts' faults beside
+    // them; the check runs when the player pauses.
+    std::array<QLabel *, 2> m_runs{};
+    std::array<QAction *, 2> m_scriptWarnings{};
+    std::array<QString, 2> m_scriptFaults;
+    QTimer *m_scriptCheck = nullptr;
+    QPointer<QAbstractItemModel> m_listModel;
+    mutable std::unique_ptr<SetupScripts> m_scripts;
+    mutable Game m_scriptsGame = Game::Quake1;
 };

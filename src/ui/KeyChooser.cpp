@@ -1,6 +1,7 @@
 #include "ui/KeyChooser.h"
 
 #include "app/VirtualKey.h"
+#include "formats/SetupScripts.h"
 #include "games/GameKeyNames.h"
 #include "games/GameProfile.h"
 #include "ui/Twips.h"
@@ -34,10 +35,11 @@ bool platformHasXkbKeycodes()
 } // namespace
 
 KeyChooser::KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings,
-                       QWidget *parent, const QList<StartupState::Entry> &gameKeys)
+                       QWidget *parent, const QList<StartupState::Entry> &gameKeys, const SetupScripts *scripts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_keyboard(game), m_bindings(bindings), m_selection(chosenKey, m_keyboard.names())
+      m_keyboard(game), m_bindings(bindings), m_scripts(scripts),
+      m_selection(chosenKey, m_keyboard.names())
 {
     setObjectName(QStringLiteral("frmKey"));
     for (const StartupState::Entry &entry : gameKeys)
@@ -175,6 +177,8 @@ QString KeyChooser::keyDescription(int index) const
         lines.append(tr("%1: %2 (row %3)").arg(name, binding.command).arg(binding.row));
     if (bindings.size() > 1)
         lines.append(tr("Bound more than once: the game keeps the last of these rows."));
+    if (m_scripts && !bindings.isEmpty())
+        lines.append(m_scripts->keyRuns(name, SetupScripts::Length::Brief));
     if (m_keyboard.isReserved(index))
         lines.append(tr("%1 keeps this key for itself: a binding of it never runs.").arg(game));
     return lines.join(u'\n');

@@ -21,6 +21,8 @@ class QLabel;
 //
 // Each key shows whether the setup binds it (once or more than once) and what to; a key the setup's game
 // cannot bind is disabled and says so. A line names the key OK will write.
+class SetupScripts;
+
 class KeyChooser : public QDialog
 {
     Q_OBJECT
@@ -30,8 +32,10 @@ public:
     // it; a name the game does not know is dropped. keyName: the key name the item shows now,
     // highlighted when the chooser knows it. bindings: the setup's key bindings. gameKeys: the keys the
     // game's own files bind at start-up, where the setup does not (the key as the game writes it).
+    // scripts, where given, say what each key the setup binds runs.
     KeyChooser(QString &chosenKey, const QString &keyName, Game game, const KeyBindings &bindings = {},
-               QWidget *parent = nullptr, const QList<StartupState::Entry> &gameKeys = {});
+               QWidget *parent = nullptr, const QList<StartupState::Entry> &gameKeys = {},
+               const SetupScripts *scripts = nullptr);
 
     KeyCap *keyCap(int index) const { return m_keys.at(std::size_t(index)); }
     int highlighted() const { return m_selection.highlighted(); }
@@ -55,6 +59,7 @@ private:
     KeyBindings m_bindings;
     // By the key in lower case.
     QHash<QString, StartupState::Entry> m_gameKeys;
+    const SetupScripts *m_scripts = nullptr;
     KeySelection m_selection;
     std::array<KeyCap *, KeyTable::LabelCount> m_keys{};
     QLabel *m_chosenLine = nullptr;

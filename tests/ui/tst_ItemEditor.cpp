@@ -152,14 +152,17 @@ private Q_SLOTS:
     void settingNamesOfTheGame();
     void overlongLineRefused_data();
     void overlongLineRefused();
+    void runsUnderTheFields_data();
+    void runsUnderTheFields();
 };
 
 void TestItemEditor::window()
 {
     QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
-    // 6990 x 1635 twips, and two lines of hints under the first field.
-    QCOMPARE(m_editor->size(), QSize(466, 140));
+    // 6990 x 1635 twips, two lines of hints under the first field and three of what the item runs under
+    // the second.
+    QCOMPARE(m_editor->size(), QSize(466, 186));
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
@@ -195,7 +198,7 @@ void TestItemEditor::controls_data()
     QTest::newRow("optType3") << "optType3"
                               << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
-        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 80);
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 126);
     QTest::newRow("cmdKey") << "cmdKey"
                             << "Choose &key" << QRect(92, 4, 81, 21);
     QTest::newRow("lblCap7") << "lblCap7"
@@ -210,6 +213,8 @@ void TestItemEditor::controls_data()
                              << "D&efinition:" << QRect(0, 63, 0, 0);
     QTest::newRow("txtBind") << "txtBind"
                              << "" << QRect(92, 59, 365, 0);
+    QTest::newRow("lblRuns") << "lblRuns"
+                             << "" << QRect(92, 83, 365, 42);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
     // The command of the setting's line stands before its name, as in the line.
@@ -231,16 +236,18 @@ void TestItemEditor::controls_data()
                              << "Comman&d:" << QRect(0, 63, 0, 0);
     QTest::newRow("txtCommand") << "txtCommand"
                                 << "" << QRect(92, 59, 0, 0);
+    QTest::newRow("lblAliasRuns") << "lblAliasRuns"
+                                  << "" << QRect(92, 83, 365, 42);
     QTest::newRow("lblCap6") << "lblCap6"
                              << "Co&mment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "&OK" << QRect(104, 115, 81, 21);
+                           << "&OK" << QRect(104, 161, 81, 21);
     QTest::newRow("cmdApply") << "cmdApply"
-                              << "Appl&y" << QRect(192, 115, 81, 21);
+                              << "Appl&y" << QRect(192, 161, 81, 21);
     QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "&Cancel" << QRect(280, 115, 81, 21);
+                               << "&Cancel" << QRect(280, 161, 81, 21);
 }
 
 void TestItemEditor::controls()
@@ -1086,7 +1093,9 @@ void TestItemEditor::chooserSeesTheSetup()
         seen = chooser->keyCap(102)->use() == KeyCap::Use::BoundTwice &&
                chooser->keyCap(104)->use() == KeyCap::Use::Bound && chooser->highlighted() == 104 &&
                !chooser->keyCap(44)->isEnabled() &&
-               chooser->keyCap(89)->toolTip() == QLatin1String("HOME: free");
+               chooser->keyCap(89)->toolTip() == QLatin1String("HOME: free") &&
+               // The last binding of a key is the one the game runs.
+               chooser->keyCap(102)->toolTip().endsWith(QLatin1String("\nRuns: +jump; on release: -jump"));
         // Keypad 7 is Home in Quake 1.
         QTest::mouseClick(chooser->keyCap(89), Qt::LeftButton);
         QTest::mouseClick(chooser->findChild<KeyCap *>("cmdOK"), Qt::LeftButton);
@@ -1254,6 +1263,63 @@ void TestItemEditor::overlongLineRefused()
     click("cmdOK");
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(rows().at(1).value.size() + rows().at(1).name.size(), 900);
+}
+
+void TestItemEditor::runsUnderTheFields_data()
+{
+    QTest::addColumn<int>("gameNumber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // typed over the second field; empty: nothing typed
+    QTest::addColumn<QString>("runs");  // the label under the second field begins so; empty: no label
+    QTest::addColumn<QString>("fault"); // the warning beside the field says this; empty: no warning
+
+    const QString toggle = "Runs: 1st press: fov 40; 2nd press: fov 90; then again";
+    QTest::newRow("a toggle, Quake 1") << 0 << 1 << "" << toggle << "";
+    QTest::newRow("an alias, Quake 2") << 1 << 3 << "" << "Runs: fov 40" << "";
+    QTest::newRow("typed as it goes") << 1 << 1 << "zoomout" << "Runs: fov 90" << "";
+    QTest::newRow("a typo typed") << 1 << 1 << "+atack"
+                                  << "Runs: +atack; on release: -atack\n+atack is no command"
+                                  << "Write +attack, the nearest name it knows.";
+    QTest::newRow("a loop typed into an alias")
+        << 0 << 2 << "echo again; zoom" << "Runs: echo again; zoom \u2192 zoom \u2026 again and again without end"
+        << "zoom runs itself again without a key press in between";
+    QTest::newRow("no alias in Quake 3") << 2 << 2 << "" << "" << "";
+}
+
+void TestItemEditor::runsUnderTheFields()
+{
+    QFETCH(int, gameNumber);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, runs);
+    QFETCH(QString, fault);
+    m_state.game = gameFromStoredNumber(gameNumber);
+    const QList<ConfigItem> before = {makeItem("Key binding", "z", "zoom"), makeItem("Command alias", "zoom", "zoomin"),
+                                      makeItem("Command alias", "zoomin", "fov 40; alias zoom zoomout"),
+                                      makeItem("Command alias", "zoomout", "fov 90; alias zoom zoomin")};
+    load(before, row);
+    showEditor();
+    const bool binding = m_list->row(row).type == ItemType::KeyBinding;
+    QLineEdit *field = edit(binding ? "txtBind" : "txtCommand");
+    auto *label = control<QLabel>(binding ? "lblRuns" : "lblAliasRuns");
+    if (!typed.isEmpty()) {
+        field->setFocus();
+        field->selectAll();
+        typeAsPlayer(typed);
+        QCOMPARE(field->text(), typed);
+    }
+    if (runs.isEmpty()) {
+        QVERIFY(!label->isVisibleTo(m_editor.get()));
+        return;
+    }
+    QVERIFY(label->isVisibleTo(m_editor.get()));
+    // The check of the whole setup runs when the typing pauses.
+    QAction *warning = field->actions().front();
+    QTRY_COMPARE(warning->isVisible(), !fault.isEmpty());
+    QVERIFY2(label->accessibleName().startsWith(runs), qPrintable(label->accessibleName()));
+    QVERIFY2(warning->toolTip().contains(fault), qPrintable(warning->toolTip()));
+    // Nothing is written before Apply.
+    QCOMPARE(rows(), before);
 }
 
 QTEST_MAIN(TestItemEditor)

@@ -1,7 +1,9 @@
 #include "app/Game.h"
 #include "app/KeyTable.h"
+#include "formats/SetupScripts.h"
 #include "games/GameKeyNames.h"
 #include "support/MemoryLists.h"
+#include "support/TestContext.h"
 #include "ui/KeyChooser.h"
 #include "ui/skin/KeyCap.h"
 
@@ -41,6 +43,7 @@ private:
     }
 
 private Q_SLOTS:
+    void boundKeysSayWhatTheyRun();
     void window();
     void keys_data();
     void keys();
@@ -610,6 +613,29 @@ void TestKeyChooser::coloursReadInLightAndDark()
     QCOMPARE(chooser.keyCap(102)->palette().color(QPalette::Window),
              KeyCap::background(KeyCap::Use::Bound, QApplication::palette()));
     QApplication::setPalette(before);
+}
+
+void TestKeyChooser::boundKeysSayWhatTheyRun()
+{
+    // A toggle, a + alias with its -, and a key bound to nothing.
+    MemoryConfigItemList items;
+    items.insertAtTop({
+        {ItemType::KeyBinding, "z", "zoom"},
+        {ItemType::CommandAlias, "zoom", "zoomin"},
+        {ItemType::CommandAlias, "zoomin", "fov 40; alias zoom zoomout"},
+        {ItemType::CommandAlias, "zoomout", "fov 90; alias zoom zoomin"},
+        {ItemType::CommandAlias, "+rj", "+moveup; +attack"},
+        {ItemType::CommandAlias, "-rj", "-moveup; -attack"},
+        {ItemType::KeyBinding, "MOUSE2", "+rj"},
+    });
+    const SetupScripts scripts(allRows(items), Game::Quake2);
+    QString chosen;
+    KeyChooser chooser(chosen, QString(), Game::Quake2, KeyBindings(items, Game::Quake2), nullptr, {}, &scripts);
+    QCOMPARE(chooser.keyCap(56)->toolTip(),
+             QStringLiteral("z: zoom (row 1)\nRuns: 1st press: fov 40; 2nd press: fov 90; then again"));
+    QCOMPARE(chooser.keyCap(104)->toolTip(),
+             QStringLiteral("MOUSE2: +rj (row 7)\nRuns: +moveup; +attack; on release: -moveup; -attack"));
+    QCOMPARE(chooser.keyCap(102)->toolTip(), QStringLiteral("MOUSE1: free"));
 }
 
 QTEST_MAIN(TestKeyChooser)

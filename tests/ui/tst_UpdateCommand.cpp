@@ -505,9 +505,9 @@ void TestUpdateCommand::checkBeforeWriting_data()
     QTest::addColumn<bool>("writeAnyway");
     QTest::addColumn<int>("findings"); // 0: no window is shown
 
-    // An alias, and a binding of a key that Quake 1 does not have.
-    QTest::newRow("Quake 3, Cancel") << Game::Quake3 << false << 1;
-    QTest::newRow("Quake 3, Write anyway") << Game::Quake3 << true << 1;
+    // Two aliases, which Quake 3 does not have, and a binding of a key that Quake 1 does not have.
+    QTest::newRow("Quake 3, Cancel") << Game::Quake3 << false << 2;
+    QTest::newRow("Quake 3, Write anyway") << Game::Quake3 << true << 2;
     QTest::newRow("Quake 1, Cancel") << Game::Quake1 << false << 1;
     QTest::newRow("Quake 1, Write anyway") << Game::Quake1 << true << 1;
     QTest::newRow("Quake 2, no finding") << Game::Quake2 << true << 0;
@@ -522,7 +522,8 @@ void TestUpdateCommand::checkBeforeWriting()
     m_context.state.game = game;
     itemList()->insertAtTop({makeItem("Command alias", "+zoom", "fov 30"),
                              makeItem("Key binding", "z", "+zoom"),
-                             makeItem("Key binding", "KP_ENTER", "+jump")});
+                             makeItem("Key binding", "KP_ENTER", "+jump"),
+                             makeItem("Command alias", "-zoom", "fov 90")});
     addFolders({QStringLiteral("mod")});
     const QString file =
         path(QStringLiteral("games/") + QStringList{"quake", "quake2", "quake3"}.at(storedNumber(game)) +
