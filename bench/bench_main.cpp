@@ -2,7 +2,9 @@
 // time of the bare work they cannot avoid (reading the bytes and splitting them into lines; one safe
 // save of the same bytes): the best time of each side over rounds that run both, and the median ratio
 // of the rounds, which a busy machine moves less than a single run. Then how long opening a setup of 32767
-// items into the main window's item list takes next to filling that list with the same rows directly. Run:
+// items through the main window takes next to reading the file and filling the list with the same rows
+// directly; a header click's sort next to a bare sort; a one-row edit, its undo and redo next to writing
+// the row, and the memory 100 such steps hold. Run:
 // build/bench/kelvantrix_bench [--files]
 #include "ImportBench.h"
 #include "app/AppContext.h"
@@ -18,18 +20,25 @@
 #include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/SetupHistory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -119,12 +128,36 @@ void report(const char *what, const Comparison &c, const char *bareWhat, const c
                 c.measured, bareWhat, c.bare, c.measured / c.bare, c.medianRatio, goal);
 }
 
+// Runs prepare, untimed, before each run of the work; the best time of the work, in milliseconds.
+double bestOf(const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double fastest = 1e12;
+    for (int i = 0; i < Repeats; ++i) {
+        prepare();
+        QApplication::processEvents();
+        fastest = std::min(fastest, elapsed(work));
+    }
+    return fastest;
+}
+
+// What the program holds of the heap now, in megabytes (0 where the C library cannot tell).
+double allocatedMegabytes()
+{
+#ifdef __GLIBC__
+    return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The bench's settings (the recent setups its opens add) stay in a folder of its own.
+    IsolatedSettings settings;
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("big.cfg"));
     const QString output = dir.filePath(QStringLiteral("written.cfg"));
@@ -297,7 +330,8 @@ int main(int argc, char *argv[])
     std::printf("%-34s %8.2f ms   (%lld findings)\n", "Runs: of 12 keys", press,
                 static_cast<long long>(followed.findings().size()));
 
-    // A setup of 32767 items opened into the real list, against filling the list with the same rows.
+    // A setup of 32767 items opened through the window, as the player waits for it (the list painted),
+    // against reading the file and filling the list with the same rows directly.
     const QString setup = dir.filePath(QStringLiteral("big.kx"));
     ConfigFileWriter::write(t.interaction, context.buffer, setup,
                             QStringLiteral("//Kelvantrix;1;/q1;/q2;/q3;1;baseq2;"), Game::Quake2);
@@ -305,27 +339,82 @@ int main(int argc, char *argv[])
     MainWindow window(context);
     window.show();
     QApplication::processEvents();
+    ConfigListWidget &list = *window.itemList();
     QList<ConfigItem> rows;
+    const auto paint = [&] { list.viewport()->repaint(); };
     const double open = best([&] {
-        t.interaction.answerFile(setup);
-        SetupFile::open(context);
+        window.openSetup(setup);
+        paint();
         QApplication::processEvents();
         if (rows.isEmpty()) {
-            for (int r = 1; r <= window.itemList()->rowCount(); ++r)
-                rows.append(window.itemList()->row(r));
+            for (int r = 1; r <= list.rowCount(); ++r)
+                rows.append(list.row(r));
         }
     });
     const double fill = best([&] {
-        window.itemList()->clear();
+        const ConfigFileReader::Result read =
+            ConfigFileReader::read(t.interaction, setup, ConfigFileReader::Mode::SetupFile);
+        list.clear();
         QList<QTreeWidgetItem *> items;
         items.reserve(rows.size());
         for (const ConfigItem &row : rows)
             items.append(ConfigListWidget::makeRow(row));
-        window.itemList()->addTopLevelItems(items);
+        list.addTopLevelItems(items);
+        paint();
         QApplication::processEvents();
     });
-    report("Open setup, 32767 items", open, "fill the list directly", fill);
+    report("Open through the window, 32767", open, "read the file + fill the list", fill);
     std::printf("(%lld rows in the list)\n", static_cast<long long>(rows.size()));
+
+    // A click on a column header of the unsorted list, against sorting the same rows directly.
+    window.markSaved();
+    window.openSetup(setup);
+    const auto unsorted = [&] {
+        list.setSortingOff();
+        list.clear();
+        list.insertAt(1, rows);
+    };
+    const double sort = bestOf(unsorted, [&] {
+        QHeaderView *header = list.header();
+        const QPoint where(header->sectionViewportPosition(1) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, where);
+    });
+    const double bareSort = bestOf(unsorted, [&] { list.sortItems(1, Qt::AscendingOrder); });
+    report("Sort (a header click), 32767", sort, "sortItems on the same rows", bareSort);
+
+    // Undo: a one-row edit as the item editor makes it, undone and done again, against writing the row;
+    // and what 100 such steps hold.
+    window.markSaved();
+    window.openSetup(setup);
+    SetupHistory &history = *window.history();
+    int edits = 0;
+    const auto editRow = [&] {
+        ConfigItem item = rows.at(16000);
+        item.value = QString::number(++edits);
+        list.setRowItem(16001, item);
+    };
+    const double bareEdit = best(editRow);
+    // A step, and the title's mark of unsaved changes brought up to date, as the window does after it.
+    const double edit = best([&] {
+        history.record(QStringLiteral("Edit item"), SetupHistory::Scope::Lists, editRow);
+        window.updateTitle();
+    });
+    const double undo = best([&] { history.stack()->undo(); });
+    const double redo = best([&] { history.stack()->redo(); });
+    for (const auto &[what, measured] :
+         {std::pair{"Undo: an edit, 32767 items", edit}, std::pair{"Undo: undo an edit, 32767 items", undo},
+          std::pair{"Undo: redo an edit, 32767 items", redo}})
+        std::printf("%-34s %8.2f ms   %-36s %8.4f ms   (goal: under 2 ms)\n", what, measured, "write the row",
+                    bareEdit);
+    // Saved first, so that the open asks nothing.
+    window.markSaved();
+    window.openSetup(setup);
+    const double before = allocatedMegabytes();
+    for (int i = 0; i < SetupHistory::UndoLimit; ++i)
+        history.record(QStringLiteral("Edit item"), SetupHistory::Scope::Lists, editRow);
+    QApplication::processEvents();
+    std::printf("Undo: memory of %d one-row steps, 32767 items: %.3f MB (%d steps)\n",
+                SetupHistory::UndoLimit, allocatedMegabytes() - before, history.stack()->count());
 
     ImportBench::run();
 

@@ -36,8 +36,10 @@ qsizetype removeFile(QStringList &files, const QString &file)
 
 void store(const QStringList &files)
 {
+    QList<std::pair<QString, QString>> values;
     for (int i = 0; i < RecentSetups::Limit; ++i)
-        SettingsStore::write(Section, valueName(i), files.value(i));
+        values.append({valueName(i), files.value(i)});
+    SettingsStore::write(Section, values);
 }
 
 } // namespace

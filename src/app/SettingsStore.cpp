@@ -36,3 +36,11 @@ void SettingsStore::write(const QString &section, const QString &name, const QSt
     settings.setValue(key(section, name), text);
     settings.sync();
 }
+
+void SettingsStore::write(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    QSettings settings = store();
+    for (const auto &[name, text] : values)
+        settings.setValue(key(section, name), text);
+    settings.sync();
+}

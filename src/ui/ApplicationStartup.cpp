@@ -75,7 +75,9 @@ void ApplicationStartup::openGivenFile(MainWindow &mainWindow, SplashWindow *spl
         else
             window->openSetup(path);
     };
-    if (splash)
+    // A setup opens as soon as the main window is up, under the splash's last moments; an import asks
+    // which settings to take, in a dialog that waits until the splash has gone.
+    if (splash && import)
         QObject::connect(splash, &QObject::destroyed, &mainWindow, run, Qt::QueuedConnection);
     else
         QTimer::singleShot(0, &mainWindow, run);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <numeric>
@@ -569,9 +570,16 @@ void ConfigListWidget::selectRow(int r)
 
 void ConfigListWidget::setSortColumn(int column)
 {
-    setSortingEnabled(true);
-    // The header flips the order on a second click; the list always sorts ascending.
-    sortByColumn(column - 1, Qt::AscendingOrder);
+    // The list always sorts ascending, and once: turning sorting on sorts by the header's indicator,
+    // so the indicator is set first; while sorting is on, the list is kept in the indicator's order.
+    const int section = column - 1;
+    if (!isSortingEnabled()) {
+        header()->setSortIndicator(section, Qt::AscendingOrder);
+        setSortingEnabled(true);
+    } else if (header()->sortIndicatorSection() != section ||
+               header()->sortIndicatorOrder() != Qt::AscendingOrder) {
+        sortByColumn(section, Qt::AscendingOrder);
+    }
 }
 
 void ConfigListWidget::setSortingOff()
@@ -594,9 +602,23 @@ bool ConfigListWidget::eventFilter(QObject *watched, QEvent *event)
         m_headerReleasing)
         return QTreeWidget::eventFilter(watched, event);
     m_recordChange(tr("Sort list"), [this, watched, event] {
+        // A click flips the header's indicator, and the list sorts by it. On the column the list is
+        // sorted by, the flip is to come out ascending, as the list is: it then sorts once, not once
+        // descending and once more ascending.
+        const bool sorted = isSortingEnabled();
+        const int section = header()->sortIndicatorSection();
+        const auto setIndicatorQuietly = [this, section](Qt::SortOrder order) {
+            const QSignalBlocker blocker(header());
+            header()->setSortIndicator(section, order);
+        };
+        if (sorted)
+            setIndicatorQuietly(Qt::DescendingOrder);
         m_headerReleasing = true;
         QCoreApplication::sendEvent(watched, event);
         m_headerReleasing = false;
+        if (sorted && header()->sortIndicatorSection() == section &&
+            header()->sortIndicatorOrder() == Qt::DescendingOrder)
+            setIndicatorQuietly(Qt::AscendingOrder); // no click after all
     });
     return true;
 }

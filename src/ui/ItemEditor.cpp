@@ -157,8 +157,7 @@ void ItemEditor::buildControls()
     // What the player types stays as typed; a name the game knows takes the game's spelling when the
     // field is left ("mouse2" becomes "MOUSE2"), and one it does not know is flagged beside the field.
     connect(m_keyName, &QLineEdit::editingFinished, this, &ItemEditor::spellKeyName);
-    m_keyWarning = m_keyName->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                        QLineEdit::TrailingPosition);
+    m_keyWarning = m_keyName->addAction(QIcon(), QLineEdit::TrailingPosition);
     m_keyWarning->setVisible(false);
     m_keyCompleter = new QCompleter(this);
     m_keyCompleter->setCaseSensitivity(Qt::CaseInsensitive);
@@ -227,8 +226,7 @@ void ItemEditor::buildControls()
                                                              {m_aliasCommand, &m_lineWarnings[2]},
                                                              {m_comment, &m_lineWarnings[3]}};
     for (const auto &[field, warning] : lineFields) {
-        *warning = field->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                    QLineEdit::TrailingPosition);
+        *warning = field->addAction(QIcon(), QLineEdit::TrailingPosition);
         (*warning)->setVisible(false);
         connect(field, &QLineEdit::textChanged, this, &ItemEditor::showLineWarning);
     }
@@ -483,7 +481,7 @@ void ItemEditor::showKeyHint()
     }
     setHint(m_keyHint, hint);
     m_keyName->setAccessibleDescription(hint);
-    m_keyWarning->setVisible(warning && !key.isEmpty());
+    showWarning(m_keyWarning, warning && !key.isEmpty());
     m_keyWarning->setToolTip(hint);
 }
 
@@ -730,6 +728,15 @@ std::optional<QString> ItemEditor::lineTooLong() const
              locale.toString(GameConsole::LongestCommand));
 }
 
+void ItemEditor::showWarning(QAction *warning, bool shown)
+{
+    // The warning sign is looked up in the icon theme the first time it shows: the look-up tries
+    // thousands of files, which the start-up need not wait for.
+    if (shown && warning->icon().isNull())
+        warning->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    warning->setVisible(shown);
+}
+
 void ItemEditor::showLineWarning()
 {
     if (!m_lineWarnings.back())
@@ -737,7 +744,7 @@ void ItemEditor::showLineWarning()
     const std::optional<QString> tooLong = lineTooLong();
     const std::size_t shown = std::size_t(storedNumber(itemType()));
     for (std::size_t i = 0; i < m_lineWarnings.size(); ++i) {
-        m_lineWarnings[i]->setVisible(tooLong && i == shown);
+        showWarning(m_lineWarnings[i], tooLong && i == shown);
         m_lineWarnings[i]->setToolTip(tooLong.value_or(QString()));
     }
 }

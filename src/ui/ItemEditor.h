@@ -116,6 +116,8 @@ private:
     // What the editor says of an item whose line is longer than the game runs as one command.
     std::optional<QString> lineTooLong() const;
     void showLineWarning();
+    // Shows or hides the warning sign beside a field.
+    void showWarning(QAction *warning, bool shown);
     // Shows the note of the loaded row beside the value fields, or hides the note fields.
     void showNote(const QString &note);
     // The setup's scripts as the list holds them; made again after the list changed.

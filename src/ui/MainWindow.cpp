@@ -9,6 +9,7 @@
 #include "commands/ImportCommand.h"
 #include "commands/SetupFile.h"
 #include "commands/StartupRun.h"
+#include "formats/SetupHeader.h"
 #include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
 #include "ui/DialogItemChooser.h"
@@ -124,12 +125,15 @@ PictureArea *MainWindow::pictureArea(QAnyStringView name) const
 
 bool MainWindow::hasUnsavedChanges() const
 {
-    return SetupSnapshot::take(m_context) != m_saved;
+    // The history knows the rows as they are; while nothing was changed since the save, they are the
+    // very list that was saved, and comparing them costs nothing.
+    return SetupHeader::build(m_context.state, *m_folderList) != m_saved.header ||
+           m_history->rows() != m_saved.rows;
 }
 
 void MainWindow::markSaved()
 {
-    m_saved = SetupSnapshot::take(m_context);
+    m_saved = {SetupHeader::build(m_context.state, *m_folderList), m_history->rows()};
     m_changesToCheck = false;
     updateTitle();
 }
@@ -194,10 +198,11 @@ bool MainWindow::openSetup(const QString &path)
     if (!maySetupBeReplaced())
         return false;
     const SetupHistory::State before = m_history->capture();
+    const quint64 rowChanges = m_history->rowChanges();
     const bool opened = SetupFile::open(m_context, path);
     if (opened)
         markSaved();
-    forgetHistoryOfReplacedSetup(opened, before);
+    forgetHistoryOfReplacedSetup(opened, before, rowChanges);
     m_itemList->setRecentSetups(RecentSetups::list());
     return opened;
 }
@@ -207,18 +212,21 @@ void MainWindow::openRecentSetup(const QString &path)
     if (!maySetupBeReplaced())
         return;
     const SetupHistory::State before = m_history->capture();
+    const quint64 rowChanges = m_history->rowChanges();
     const bool opened = SetupFile::openRecent(m_context, path);
     if (opened)
         markSaved();
-    forgetHistoryOfReplacedSetup(opened, before);
+    forgetHistoryOfReplacedSetup(opened, before, rowChanges);
     m_itemList->setRecentSetups(RecentSetups::list());
 }
 
-void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before)
+void MainWindow::forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before,
+                                              quint64 rowChanges)
 {
     // Undo stays within the setup that is open: the steps of the one before would bring back its rows
     // under another file's name. An open that failed halfway has replaced the setup too.
-    if (opened || SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
+    if (opened || m_history->rowChanges() != rowChanges ||
+        SetupHistory::differ(before, m_history->capture(), SetupHistory::Scope::WholeSetup))
         m_history->clear();
 }
 

@@ -126,7 +126,7 @@ private:
     void recordChange(const char *undoText, bool replacesSetup, const std::function<void()> &change);
     // Undo and Redo name the step they take back or do again.
     void updateUndoTexts();
-    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before);
+    void forgetHistoryOfReplacedSetup(bool opened, const SetupHistory::State &before, quint64 rowChanges);
     // The right-click menu of a list at a point of the screen: for the item list the moves, then for
     // both Undo and Redo with the steps they would take.
     void showListMenu(QAbstractItemView *list, const QPoint &where);

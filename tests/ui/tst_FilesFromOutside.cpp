@@ -130,7 +130,7 @@ private Q_SLOTS:
     void droppedSetupOpens();
     void droppedConfigsImportOneAfterAnother();
     void droppedSetupAndConfigs();
-    void givenSetupOpensOnceTheSplashHasGone();
+    void givenSetupOpensWithTheMainWindow();
     void givenConfigStartsImport();
     void givenMissingFileIsOneMessage_data();
     void givenMissingFileIsOneMessage();
@@ -251,7 +251,7 @@ void TestFilesFromOutside::droppedSetupAndConfigs()
                                         makeItem("Quake setting", "sensitivity", "4")}));
 }
 
-void TestFilesFromOutside::givenSetupOpensOnceTheSplashHasGone()
+void TestFilesFromOutside::givenSetupOpensWithTheMainWindow()
 {
     m_window.reset();
     writeBytes(path(QStringLiteral("sets")), "fov\r\n");
@@ -266,12 +266,12 @@ void TestFilesFromOutside::givenSetupOpensOnceTheSplashHasGone()
     ApplicationStartup::openGivenFile(*windows.mainWindow, windows.splash, commandLine);
     QDir::setCurrent(current);
 
-    // Nothing is opened while the splash stands in front of the main window.
+    // The setup is open while the splash still stands in front of the main window: the window is
+    // usable as soon as it shows.
+    QVERIFY(windows.mainWindow->isVisible());
     QCoreApplication::processEvents();
     QVERIFY(windows.splash);
-    QCOMPARE(windows.mainWindow->itemList()->rowCount(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(windows.splash.isNull(), 5000);
-    QTRY_COMPARE(windows.mainWindow->itemList()->rowCount(), 2);
+    QCOMPARE(windows.mainWindow->itemList()->rowCount(), 2);
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
     QCOMPARE(m_interaction.asked().size(), 0);
 }

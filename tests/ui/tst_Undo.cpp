@@ -8,6 +8,7 @@
 #include "ui/FolderListWidget.h"
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
+#include "ui/SetupHistory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,10 @@ private Q_SLOTS:
     void editorKeepsItsRowThroughUndo();
     void rightClickShowsTheSteps();
     void eachSortIsAStep();
+    void aHeaderClickSortsOnce_data();
+    void aHeaderClickSortsOnce();
+    void aChangeOutsideAnyStepIsUndoneWithTheStep();
+    void stepsAcrossALongList();
 };
 
 void TestUndo::undoAndRedoEachChange_data()
@@ -404,6 +409,107 @@ void TestUndo::eachSortIsAStep()
     QCOMPARE(items(), unsorted);
     QVERIFY(!list()->isSorted());
     QVERIFY(!m_window->hasUnsavedChanges());
+}
+
+void TestUndo::aHeaderClickSortsOnce_data()
+{
+    QTest::addColumn<QList<int>>("sections"); // clicked one after the other; the last one is counted
+
+    QTest::newRow("unsorted") << QList<int>{1};
+    QTest::newRow("sorted by another column") << QList<int>{0, 1};
+    QTest::newRow("sorted by the same column") << QList<int>{1, 1};
+    QTest::newRow("sorted by the same column twice") << QList<int>{1, 1, 1};
+}
+
+void TestUndo::aHeaderClickSortsOnce()
+{
+    QFETCH(QList<int>, sections);
+    QHeaderView *header = list()->header();
+    QSignalSpy sorts(list()->model(), &QAbstractItemModel::layoutChanged);
+    for (const int section : sections) {
+        sorts.clear();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+        QCOMPARE(sorts.size(), 1);
+        QCOMPARE(list()->sortColumn(), section + 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    }
+}
+
+void TestUndo::aChangeOutsideAnyStepIsUndoneWithTheStep()
+{
+    // A step puts back the setup it knew: rows changed since outside any step go with the undo.
+    const Seen before = seen();
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    const Seen after = seen();
+    list()->insertAtTop({makeItem("Comment", "", "slipped in")});
+    list()->setRowItem(3, makeItem("Key binding", "x", "kill"));
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    compareSeen(seen(), before);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(press(Qt::Key_Y, Qt::ControlModifier), QStringList{"cmdRedo"});
+    compareSeen(seen(), after);
+    if (QTest::currentTestFailed())
+        return;
+
+    // And a step recorded after such a change starts from the list as it is then.
+    list()->insertAtTop({makeItem("Comment", "", "also slipped in")});
+    list()->selectRow(2);
+    const Seen changedOutside = seen();
+    QVERIFY(CommandRunner::run(*m_window, "cmdRemoveItem"));
+    QCOMPARE(list()->rowCount(), 2);
+    QCOMPARE(press(Qt::Key_Z, Qt::ControlModifier), QStringList{"cmdUndo"});
+    compareSeen(seen(), changedOutside);
+}
+
+void TestUndo::stepsAcrossALongList()
+{
+    // Edits, removals and inserts at the top, the middle and the end of a long list, undone all the way
+    // back and done again: each state comes back row for row, with the mark of unsaved changes.
+    QList<ConfigItem> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.append(makeItem("Key binding", qPrintable(QStringLiteral("k%1").arg(i % 40)), "same"));
+    list()->removeAll();
+    list()->insertAtTop(rows);
+    m_window->markSaved();
+    m_window->history()->clear();
+    QList<Seen> states = {seen()};
+    SetupHistory *history = m_window->history();
+    const auto step = [&](const std::function<void()> &change) {
+        history->record(QStringLiteral("Change"), SetupHistory::Scope::Lists, change);
+        m_window->updateTitle();
+        states.append(seen());
+    };
+    step([&] { list()->setRowItem(1, makeItem("Comment", "", "top")); });
+    step([&] { list()->setRowItem(150, makeItem("Comment", "", "middle")); });
+    step([&] { list()->setRowItem(list()->rowCount(), makeItem("Comment", "", "end")); });
+    step([&] { list()->removeRow(100); });
+    step([&] {
+        list()->insertAt(41, {makeItem("Key binding", "k1", "same"), makeItem("Key binding", "k2", "same")});
+    });
+    step([&] {
+        // A row written with what it held already, beside one that changes.
+        list()->setRowItem(10, list()->row(10));
+        list()->removeRow(11);
+    });
+    step([&] { list()->setSortColumn(2); });
+    step([&] { list()->setRowItem(5, makeItem("Command alias", "a", "b")); });
+    step([&] { list()->removeAll(); });
+    QCOMPARE(history->stack()->count(), states.size() - 1);
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        history->stack()->undo();
+        compareSeen(seen(), states.at(i));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(!m_window->hasUnsavedChanges());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        history->stack()->redo();
+        compareSeen(seen(), states.at(i));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TestUndo)
