@@ -358,10 +358,6 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
 <context>
     <name>GameFileSearch</name>
     <message>
-        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
-        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1692,6 +1688,10 @@ Fehler %1: %2</translation>
         <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
     </message>
     <message>
+        <source>Take from start-up</source>
+        <translation>Vom Start übernehmen</translation>
+    </message>
+    <message>
         <source>Scripts at a glance...</source>
         <translation>Skripte im Überblick...</translation>
     </message>
@@ -2382,6 +2382,14 @@ Fehler %2: %3</translation>
         <source>&amp;Aliases (%1)</source>
         <translation>&amp;Aliase (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Take into setup</source>
+        <translation>Ins Setup &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Adds the chosen rows to the top of the setup&apos;s items, as one step to undo</source>
+        <translation>Fügt die gewählten Zeilen oben in die Einträge des Setups ein, als ein Schritt zum Rückgängigmachen</translation>
+    </message>
 </context>
 <context>
     <name>StepRunner</name>
@@ -2490,6 +2498,29 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1 was not written (%2); the file there is as it was.</source>
         <translation>%1 wurde nicht geschrieben (%2); die Datei dort ist, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip file, or its directory is damaged.</source>
+        <translation>%1 ist keine ZIP-Datei, oder ihr Verzeichnis ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 cannot be read from it.</source>
+        <translation>%1 ist beschädigt: %2 lässt sich daraus nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,11 @@ void DialogCommands::startupState(AppContext &context, QWidget *owner)
     const QString entry = folders.entry(folders.selectedIndex() >= 0 ? folders.selectedIndex() : 0);
     const StartupState state = StartupRun::of(game, context.state.gameFolder(game), entry);
     StartupStateDialog dialog(state, GameProfile::of(game).displayName(), entry, owner);
-    context.interaction->showModal(&dialog);
+    if (context.interaction->showModal(&dialog) != QDialog::Accepted)
+        return;
+    const QList<ConfigItem> items = dialog.chosenItems();
+    if (!items.isEmpty())
+        context.items->insertAtTop(items);
 }
 
 void DialogCommands::scripts(AppContext &context, QWidget *owner)
