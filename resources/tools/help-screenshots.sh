@@ -145,6 +145,14 @@ if wanted item-editor-runs.png || wanted item-editor-fault.png; then
     stop
 fi
 
+# The scripts setup at a glance: every alias, what it runs and what runs it.
+if wanted scripts.png; then
+    start "$scripts"
+    keys l
+    save_active_window scripts.png
+    stop
+fi
+
 # The ninth row holds the setting cl_run: the editor says under its name what it does.
 if wanted item-editor-setting.png; then
     start "$setup"
