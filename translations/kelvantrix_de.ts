@@ -393,10 +393,6 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
 <context>
     <name>GameFileSearch</name>
     <message>
-        <source>The .pk3 files in %1 are not searched: this build of the program cannot read zip files.</source>
-        <translation>Die .pk3-Dateien in %1 werden nicht durchsucht: Dieser Build des Programms kann keine ZIP-Dateien lesen.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1726,6 +1722,18 @@ Fehler %1: %2</translation>
         <source>What the game starts with for the selected configuration folder: every key and setting, and which file set it (G)</source>
         <translation>Womit das Spiel für den gewählten Konfigurationsordner startet: jede Taste und Einstellung, und welche Datei sie gesetzt hat (G)</translation>
     </message>
+    <message>
+        <source>Take from start-up</source>
+        <translation>Vom Start übernehmen</translation>
+    </message>
+    <message>
+        <source>Scripts at a glance...</source>
+        <translation>Skripte im Überblick...</translation>
+    </message>
+    <message>
+        <source>Every alias of the setup, what it runs and which keys and aliases run it (L)</source>
+        <translation>Jeder Alias des Setups, was er ausführt und welche Tasten und Aliasse ihn ausführen (L)</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1929,6 +1937,45 @@ Fehler %1: %2</translation>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsDialog</name>
+    <message>
+        <source>Scripts at a glance</source>
+        <translation>Skripte im Überblick</translation>
+    </message>
+    <message>
+        <source>The setup has no aliases and runs no variable with vstr.</source>
+        <translation>Das Setup hat keine Aliasse und führt keine Variable mit vstr aus.</translation>
+    </message>
+    <message>
+        <source>What each script of the setup runs in %1, and what runs it.</source>
+        <translation>Was jedes Skript des Setups in %1 ausführt, und wovon es ausgeführt wird.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Führt aus</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2338,10 @@ Fehler %2: %3</translation>
         <source>and so on</source>
         <translation>und so weiter</translation>
     </message>
+    <message>
+        <source>%1 (release)</source>
+        <translation>%1 (Loslassen)</translation>
+    </message>
 </context>
 <context>
     <name>StartupStateDialog</name>
@@ -2385,6 +2436,14 @@ Fehler %2: %3</translation>
     <message>
         <source>&amp;Aliases (%1)</source>
         <translation>&amp;Aliase (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Take into setup</source>
+        <translation>Ins Setup &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Adds the chosen rows to the top of the setup&apos;s items, as one step to undo</source>
+        <translation>Fügt die gewählten Zeilen oben in die Einträge des Setups ein, als ein Schritt zum Rückgängigmachen</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2553,29 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1 was not written (%2); the file there is as it was.</source>
         <translation>%1 wurde nicht geschrieben (%2); die Datei dort ist, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip file, or its directory is damaged.</source>
+        <translation>%1 ist keine ZIP-Datei, oder ihr Verzeichnis ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 cannot be read from it.</source>
+        <translation>%1 ist beschädigt: %2 lässt sich daraus nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large for a config (%3 bytes).</source>
+        <translation>%1: %2 ist zu groß für eine Konfiguration (%3 Bytes).</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds Kelvantrix for 64-bit Windows on Debian 12, as root: installs the cross compiler, Wine and NSIS,
 # cross-builds zstd and Qt's base modules from Debian's own sources into a cache outside the clone (reused
-# while the Qt version, the configure line, the patches and the compiler stay the same), cross-builds
-# Kelvantrix and its tests, packs the zip and the installer, and runs every test program under Wine.
+# while the Qt version, the configure line, the patches and the compiler stay the same), and minizip (the
+# reader of Quake III's pk3 files) beside them with Debian's MinGW zlib, cross-builds Kelvantrix and its tests, packs the zip and the installer, and runs every test program under Wine.
 #
 #   packaging/windows/build.sh [STEP...]
 #
-# Steps, in order: packages qt kelvantrix zip installer tests installer_test (default: all of them).
+# Steps, in order: packages qt minizip kelvantrix zip installer tests installer_test (default: all of them).
 # KELVANTRIX_WINDOWS_CACHE  the cache of the Windows Qt (default /var/cache/kelvantrix-windows)
 # KELVANTRIX_WINDOWS_BUILD  the build folder (default build-windows in the clone)
 set -euo pipefail
@@ -36,6 +36,7 @@ step_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
         build-essential cmake ninja-build dpkg-dev xz-utils zip unzip \
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+        libz-mingw-w64-dev libminizip-dev \
         qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
         wine wine64 nsis xvfb xauth fonts-dejavu-core
     finish "Installing packages"
@@ -165,6 +166,50 @@ step_qt() {
     rm -rf "$work"
 }
 
+minizip_version() { dpkg-query -W -f='${source:Version}' libminizip-dev; }
+# Where minizip for Windows is kept: a folder of its own, so that a change of it never builds Qt anew.
+minizip_prefix() {
+    local key
+    key=$({
+        echo "minizip $(minizip_version)"
+        "$target-gcc-posix" --version | head -n1
+        dpkg-query -W -f='${Version}\n' libz-mingw-w64-dev mingw-w64-x86-64-dev
+    } | sha256sum | cut -c1-16)
+    echo "$cache/minizip-$(minizip_version | sed 's/[^A-Za-z0-9.]/_/g')-$key"
+}
+
+# minizip from Debian's sources with Debian's patches, as a static library: zlib's own small zip reader and
+# writer, built with MinGW's zlib (also static, so no DLL goes with the program).
+step_minizip() {
+    local prefix
+    prefix=$(minizip_prefix)
+    if [ -e "$prefix/.complete" ]; then
+        log "minizip for Windows is in the cache: $prefix"
+        return
+    fi
+    begin "Building minizip for Windows"
+    write_source_entries
+    apt-get update
+    local work="$cache/minizip-work"
+    rm -rf "$work" "$prefix" && mkdir -p "$work" "$prefix/include/minizip" "$prefix/lib"
+    (cd "$work" && apt-get source --download-only "minizip=$(minizip_version)")
+    tar -xf "$work"/minizip_*.orig.tar.* -C "$work"
+    tar -xf "$work"/minizip_*.debian.tar.* -C "$work"
+    local src="$work/minizip" p
+    for p in $(grep -v '^[[:space:]]*$' "$work/debian/patches/series"); do
+        patch -d "$src" -p1 --forward <"$work/debian/patches/$p"
+    done
+    local f
+    for f in unzip ioapi iowin32 zip; do
+        "$target-gcc-posix" -O2 -c "$src/$f.c" -o "$work/$f.o" -I/usr/$target/include
+    done
+    "$target-gcc-ar-posix" rcs "$prefix/lib/libminizip.a" "$work"/unzip.o "$work"/ioapi.o "$work"/iowin32.o "$work"/zip.o
+    cp "$src"/unzip.h "$src"/zip.h "$src"/ioapi.h "$src"/iowin32.h "$prefix/include/minizip/"
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    finish "Building minizip"
+}
+
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
@@ -172,6 +217,9 @@ step_kelvantrix() {
     local prefix
     prefix=$(qt_prefix)
     [ -e "$prefix/.complete" ] || { echo "Qt for Windows is not built yet: run the step qt" >&2; exit 1; }
+    local minizip
+    minizip=$(minizip_prefix)
+    [ -e "$minizip/.complete" ] || { echo "minizip for Windows is not built yet: run the step minizip" >&2; exit 1; }
     export KELVANTRIX_WINDOWS_PREFIX="$prefix" # the toolchain file looks for packages there
     begin "Building the skin painter for this machine"
     # The build runs it to paint the main window's picture, so it is built for the machine that builds.
@@ -182,7 +230,9 @@ step_kelvantrix() {
     cmake -S "$repo" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DKELVANTRIX_SKIN_RENDER="$build/host/src/kelvantrix_skin_render"
+        -DKELVANTRIX_SKIN_RENDER="$build/host/src/kelvantrix_skin_render" \
+        -DMINIZIP_INCLUDE_DIR="$minizip/include/minizip" -DMINIZIP_LIBRARY="$minizip/lib/libminizip.a" \
+        -DZLIB_INCLUDE_DIR=/usr/$target/include -DZLIB_LIBRARY=/usr/$target/lib/libz.a
     cmake --build "$build/windows" -j "$jobs"
     finish "Cross-building Kelvantrix"
 }
@@ -405,7 +455,7 @@ step_installer_test() {
 }
 
 steps=("$@")
-[ ${#steps[@]} -eq 0 ] && steps=(packages qt kelvantrix zip installer tests installer_test)
+[ ${#steps[@]} -eq 0 ] && steps=(packages qt minizip kelvantrix zip installer tests installer_test)
 started=$(date +%s)
 for s in "${steps[@]}"; do
     "step_$s"

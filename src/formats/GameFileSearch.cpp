@@ -60,12 +60,16 @@ void GameFileSearch::addFolder(const QString &folder)
         std::sort(packs.begin(), packs.end(), [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) > 0;
         });
-        if (!packs.isEmpty())
-            addProblem(tr("The .pk3 files in %1 are not searched: this build of the program cannot read "
-                          "zip files.")
-                           .arg(QDir::toNativeSeparators(folder)));
-        packs.clear();
-        break;
+        for (const QString &name : std::as_const(packs)) {
+            auto zip = std::make_shared<ZipFile>();
+            if (!zip->open(dir.filePath(name))) {
+                addProblem(zip->errorString());
+                continue;
+            }
+            m_places.append({folder, nullptr, zip});
+        }
+        m_places.append({folder, nullptr, nullptr});
+        return;
     }
     }
     for (const QString &name : std::as_const(packs)) {
@@ -74,9 +78,9 @@ void GameFileSearch::addFolder(const QString &folder)
             addProblem(pack->errorString());
             continue;
         }
-        m_places.append({folder, pack});
+        m_places.append({folder, pack, nullptr});
     }
-    m_places.append({folder, nullptr});
+    m_places.append({folder, nullptr, nullptr});
 }
 
 std::optional<GameFileSearch::Found> GameFileSearch::find(const QString &name)
@@ -86,6 +90,18 @@ std::optional<GameFileSearch::Found> GameFileSearch::find(const QString &name)
     const Qt::CaseSensitivity sensitivity =
         GameProfile::of(m_game).files.packNamesFoldCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (Place &place : m_places) {
+        if (place.zip) {
+            const std::optional<QString> entry = place.zip->find(name);
+            if (!entry)
+                continue;
+            const std::optional<QByteArray> bytes = place.zip->read(*entry);
+            if (!bytes) {
+                addProblem(place.zip->errorString());
+                continue;
+            }
+            return Found{place.zip->path(), label(m_gameFolder, place.zip->path()) + QStringLiteral(": ") + *entry,
+                         *bytes};
+        }
         if (place.pack) {
             const std::optional<PackFile::Entry> entry = place.pack->find(name, sensitivity);
             if (!entry)
@@ -127,7 +143,9 @@ QStringList GameFileSearch::searchOrder() const
 {
     QStringList result;
     for (const Place &place : m_places)
-        result.append(label(m_gameFolder, place.pack ? place.pack->path() : place.folder));
+        result.append(label(m_gameFolder, place.pack  ? place.pack->path()
+                                          : place.zip ? place.zip->path()
+                                                      : place.folder));
     return result;
 }
 

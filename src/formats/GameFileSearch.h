@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "formats/PackFile.h"
+#include "formats/ZipFile.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -50,7 +51,9 @@ private:
     struct Place
     {
         QString folder;
+        // A pack file, a zip file, or neither for the folder's loose files.
         std::shared_ptr<PackFile> pack;
+        std::shared_ptr<ZipFile> zip;
     };
     void addFolder(const QString &folder);
     void addProblem(const QString &problem);

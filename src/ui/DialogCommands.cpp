@@ -1,6 +1,7 @@
 #include "ui/DialogCommands.h"
 
 #include "app/AppContext.h"
+#include "app/ConfigItemList.h"
 #include "app/FolderList.h"
 #include "app/UserInteraction.h"
 #include "commands/ConfigFolders.h"
@@ -8,6 +9,7 @@
 #include "commands/NewSetup.h"
 #include "commands/StartupRun.h"
 #include "commands/UpdateCommand.h"
+#include "games/GameEngine.h"
 #include "games/GameProfile.h"
 #include "ui/AboutDialog.h"
 #include "ui/AddFolderDialog.h"
@@ -15,6 +17,7 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/ScriptsDialog.h"
 #include "ui/StartupStateDialog.h"
 
 #include <QCoreApplication>
@@ -87,5 +90,23 @@ void DialogCommands::startupState(AppContext &context, QWidget *owner)
     const QString entry = folders.entry(folders.selectedIndex() >= 0 ? folders.selectedIndex() : 0);
     const StartupState state = StartupRun::of(GameEngine::of(context.state), context.state.gameFolder(game), entry);
     StartupStateDialog dialog(state, GameProfile::of(game).displayName(), entry, owner);
-    context.interaction->showModal(&dialog);
+    if (context.interaction->showModal(&dialog) != QDialog::Accepted)
+        return;
+    const QList<ConfigItem> items = dialog.chosenItems();
+    if (!items.isEmpty())
+        context.items->insertAtTop(items);
+}
+
+void DialogCommands::scripts(AppContext &context, QWidget *owner)
+{
+    ConfigItemList &list = *context.items;
+    QList<ConfigItem> items;
+    items.reserve(list.rowCount());
+    for (int r = 1; r <= list.rowCount(); ++r)
+        items.append(list.row(r));
+    const Game game = context.state.game;
+    ScriptsDialog dialog(SetupScripts(items, GameEngine::of(context.state)).overview(),
+                         GameProfile::of(game).displayName(), owner);
+    if (context.interaction->showModal(&dialog) == QDialog::Accepted && dialog.chosenRow() > 0)
+        list.selectRow(dialog.chosenRow());
 }

@@ -16,6 +16,8 @@ namespace {
 enum Column { Name, Value, File, Line, Overrode, ColumnCount };
 // Whether the setup set the row, for the filter.
 constexpr int BySetupRole = Qt::UserRole + 1;
+// The name as the game holds it, without the mark of a row the setup sets over the game's.
+constexpr int NameRole = Qt::UserRole + 2;
 
 // A row that sorts its line column by number.
 class Row : public QTreeWidgetItem
@@ -78,6 +80,7 @@ StartupStateDialog::StartupStateDialog(const StartupState &state, const QString 
         m_lists[i] = list;
         list->setObjectName(QLatin1String(names[i]));
         list->setRootIsDecorated(false);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setAllColumnsShowFocus(true);
         list->setHeaderLabels({firstColumn[i], tr("Value"), tr("File"), tr("Line"), tr("Overrode")});
         fill(list, *entries[i]);
@@ -121,7 +124,15 @@ StartupStateDialog::StartupStateDialog(const StartupState &state, const QString 
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
+    m_take = buttons->addButton(tr("&Take into setup"), QDialogButtonBox::AcceptRole);
+    m_take->setObjectName(QStringLiteral("cmdTake"));
+    m_take->setToolTip(tr("Adds the chosen rows to the top of the setup's items, as one step to undo"));
+    m_take->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QTreeWidget *list : m_lists)
+        connect(list, &QTreeWidget::itemSelectionChanged, this, &StartupStateDialog::updateTakeButton);
+    updateTakeButton();
     layout->addWidget(buttons);
 
     connect(m_search, &QLineEdit::textChanged, this, &StartupStateDialog::applyFilter);
@@ -140,6 +151,7 @@ void StartupStateDialog::fill(QTreeWidget *list, const QList<StartupState::Entry
         row->setData(Line, Qt::UserRole, entry.current.source.line);
         row->setTextAlignment(Line, Qt::AlignRight | Qt::AlignVCenter);
         row->setData(Name, BySetupRole, entry.current.source.bySetup);
+        row->setData(Name, NameRole, entry.name);
         if (entry.replaced) {
             row->setText(Overrode, tr("%1 (%2)").arg(entry.replaced->value, where(entry.replaced->source)));
             row->setToolTip(Overrode, tr("%1 from %2").arg(entry.replaced->value, where(entry.replaced->source)));
@@ -163,6 +175,26 @@ void StartupStateDialog::fill(QTreeWidget *list, const QList<StartupState::Entry
     }
 }
 
+QList<ConfigItem> StartupStateDialog::chosenItems() const
+{
+    const ItemType types[3] = {ItemType::KeyBinding, ItemType::QuakeSetting, ItemType::CommandAlias};
+    QList<ConfigItem> items;
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidget *list = m_lists[i];
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = list->topLevelItem(r);
+            if (row->isSelected() && !row->isHidden())
+                items.append({types[i], row->data(Name, NameRole).toString(), row->text(Value)});
+        }
+    }
+    return items;
+}
+
+void StartupStateDialog::updateTakeButton()
+{
+    m_take->setEnabled(!chosenItems().isEmpty());
+}
+
 void StartupStateDialog::applyFilter()
 {
     const QString text = m_search->text().trimmed();
@@ -180,6 +212,7 @@ void StartupStateDialog::applyFilter()
         }
     }
     updateTabTexts();
+    updateTakeButton();
 }
 
 int StartupStateDialog::shownRows(const QTreeWidget *list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ConfigItem.h"
 #include "commands/StartupState.h"
 
 #include <QDialog>
@@ -7,12 +8,14 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
 // "At start-up": the state a game starts in for one configuration folder, with every key binding,
 // setting and alias, the file and line that set it and what that overrode. A search field and the filter
-// "set by the game, not by this setup" narrow the lists; a click on a column header sorts by it.
+// "set by the game, not by this setup" narrow the lists; a click on a column header sorts by it. The rows
+// chosen in the lists can be taken into the setup as items ("Take into setup", which accepts the dialog).
 class StartupStateDialog : public QDialog
 {
     Q_OBJECT
@@ -27,14 +30,18 @@ public:
     QTreeWidget *aliasList() const { return m_lists[2]; }
     // The rows each list shows now, after the search and the filter.
     static int shownRows(const QTreeWidget *list);
+    // The items of the rows chosen in the three lists and shown, keys first, each list in its order.
+    QList<ConfigItem> chosenItems() const;
 
 private:
     void fill(QTreeWidget *list, const QList<StartupState::Entry> &entries);
     void applyFilter();
     void updateTabTexts();
+    void updateTakeButton();
 
     QLineEdit *m_search = nullptr;
     QCheckBox *m_gameOnly = nullptr;
     QTabWidget *m_tabs = nullptr;
     QTreeWidget *m_lists[3] = {};
+    QPushButton *m_take = nullptr;
 };

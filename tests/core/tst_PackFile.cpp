@@ -2,6 +2,7 @@
 #include "formats/PackFile.h"
 #include "support/PackFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,10 @@ private Q_SLOTS:
     void damagedPackIsLeftOutAndNamed();
     void namesLeavingTheFolderAreNotSearched();
     void letterCaseOfNamesInPacks();
+    void zipFiles_data();
+    void zipFiles();
+    void damagedZipFiles_data();
+    void damagedZipFiles();
 };
 
 void TestPackFile::readsDirectoryAndOneFile()
@@ -222,6 +227,107 @@ void TestPackFile::letterCaseOfNamesInPacks()
     QVERIFY(!quake.find("default.cfg"));
     GameFileSearch quake2(Game::Quake2, dir.path(), {dir.filePath("baseq2")});
     QVERIFY(quake2.find("default.cfg"));
+}
+
+void TestPackFile::zipFiles_data()
+{
+    QTest::addColumn<QStringList>("pk3s"); // below baseq3, each holding default.cfg
+    QTest::addColumn<bool>("deflated");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("order");
+
+    // Quake III searches a folder's pk3 files before its loose files, the name last in the alphabet first,
+    // letter case aside.
+    QTest::newRow("pak1 over pak0, deflated")
+        << QStringList{"pak0.pk3", "pak1.pk3"} << true << "baseq3/pak1.pk3: default.cfg"
+        << QStringList{"baseq3/pak1.pk3", "baseq3/pak0.pk3", "baseq3"};
+    QTest::newRow("stored")
+        << QStringList{"pak0.pk3"} << false << "baseq3/pak0.pk3: default.cfg"
+        << QStringList{"baseq3/pak0.pk3", "baseq3"};
+    QTest::newRow("letter case aside")
+        << QStringList{"zz-mine.pk3", "PAK8.pk3", "pak0.pk3"} << true << "baseq3/zz-mine.pk3: default.cfg"
+        << QStringList{"baseq3/zz-mine.pk3", "baseq3/PAK8.pk3", "baseq3/pak0.pk3", "baseq3"};
+}
+
+void TestPackFile::zipFiles()
+{
+    QFETCH(QStringList, pk3s);
+    QFETCH(bool, deflated);
+    QFETCH(QString, found);
+    QFETCH(QStringList, order);
+    QTemporaryDir dir;
+    QVERIFY(PackFixture::write(dir.filePath("baseq3/default.cfg"), "loose"));
+    for (const QString &pk3 : pk3s) {
+        // A long, repetitive config, so that deflating makes it smaller than it is.
+        const QByteArray config = "// " + pk3.toUtf8() + "\n" + QByteArray("bind a +attack\n").repeated(200);
+        QVERIFY(ZipFixture::write(dir.filePath("baseq3/" + pk3),
+                                  {{"scripts/x.shader", "x", true}, {"DEFAULT.CFG", config, deflated}}));
+    }
+    GameFileSearch search(Game::Quake3, dir.path(), {dir.filePath("baseq3")});
+    QCOMPARE(search.searchOrder(), order);
+    QCOMPARE(search.problems(), QStringList());
+    const std::optional<GameFileSearch::Found> result = search.find("default.cfg");
+    QVERIFY(result);
+    QCOMPARE(result->label, QString(found).replace("default.cfg", "DEFAULT.CFG"));
+    QVERIFY(result->bytes.startsWith("// " + found.section('/', 1).section(':', 0, 0).toUtf8() + "\n"));
+    QCOMPARE(result->bytes.size(), 3 + found.section('/', 1).section(':', 0, 0).size() + 1 + 15 * 200);
+}
+
+void TestPackFile::damagedZipFiles_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not a zip") << 0 << "is not a zip file";
+    QTest::newRow("truncated: no directory") << 1 << "is not a zip file";
+    QTest::newRow("flipped byte in the deflated data") << 2 << "default.cfg cannot be read";
+    QTest::newRow("size in the directory too small") << 3 << "default.cfg cannot be read";
+}
+
+void TestPackFile::damagedZipFiles()
+{
+    QFETCH(int, damage);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("baseq3/pak0.pk3");
+    const QByteArray config = QByteArray("seta sensitivity 5\n").repeated(50);
+    QVERIFY(ZipFixture::write(path, {{"default.cfg", config, true}}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype data = 30 + qsizetype(strlen("default.cfg")); // the local header, then the data
+    switch (damage) {
+    case 0:
+        bytes = "PK nothing like a zip file";
+        break;
+    case 1:
+        bytes.truncate(bytes.size() / 2);
+        break;
+    case 2:
+        bytes[data + 5] = char(bytes.at(data + 5) ^ 0x55);
+        break;
+    case 3: {
+        // The uncompressed size in the central directory's entry: 24 bytes into it.
+        const qsizetype central = bytes.lastIndexOf(QByteArray("PK\x01\x02"));
+        QVERIFY(central > 0);
+        bytes[central + 24] = 10;
+        bytes[central + 25] = 0;
+        break;
+    }
+    }
+    file.resize(0);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    QVERIFY(PackFixture::write(dir.filePath("baseq3/default.cfg"), "loose"));
+    GameFileSearch search(Game::Quake3, dir.path(), {dir.filePath("baseq3")});
+    const std::optional<GameFileSearch::Found> found = search.find("default.cfg");
+    // The damaged pk3 is named, and the search goes on to the loose file.
+    QVERIFY(found);
+    QCOMPARE(found->bytes, QByteArray("loose"));
+    QCOMPARE(search.problems().size(), 1);
+    QVERIFY2(search.problems().front().contains(error), qPrintable(search.problems().front()));
+    QVERIFY(search.problems().front().contains("pak0.pk3"));
 }
 
 QTEST_GUILESS_MAIN(TestPackFile)

@@ -25,21 +25,28 @@ private Q_SLOTS:
 
 namespace {
 
-// Files below the game folder: "baseq2/pak0.pak/default.cfg" lies in that pack file, others are loose.
+// Files below the game folder: "baseq2/pak0.pak/default.cfg" lies in that pack file, "baseq3/pak0.pk3/..."
+// in that zip file, others are loose.
 using Files = QMap<QString, QString>;
 
 void makeFiles(const QString &gameFolder, const Files &files)
 {
     QMap<QString, QList<PackFixture::File>> packs;
+    QMap<QString, QList<ZipFixture::File>> zips;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const qsizetype pak = it.key().indexOf(".pak/");
-        if (pak >= 0)
+        const qsizetype pk3 = it.key().indexOf(".pk3/");
+        if (pk3 >= 0)
+            zips[it.key().left(pk3 + 4)].append({it.key().mid(pk3 + 5).toLatin1(), it.value().toLatin1(), true});
+        else if (pak >= 0)
             packs[it.key().left(pak + 4)].append({it.key().mid(pak + 5).toLatin1(), it.value().toLatin1()});
         else
             QVERIFY(PackFixture::write(gameFolder + '/' + it.key(), it.value().toLatin1()));
     }
     for (auto it = packs.cbegin(); it != packs.cend(); ++it)
         QVERIFY(PackFixture::write(gameFolder + '/' + it.key(), PackFixture::pack(it.value())));
+    for (auto it = zips.cbegin(); it != zips.cend(); ++it)
+        QVERIFY(ZipFixture::write(gameFolder + '/' + it.key(), it.value()));
 }
 
 QString where(const StartupState::Value &value)
@@ -120,6 +127,19 @@ void TestStartupRun::endState_data()
                "key f = vstr zoom @ baseq3/keys.cfg:1 setup",
                "var Sensitivity = 9 @ baseq3/q3config.cfg:1 over 5 @ baseq3/default.cfg:3",
                "var zoom = cg_fov 30 @ baseq3/keys.cfg:2 setup",
+           };
+    QTest::newRow("Quake III: pk3 default, a mod's q3config, the base's autoexec in a pk3 is run too")
+        << 2
+        << Files{{"baseq3/pak0.pk3/default.cfg", "unbindall\nbind MOUSE1 +attack\nseta cg_fov 90\n"},
+                 {"baseq3/pak8.pk3/default.cfg", "unbindall\nbind MOUSE1 +attack\nbind SPACE +moveup\n"},
+                 {"baseq3/q3config.cfg", "seta cg_fov 110\n"},
+                 {"osp/q3config.cfg", "bind SPACE +moveup\nseta cg_fov 100\n"},
+                 {"osp/zz-osp.pk3/autoexec.cfg", "seta cg_fov 105\n"}}
+        << "osp" << QStringList{"baseq3/pak8.pk3: default.cfg", "osp/q3config.cfg", "osp/zz-osp.pk3: autoexec.cfg"}
+        << QStringList{
+               "key MOUSE1 = +attack @ baseq3/pak8.pk3: default.cfg:2",
+               "key SPACE = +moveup @ osp/q3config.cfg:1 over +moveup @ baseq3/pak8.pk3: default.cfg:3",
+               "var cg_fov = 105 @ osp/zz-osp.pk3: autoexec.cfg:1 over 100 @ osp/q3config.cfg:2",
            };
     QTest::newRow("files that exec each other stop")
         << 1 << Files{{"baseq2/autoexec.cfg", "exec a.cfg\n"}, {"baseq2/a.cfg", "bind a b\nexec autoexec.cfg\n"}}

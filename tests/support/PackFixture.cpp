@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <zip.h>
+
 namespace {
 
 void appendInt32(QByteArray &out, qint32 value)
@@ -49,4 +51,23 @@ bool PackFixture::write(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool ZipFixture::write(const QString &path, const QList<File> &files)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const File &file : files) {
+        zip_fileinfo info{};
+        ok = ok &&
+             zipOpenNewFileInZip64(zip, file.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                   file.deflated ? Z_DEFLATED : 0, file.deflated ? Z_DEFAULT_COMPRESSION : 0,
+                                   0) == ZIP_OK &&
+             zipWriteInFileInZip(zip, file.bytes.constData(), unsigned(file.bytes.size())) == ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
 }

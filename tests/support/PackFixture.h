@@ -21,3 +21,16 @@ struct PackFixture
     // Writes the bytes to path, making its folder; false when that failed.
     static bool write(const QString &path, const QByteArray &bytes);
 };
+
+// Zip files (Quake III's pk3) made by the tests with minizip: each file stored or deflated.
+struct ZipFixture
+{
+    struct File
+    {
+        QByteArray name;
+        QByteArray bytes;
+        bool deflated = true;
+    };
+    // Writes the zip file to path, making its folder; false when that failed.
+    static bool write(const QString &path, const QList<File> &files);
+};

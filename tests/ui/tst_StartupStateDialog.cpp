@@ -4,6 +4,7 @@
 #include "support/TestContext.h"
 #include "support/ui/CommandRunner.h"
 #include "support/ui/ModalDriver.h"
+#include "ui/ConfigListWidget.h"
 #include "ui/FolderListWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/StartupStateDialog.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void damagedPackNamed();
     void rightClickOnAFolder();
     void germanTexts();
+    void takeIntoSetupIsOneStep();
 };
 
 void TestStartupStateDialog::unavailableWithoutFolders()
@@ -247,6 +249,48 @@ void TestStartupStateDialog::germanTexts()
     QCOMPARE(title, QString("Beim Start"));
     QVERIFY(filter.contains("Spiel"));
     QCOMPARE(tab, QString("&Einstellungen (2)"));
+}
+
+void TestStartupStateDialog::takeIntoSetupIsOneStep()
+{
+    m_window->folderList()->append(QStringLiteral("baseq2"));
+    m_window->itemList()->insertAtTop({{ItemType::Comment, QString(), "mine"}});
+    m_window->updateAvailability();
+    bool enabledBefore = true;
+    m_interaction.answerModal(ModalDriver::answer([&](QDialog *dialog) {
+        auto *window = qobject_cast<StartupStateDialog *>(dialog);
+        auto *take = dialog->findChild<QPushButton *>("cmdTake");
+        enabledBefore = take->isEnabled();
+        // A click on CTRL and a Ctrl+click on w in the keys, a click on the marked sensitivity in the
+        // settings; a chosen row the search hides is not taken.
+        QTreeWidget *keys = window->keyList();
+        const auto click = [](QTreeWidget *list, int row, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                              list->visualItemRect(list->topLevelItem(row)).center());
+        };
+        click(keys, 0);
+        click(keys, 1, Qt::ControlModifier);
+        click(keys, 2, Qt::ControlModifier);
+        dialog->findChild<QTabWidget *>("tabLists")->setCurrentIndex(1);
+        click(window->settingList(), 1);
+        QVERIFY(take->isEnabled());
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("txtSearch"), "attack");
+        QCOMPARE(column(keys, 0), QStringList({"CTRL", "MOUSE1"}));
+        QVERIFY(take->isEnabled());
+        QTest::mouseClick(take, Qt::LeftButton);
+    }));
+    QVERIFY(CommandRunner::run(*m_window, "cmdStartupState"));
+    QVERIFY(!enabledBefore);
+    ConfigListWidget *items = m_window->itemList();
+    QCOMPARE(items->rowCount(), 3);
+    // The search hides w (+forward) and sensitivity, chosen but not shown: not taken.
+    QCOMPARE(items->row(1), ConfigItem({ItemType::KeyBinding, "CTRL", "+jump"}));
+    QCOMPARE(items->row(2), ConfigItem({ItemType::KeyBinding, "MOUSE1", "+attack"}));
+    QCOMPARE(items->row(3), ConfigItem({ItemType::Comment, QString(), "mine"}));
+    // One step: a single undo takes both rows back.
+    QVERIFY(CommandRunner::run(*m_window, "cmdUndo"));
+    QCOMPARE(items->rowCount(), 1);
+    QCOMPARE(items->row(1), ConfigItem({ItemType::Comment, QString(), "mine"}));
 }
 
 QTEST_MAIN(TestStartupStateDialog)

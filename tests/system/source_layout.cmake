@@ -1,0 +1,55 @@
+# Checks the source tree's layering, which the compiler alone does not enforce:
+#   - src/app <- src/games <- src/formats <- src/commands <- src/ui: a file includes from its own layer and
+#     those below it, always by the layer's folder ("formats/GameLine.h"), never by a relative path
+#     ("../ui/Twips.h" compiles, and would hide an upward include);
+#   - Qt Widgets headers are for src/ui (and the program's main) only: the layers below run without a window.
+# Run as: cmake -DSOURCE_DIR=<src> -DWIDGETS_DIR=<QtWidgets include folder> -P source_layout.cmake
+cmake_minimum_required(VERSION 3.16)
+
+set(layers app games formats commands ui)
+file(GLOB widget_headers RELATIVE "${WIDGETS_DIR}" "${WIDGETS_DIR}/Q*")
+list(FILTER widget_headers EXCLUDE REGEX "Depends$")
+if(NOT widget_headers)
+    message(FATAL_ERROR "No Qt Widgets headers found in '${WIDGETS_DIR}'")
+endif()
+
+set(faults "")
+set(checked 0)
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" top "${source}")
+    list(FIND layers "${top}" level)
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+        math(EXPR checked "${checked} + 1")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" name "${line}")
+        if(name MATCHES "(^|/)\\.\\.(/|$)")
+            list(APPEND faults "${source}: '${name}' is included by a relative path, not by its layer's folder")
+            continue()
+        endif()
+        # A Qt Widgets header, by its class name or through its module folder.
+        string(REGEX REPLACE "^QtWidgets/" "" bare "${name}")
+        if(level GREATER_EQUAL 0 AND level LESS 4)
+            list(FIND widget_headers "${bare}" widget)
+            if(widget GREATER_EQUAL 0 OR name MATCHES "^QtWidgets(/|$)")
+                list(APPEND faults "${source}: Qt Widgets header <${name}> below src/ui")
+            endif()
+        endif()
+        if(line MATCHES "\"" AND level GREATER_EQUAL 0)
+            string(REGEX MATCH "^[^/]+" included_top "${name}")
+            list(FIND layers "${included_top}" included_level)
+            if(included_level GREATER level)
+                list(APPEND faults "${source}: '${name}' is a layer above ${top}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "No includes found under '${SOURCE_DIR}'")
+endif()
+if(faults)
+    list(JOIN faults "\n" text)
+    message(FATAL_ERROR "The source tree breaks its layering:\n${text}")
+endif()
+message(STATUS "${checked} includes of ${SOURCE_DIR} keep to the layers")
