@@ -1691,6 +1691,14 @@ Fehler %1: %2</translation>
         <source>Take from start-up</source>
         <translation>Vom Start übernehmen</translation>
     </message>
+    <message>
+        <source>Scripts at a glance...</source>
+        <translation>Skripte im Überblick...</translation>
+    </message>
+    <message>
+        <source>Every alias of the setup, what it runs and which keys and aliases run it (L)</source>
+        <translation>Jeder Alias des Setups, was er ausführt und welche Tasten und Aliasse ihn ausführen (L)</translation>
+    </message>
 </context>
 <context>
     <name>NewSetupDialog</name>
@@ -1890,6 +1898,45 @@ Fehler %1: %2</translation>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsDialog</name>
+    <message>
+        <source>Scripts at a glance</source>
+        <translation>Skripte im Überblick</translation>
+    </message>
+    <message>
+        <source>The setup has no aliases and runs no variable with vstr.</source>
+        <translation>Das Setup hat keine Aliasse und führt keine Variable mit vstr aus.</translation>
+    </message>
+    <message>
+        <source>What each script of the setup runs in %1, and what runs it.</source>
+        <translation>Was jedes Skript des Setups in %1 ausführt, und wovon es ausgeführt wird.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Führt aus</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>&amp;Show in list</source>
+        <translation>In der &amp;Liste zeigen</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2282,10 @@ Fehler %2: %3</translation>
     <message>
         <source>and so on</source>
         <translation>und so weiter</translation>
+    </message>
+    <message>
+        <source>%1 (release)</source>
+        <translation>%1 (Loslassen)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 set -euo pipefail
 program=$(pwd)/build/kelvantrix
 setup=$(pwd)/tests/data/showcase.kx
+scripts=$(pwd)/tests/data/toggles.kx
 import_file=$(pwd)/tests/data/scripts.cfg
 language=${HELP_LANGUAGE:-en}
 case $language in
@@ -159,6 +160,26 @@ if wanted startup.png; then
     start "$tmp/showcase-here.kx"
     keys g alt+e
     save_active_window startup.png
+    stop
+fi
+
+# The scripts setup: its second row binds a key to an alias that toggles, its third a key to a misspelt
+# command; the editor shows what each runs and the fault of the second.
+if wanted item-editor-runs.png || wanted item-editor-fault.png; then
+    start "$scripts"
+    keys Down e
+    save_active_window item-editor-runs.png
+    keys Escape Down e
+    sleep 1
+    save_active_window item-editor-fault.png
+    stop
+fi
+
+# The scripts setup at a glance: every alias, what it runs and what runs it.
+if wanted scripts.png; then
+    start "$scripts"
+    keys l
+    save_active_window scripts.png
     stop
 fi
 

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -570,6 +571,68 @@ void SetupScripts::findLoops()
             }
         }
     }
+}
+
+QList<SetupScripts::Script> SetupScripts::overview() const
+{
+    QList<Script> scripts;
+    QHash<QString, qsizetype> byName; // "name" of an alias, "vstr name" of a variable
+    m_state.forEachAlias([&](const QString &name, const QString &text) {
+        byName.insert(name, scripts.size());
+        scripts.append({name, aliasRuns(name, text, Length::Brief), m_aliasLastRows.value(name, 0), {}});
+    });
+    if (GameCommands::isCommand(u"vstr", m_game)) {
+        for (const QString &name : std::as_const(m_vstrVariables)) {
+            if (!m_state.variable(name))
+                continue;
+            const QString key = QStringLiteral("vstr ") + name;
+            ScriptState state = m_state;
+            const ScriptRun run = m_follower.run(key, state);
+            byName.insert(key, scripts.size());
+            scripts.append({key, tr("Runs: %1").arg(describe(run, Length::Brief)), m_definitionRows.value(key, 0), {}});
+        }
+    }
+    // Who runs each: the keys bound to it and the scripts whose text names it, also in what they define
+    // or bind for later (a toggle's next state).
+    std::function<void(const QString &, const QString &, int)> noteUses;
+    noteUses = [&](const QString &text, const QString &user, int depth) {
+        if (depth > MostDepth)
+            return;
+        forEachCommand(text, m_game, [&](const Words &words) {
+            const QStringView name = words.front();
+            if (words.size() >= 3 && (is(name, QLatin1String("alias")) || is(name, QLatin1String("bind")) ||
+                                      isSetCommand(name))) {
+                noteUses(joinedFrom(words, 2), user, depth + 1);
+                return;
+            }
+            QString key;
+            if (is(name, QLatin1String("vstr")) && words.size() >= 2)
+                key = QStringLiteral("vstr ") + variableKey(words[1]);
+            else if (!GameCommands::isCommand(name, m_game))
+                key = name.toString().toLower();
+            const auto used = byName.constFind(key);
+            if (used != byName.cend() && !scripts[*used].usedBy.contains(user))
+                scripts[*used].usedBy.append(user);
+        });
+    };
+    for (const QString &key : m_state.boundKeys()) {
+        const QString binding = *m_state.binding(key);
+        noteUses(binding, key.toUpper(), 0);
+        if (const std::optional<QString> release = m_follower.releaseText(binding))
+            noteUses(*release, tr("%1 (release)").arg(key.toUpper()), 0);
+    }
+    for (const Script &script : std::as_const(scripts)) {
+        const QString text = script.name.startsWith(QLatin1String("vstr "))
+                                 ? m_state.variable(script.name.mid(5)).value_or(QString())
+                                 : m_state.alias(script.name).value_or(QString());
+        noteUses(text,
+                 script.name.startsWith(QLatin1String("vstr ")) ? script.name : QStringLiteral("alias ") + script.name,
+                 0);
+    }
+    std::sort(scripts.begin(), scripts.end(), [](const Script &a, const Script &b) {
+        return a.row != b.row ? a.row < b.row : a.name < b.name;
+    });
+    return scripts;
 }
 
 QList<CheckFinding> SetupScripts::findingsOf(int row) const

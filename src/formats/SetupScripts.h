@@ -56,6 +56,19 @@ public:
     // What running the alias (defined as text, in place of the setup's definition) runs.
     QString aliasRuns(const QString &name, const QString &text, Length length) const;
 
+    // One alias, or in Quake III one variable run with vstr, as the setup holds it after start-up: what
+    // running it runs (brief), the row that defines it last (0 for one a script defines) and the keys and
+    // aliases whose text runs it ("MOUSE2", "alias +rj", "vstr nn").
+    struct Script
+    {
+        QString name;
+        QString runs;
+        int row = 0;
+        QStringList usedBy;
+    };
+    // Every script of the setup, by name.
+    QList<Script> overview() const;
+
     // The nearest name the game or the setup knows to an unknown one, within a letter or two; empty for none.
     QString nearestName(const QString &name) const;
 

@@ -16,6 +16,7 @@
 #include "ui/NewSetupDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/ScriptsDialog.h"
 #include "ui/StartupStateDialog.h"
 
 #include <QCoreApplication>
@@ -93,4 +94,17 @@ void DialogCommands::startupState(AppContext &context, QWidget *owner)
     const QList<ConfigItem> items = dialog.chosenItems();
     if (!items.isEmpty())
         context.items->insertAtTop(items);
+}
+
+void DialogCommands::scripts(AppContext &context, QWidget *owner)
+{
+    ConfigItemList &list = *context.items;
+    QList<ConfigItem> items;
+    items.reserve(list.rowCount());
+    for (int r = 1; r <= list.rowCount(); ++r)
+        items.append(list.row(r));
+    const Game game = context.state.game;
+    ScriptsDialog dialog(SetupScripts(items, game).overview(), GameProfile::of(game).displayName(), owner);
+    if (context.interaction->showModal(&dialog) == QDialog::Accepted && dialog.chosenRow() > 0)
+        list.selectRow(dialog.chosenRow());
 }

@@ -25,4 +25,6 @@ public:
     // when none is selected): every key, setting and alias and the file that set it. The rows the user
     // takes into the setup go to the top of the items, in one insertion.
     static void startupState(AppContext &context, QWidget *owner);
+    // Shows the setup's scripts at a glance; an entry shown in the list selects its row.
+    static void scripts(AppContext &context, QWidget *owner);
 };

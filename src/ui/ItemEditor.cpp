@@ -71,8 +71,9 @@ QLineEdit *field(const char *name, QWidget *panel, int top)
 // Each panel has two lines of hints under its first field, which move its second row and the buttons down
 // by this much from where they stood before there were hints.
 constexpr int HintRoom = 465;
-// Under the second field, three lines of what the key or the alias runs move the buttons down again.
-constexpr int RunsRoom = 690;
+// Under the second field, four lines of what the key or the alias runs, and the faults of its scripts, move
+// the buttons down again.
+constexpr int RunsRoom = 900;
 
 // What a key or an alias runs, under its second field.
 QLabel *runs(const char *name, QWidget *panel)
@@ -212,15 +213,13 @@ void ItemEditor::buildControls()
     caption(tr("Comman&d:"), 5, alias, 0, 480 + HintRoom, m_aliasCommand);
     m_runs[1] = runs("lblAliasRuns", alias);
 
-    // A line longer than the game runs as one command is not accepted: the field of the item's text says
-    // so as the player types.
     // The faults of the item's scripts stand beside its field, inside the warning of a line too long.
     for (std::size_t i = 0; i < m_scriptWarnings.size(); ++i) {
-        m_scriptWarnings[i] = (i == 0 ? m_binding : m_aliasCommand)
-                                  ->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                              QLineEdit::TrailingPosition);
+        m_scriptWarnings[i] = (i == 0 ? m_binding : m_aliasCommand)->addAction(QIcon(), QLineEdit::TrailingPosition);
         m_scriptWarnings[i]->setVisible(false);
     }
+    // A line longer than the game runs as one command is not accepted: the field of the item's text says
+    // so as the player types.
     const std::pair<QLineEdit *, QAction **> lineFields[] = {{m_binding, &m_lineWarnings[0]},
                                                              {m_value, &m_lineWarnings[1]},
                                                              {m_aliasCommand, &m_lineWarnings[2]},
@@ -802,7 +801,7 @@ void ItemEditor::checkScripts()
         texts.append(finding.effect + u' ' + finding.remedy);
     const std::size_t shown = type == ItemType::KeyBinding ? 0 : 1;
     for (std::size_t i = 0; i < m_scriptWarnings.size(); ++i) {
-        m_scriptWarnings[i]->setVisible(!texts.isEmpty() && i == shown);
+        showWarning(m_scriptWarnings[i], !texts.isEmpty() && i == shown);
         m_scriptWarnings[i]->setToolTip(texts.join(u'\n'));
         m_scriptFaults[i] = i == shown ? texts.join(u'\n') : QString();
     }

@@ -240,6 +240,8 @@ void MainWindow::showListMenu(QAbstractItemView *list, const QPoint &where)
         for (const char16_t *name : {u"cmdMoveUp", u"cmdMoveDown", u"cmdMoveToTop", u"cmdMoveToBottom"})
             menu.addAction(command(name));
         menu.addSeparator();
+        menu.addAction(command(u"cmdScripts"));
+        menu.addSeparator();
     } else {
         menu.addAction(command(u"cmdStartupState"));
         menu.addSeparator();

@@ -27,7 +27,7 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
     constexpr auto hasRows = [](const MainWindow &w) { return w.m_itemList->rowCount() > 0; };
     constexpr auto hasSelectedRows = [](const MainWindow &w) { return w.m_itemList->selectedRow() > 0; };
     // clang-format off
-    static const std::array<Command, 25> Commands = {{
+    static const std::array<Command, 26> Commands = {{
         {"cmdNew", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Create a new setup..."),
          Qt::CTRL | Qt::Key_N, M::Exactly, nullptr,
          [](MainWindow &w) {
@@ -109,6 +109,10 @@ std::span<const MainWindow::Command> MainWindow::commandTable()
          [](const MainWindow &w) { return w.m_folderList->count() > 0; },
          [](MainWindow &w) { DialogCommands::startupState(w.m_context, &w); },
          QT_TRANSLATE_NOOP("MainWindow", "Take from start-up")},
+        {"cmdScripts", QT_TRANSLATE_NOOP("MainWindow", "Scripts at a glance..."),
+         QT_TRANSLATE_NOOP("MainWindow", "Every alias of the setup, what it runs and which keys and aliases run it (L)"),
+         QKeyCombination(Qt::Key_L), M::Any, nullptr,
+         [](MainWindow &w) { DialogCommands::scripts(w.m_context, &w); }},
         // The keys a laptop has, beside the keypad's plus and minus: they act on the list with the focus.
         {"cmdInsert", QT_TRANSLATE_NOOP("MainWindow", "Add item or folder"),
          QT_TRANSLATE_NOOP("MainWindow", "Add an item, or a configuration folder while the folder list has the focus"),

@@ -160,9 +160,9 @@ void TestItemEditor::window()
 {
     QCOMPARE(m_editor->objectName(), QStringLiteral("frmEdit"));
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit item"));
-    // 6990 x 1635 twips, two lines of hints under the first field and three of what the item runs under
+    // 6990 x 1635 twips, two lines of hints under the first field and four of what the item runs under
     // the second.
-    QCOMPARE(m_editor->size(), QSize(466, 186));
+    QCOMPARE(m_editor->size(), QSize(466, 200));
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
     const Qt::WindowFlags flags = m_editor->windowFlags();
@@ -198,7 +198,7 @@ void TestItemEditor::controls_data()
     QTest::newRow("optType3") << "optType3"
                               << "Commen&t" << QRect(368, 8, 0, 0);
     for (const char *panel : {"picBind", "picSetting", "picAlias", "picComment"})
-        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 126);
+        QTest::newRow(panel) << panel << "" << QRect(4, 28, 457, 140);
     QTest::newRow("cmdKey") << "cmdKey"
                             << "Choose &key" << QRect(92, 4, 81, 21);
     QTest::newRow("lblCap7") << "lblCap7"
@@ -214,7 +214,7 @@ void TestItemEditor::controls_data()
     QTest::newRow("txtBind") << "txtBind"
                              << "" << QRect(92, 59, 365, 0);
     QTest::newRow("lblRuns") << "lblRuns"
-                             << "" << QRect(92, 83, 365, 42);
+                             << "" << QRect(92, 83, 365, 56);
     QTest::newRow("lblCap0") << "lblCap0"
                              << "&Item:" << QRect(0, 4, 0, 0);
     // The command of the setting's line stands before its name, as in the line.
@@ -237,17 +237,17 @@ void TestItemEditor::controls_data()
     QTest::newRow("txtCommand") << "txtCommand"
                                 << "" << QRect(92, 59, 0, 0);
     QTest::newRow("lblAliasRuns") << "lblAliasRuns"
-                                  << "" << QRect(92, 83, 365, 42);
+                                  << "" << QRect(92, 83, 365, 56);
     QTest::newRow("lblCap6") << "lblCap6"
                              << "Co&mment:" << QRect(0, 4, 0, 0);
     QTest::newRow("txtComment") << "txtComment"
                                 << "" << QRect(92, 0, 0, 0);
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "&OK" << QRect(104, 161, 81, 21);
+                           << "&OK" << QRect(104, 175, 81, 21);
     QTest::newRow("cmdApply") << "cmdApply"
-                              << "Appl&y" << QRect(192, 161, 81, 21);
+                              << "Appl&y" << QRect(192, 175, 81, 21);
     QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "&Cancel" << QRect(280, 161, 81, 21);
+                               << "&Cancel" << QRect(280, 175, 81, 21);
 }
 
 void TestItemEditor::controls()

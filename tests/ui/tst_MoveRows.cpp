@@ -243,12 +243,12 @@ void TestMoveRows::rightClickMenuMoves_data()
     QTest::addColumn<QString>("undo");
 
     QTest::newRow("English") << "en"
-                             << QStringList{"Move up", "Move down", "Move to top", "Move to bottom", "Undo (off)",
-                                            "Redo (off)"}
+                             << QStringList{"Move up", "Move down", "Move to top", "Move to bottom",
+                                            "Scripts at a glance...", "Undo (off)", "Redo (off)"}
                              << "Undo Move down";
     QTest::newRow("German") << "de"
                             << QStringList{"Nach oben", "Nach unten", "Ganz nach oben", "Ganz nach unten",
-                                           "Rückgängig (off)", "Wiederherstellen (off)"}
+                                           "Skripte im Überblick...", "Rückgängig (off)", "Wiederherstellen (off)"}
                             << "Rückgängig: Nach unten";
 }
 

@@ -356,7 +356,8 @@ void TestUndo::rightClickShowsTheSteps()
         if (view == list())
             expected = QStringList{QStringLiteral("Move up\tCtrl+Up"), QStringLiteral("Move down\tCtrl+Down"),
                                    QStringLiteral("Move to top\tCtrl+Home"),
-                                   QStringLiteral("Move to bottom\tCtrl+End"), QStringLiteral("\t")} +
+                                   QStringLiteral("Move to bottom\tCtrl+End"), QStringLiteral("\t"),
+                                   QStringLiteral("Scripts at a glance...\tL"), QStringLiteral("\t")} +
                        expected;
         // The folder list offers what the game starts with in the folder clicked.
         else
