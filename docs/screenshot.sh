@@ -11,7 +11,7 @@ mode=${3:-filled}
 program=$(pwd)/build/kelvantrix
 setup=$(pwd)/tests/data/showcase.kx
 tmp=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$tmp"' EXIT
 width=$(awk "BEGIN { printf \"%d\", 900 * $scale }")
 height=$(awk "BEGIN { printf \"%d\", 640 * $scale }")
 display_number=97

@@ -49,6 +49,28 @@ games=$tmp/Games
 mkdir -p "$games/Quake2/baseq2" "$games/Quake2/ctf" "$games/Quake2/rogue" "$games/Quake2/xatrix"
 sed "1s|/home/player/Games|$games|g" "$setup" >"$tmp/showcase-here.kx"
 
+# What the game runs at start there, for the window At start-up and the key chooser's keys bound by the game:
+# its default.cfg in a pack file, the config it wrote at quit and an autoexec.cfg.
+le32() {
+    local byte
+    for byte in 0 8 16 24; do printf "\\x$(printf %02x $((($1 >> byte) & 255)))"; done
+}
+make_pak() { # the pack file, the name of the one file in it, the file's contents
+    local size=${#3}
+    { printf 'PACK'; le32 $((12 + size)); le32 64; printf '%s' "$3"; printf '%s' "$2"
+      head -c $((56 - ${#2})) /dev/zero; le32 12; le32 "$size"; } >"$1"
+}
+make_pak "$games/Quake2/baseq2/pak0.pak" default.cfg "$(printf '%s\n' 'unbindall' 'bind TAB "inven"' \
+    'bind ENTER "invuse"' 'bind ESCAPE "togglemenu"' 'bind SPACE "+moveup"' 'bind CTRL "+attack"' \
+    'bind UPARROW "+forward"' 'bind DOWNARROW "+back"' 'bind ALT "+strafe"' 'bind SHIFT "+speed"' \
+    'bind MOUSE1 "+attack"' 'bind MOUSE2 "+forward"' 'bind F1 "cmd help"' 'bind F12 "screenshot"' \
+    'set sensitivity 3' 'set crosshair 0' 'set hand 0' 'set fov 90')"
+printf '%s\n' 'bind w "+forward"' 'bind s "+back"' 'bind a "+moveleft"' 'bind d "+moveright"' \
+    'set sensitivity "6"' 'set crosshair "2"' 'set name "Ranger"' 'set hand "2" u' >"$games/Quake2/baseq2/config.cfg"
+printf '%s\r\n' '// Created by Kelvantrix' 'bind MOUSE1 "+attack"' 'bind q "use Rocket Launcher"' \
+    'set sensitivity "4.5"' 'set crosshair "2"' 'alias +zoom "fov 30; sensitivity 2"' \
+    'alias -zoom "fov 90; sensitivity 4.5"' >"$games/Quake2/baseq2/autoexec.cfg"
+
 wanted_pictures=("$@")
 # Whether a picture is to be taken this time: every one when none was named.
 wanted() {
@@ -125,11 +147,19 @@ fi
 
 # The second row holds a key binding: the editor shows the key, and the key chooser highlights it.
 if wanted item-editor.png || wanted key-chooser.png; then
-    start "$setup"
+    start "$tmp/showcase-here.kx"
     keys Down e
     save_active_window item-editor.png
     keys "$choose_key"
     save_active_window key-chooser.png
+    stop
+fi
+
+# What Quake II starts with in baseq2, the settings shown.
+if wanted startup.png; then
+    start "$tmp/showcase-here.kx"
+    keys g alt+e
+    save_active_window startup.png
     stop
 fi
 

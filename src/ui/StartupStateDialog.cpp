@@ -137,7 +137,7 @@ StartupStateDialog::StartupStateDialog(const StartupState &state, const QString 
 
     connect(m_search, &QLineEdit::textChanged, this, &StartupStateDialog::applyFilter);
     connect(m_gameOnly, &QCheckBox::toggled, this, &StartupStateDialog::applyFilter);
-    resize(760, 520);
+    resize(860, 540);
 }
 
 void StartupStateDialog::fill(QTreeWidget *list, const QList<StartupState::Entry> &entries)

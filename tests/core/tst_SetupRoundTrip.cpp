@@ -325,7 +325,7 @@ void TestSetupRoundTrip::unreadableSaveRefused()
     QCOMPARE(boxes[2].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written (error "
                                            "1005: A line to write is longer than 32767 characters, line %2); the "
                                            "file there is as it was. The setup is not saved.")
-                                .arg(file)
+                                .arg(QDir::toNativeSeparators(file))
                                 .arg(line));
     QCOMPARE(readBytes(file), old);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);

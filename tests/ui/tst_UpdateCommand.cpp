@@ -270,7 +270,13 @@ void TestUpdateCommand::fullPathFromADriveLetter()
     fillList();
     // Typed with slashes, or in another case, it is the same folder on Windows.
     addFolders({QDir::fromNativeSeparators(full), full.toUpper()});
-    update();
+    // The folder lies outside the game folder, which the check names; the player writes anyway.
+    updateAnswering(true);
+    QCOMPARE(m_interaction.shownFindings().size(), 1);
+    QVERIFY(!m_interaction.shownFindings()[0].isEmpty());
+    for (const CheckFinding &finding : m_interaction.shownFindings()[0])
+        QVERIFY2(finding.effect.contains(QStringLiteral(" lies outside the game folder ")), qPrintable(finding.effect));
+    QCOMPARE(m_interaction.unexpected(), 0);
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("elsewhere/mod"))), listLines()));
     QCOMPARE(QDir(full).entryList(QDir::Files), QStringList{QStringLiteral("autoexec.cfg")});
     // Nothing was written below the game folder instead.
