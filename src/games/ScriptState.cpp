@@ -174,11 +174,6 @@ void ScriptState::forEachAlias(const std::function<void(const QString &, const Q
     }
 }
 
-QList<QString> ScriptState::aliasNames() const
-{
-    return present(m_changes.aliases, m_base ? &m_base->aliases : nullptr, m_changes.aliasesCleared);
-}
-
 QList<QString> ScriptState::boundKeys() const
 {
     return present(m_changes.bindings, m_base ? &m_base->bindings : nullptr, m_changes.bindingsCleared);

@@ -39,10 +39,9 @@ public:
     // Whether the two states, copies of one frozen state, hold the same since they were copied.
     bool holdsSameAs(const ScriptState &other) const;
 
-    // The names of the aliases and the keys bound, lower case, and the variables, as compared.
-    QList<QString> aliasNames() const;
     // Calls each with the name (lower case) and the text of every alias, in no order.
     void forEachAlias(const std::function<void(const QString &, const QString &)> &each) const;
+    // The keys bound, lower case and sorted.
     QList<QString> boundKeys() const;
 
 private:
