@@ -64,9 +64,9 @@ public:
     QString browseForFolder(QWidget *, const QString &) override { return {}; }
     bool openDocument(const QString &) override { return false; }
     int showModal(QDialog *) override { return 0; }
-    bool confirmFindings(const QString &, const QString &, const QList<CheckFinding> &) override
+    FindingsChoice confirmFindings(const QString &, const QString &, const QList<CheckFinding> &) override
     {
-        return true;
+        return FindingsChoice{true};
     }
 
 private:
