@@ -292,7 +292,8 @@ void TestInstallTree::setsFileListsNamesWithDescriptions()
         "^([A-Za-z0-9_+]+) (\\S.*\\S) \\[(Q1|QW|Q2|Q3)( (QW|Q2|Q3))*\\]\\tde: [^\\t\\[\\]]*[^\\s\\[\\]]$"));
     for (const QByteArray &line : bytes.chopped(1).split('\n')) {
         QVERIFY2(line.endsWith('\r'), line.constData());
-        for (const char byte : line.chopped(1).split('\t').at(0))
+        const QByteArray english = line.chopped(1).split('\t').at(0);
+        for (const char byte : english)
             QVERIFY2(byte >= ' ' && byte <= '~', line.constData());
         const QRegularExpressionMatch match = entry.match(QString::fromLatin1(line.chopped(1)));
         QVERIFY2(match.hasMatch(), line.constData());

@@ -274,6 +274,9 @@ void TestFilesFromOutside::givenSetupOpensWithTheMainWindow()
     QCOMPARE(windows.mainWindow->itemList()->rowCount(), 2);
     QCOMPARE(m_context.state.setupPath, QDir::toNativeSeparators(setup));
     QCOMPARE(m_interaction.asked().size(), 0);
+    // The splash goes as it does when its time is up.
+    windows.splash->close();
+    QTRY_VERIFY(windows.splash.isNull());
 }
 
 void TestFilesFromOutside::givenConfigStartsImport()

@@ -274,7 +274,8 @@ void TestUpdateCommand::fullPathFromADriveLetter()
     updateAnswering(true);
     QCOMPARE(m_interaction.shownFindings().size(), 1);
     QVERIFY(!m_interaction.shownFindings()[0].isEmpty());
-    for (const CheckFinding &finding : m_interaction.shownFindings()[0])
+    const QList<CheckFinding> shown = m_interaction.shownFindings().constFirst();
+    for (const CheckFinding &finding : shown)
         QVERIFY2(finding.effect.contains(QStringLiteral(" lies outside the game folder ")), qPrintable(finding.effect));
     QCOMPARE(m_interaction.unexpected(), 0);
     QVERIFY(isWritten(readBytes(autoexec(QStringLiteral("elsewhere/mod"))), listLines()));
@@ -724,7 +725,8 @@ void TestUpdateCommand::linksAndFoldersOutside()
                              .arg(autoexec(QStringLiteral("games/quake2/baseq2")), path(QStringLiteral("elsewhere/mine.txt")));
     QCOMPARE(m_interaction.shownFindings().size(), 1);
     QStringList effects;
-    for (const CheckFinding &finding : m_interaction.shownFindings()[0])
+    const QList<CheckFinding> shown = m_interaction.shownFindings().constFirst();
+    for (const CheckFinding &finding : shown)
         effects << finding.effect;
     QCOMPARE(effects, (QStringList{linked + QStringLiteral(" lies outside the game folder ") + gameFolder + u'.',
                                    climbed + QStringLiteral(" lies outside the game folder ") + gameFolder + u'.',
