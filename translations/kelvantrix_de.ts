@@ -602,6 +602,14 @@ Strg+O öffnet ein gespeichertes Setup.</translation>
         <source>The note after the value: the game skips it. Empty it to drop the note.</source>
         <translation>Die Notiz nach dem Wert: Das Spiel übergeht sie. Leeren Sie das Feld, um die Notiz zu entfernen.</translation>
     </message>
+    <message>
+        <source>Sc&amp;ripts...</source>
+        <translation>Sk&amp;ripte...</translation>
+    </message>
+    <message>
+        <source>Every alias of the setup, what it runs and which keys and aliases run it</source>
+        <translation>Jeder Alias des Setups, was er ausführt und welche Tasten und Aliasse ihn ausführen</translation>
+    </message>
 </context>
 <context>
     <name>ItemLimit</name>

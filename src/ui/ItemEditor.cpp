@@ -119,6 +119,12 @@ ItemEditor::ItemEditor(ConfigListWidget *list, UserInteraction &interaction, con
     fillSettingList();
 }
 
+void ItemEditor::setScriptsOpener(ScriptsOpener opener)
+{
+    m_openScripts = std::move(opener);
+    m_scriptsButton->setVisible(bool(m_openScripts));
+}
+
 void ItemEditor::buildControls()
 {
     const char *const typeCaptions[] = {QT_TR_NOOP("Key &binding"), QT_TR_NOOP("Quake &setting"),
@@ -275,6 +281,18 @@ void ItemEditor::buildControls()
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(Twips::rect(4200, 1260 + HintRoom + RunsRoom, 1215, 315));
     connect(cancel, &QPushButton::clicked, this, &ItemEditor::reject);
+    // The setup's scripts at a glance, over the editor: where the alias being written is used, and what
+    // the others run.
+    m_scriptsButton = new QPushButton(tr("Sc&ripts..."), this);
+    m_scriptsButton->setObjectName(QStringLiteral("cmdScripts"));
+    m_scriptsButton->setToolTip(tr("Every alias of the setup, what it runs and which keys and aliases run it"));
+    m_scriptsButton->setGeometry(Twips::rect(5520, 1260 + HintRoom + RunsRoom, 1335, 315));
+    m_scriptsButton->setAutoDefault(false);
+    m_scriptsButton->hide();
+    connect(m_scriptsButton, &QPushButton::clicked, this, [this] {
+        if (m_openScripts)
+            m_openScripts(this);
+    });
 
     // A note after the value, as an imported line may have it, beside the value's field.
     const std::pair<QLineEdit *, QWidget *> valueFields[] = {

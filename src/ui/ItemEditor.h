@@ -75,6 +75,9 @@ public:
     // Where the key chooser learns which keys the game's own files bind at start-up.
     using GameKeys = std::function<QList<StartupState::Entry>()>;
     void setGameKeys(GameKeys gameKeys) { m_gameKeys = std::move(gameKeys); }
+    // What the editor's Scripts button opens: the setup's scripts at a glance. Without it the button is hidden.
+    using ScriptsOpener = std::function<void(QWidget *owner)>;
+    void setScriptsOpener(ScriptsOpener opener);
     // Applies, then hides the editor.
     void accept() override;
 
@@ -135,6 +138,8 @@ private:
     QPersistentModelIndex m_row;
     ChangeRecorder m_recordChange;
     GameKeys m_gameKeys;
+    ScriptsOpener m_openScripts;
+    QPushButton *m_scriptsButton = nullptr;
     QString m_chosenKey;
     bool m_placed = false;
     bool m_settingListFitted = true;

@@ -12,6 +12,7 @@
 #include "formats/SetupHeader.h"
 #include "games/GameProfile.h"
 #include "ui/ConfigListWidget.h"
+#include "ui/DialogCommands.h"
 #include "ui/DialogItemChooser.h"
 #include "ui/FileDropHandler.h"
 #include "ui/FolderListWidget.h"
@@ -258,6 +259,7 @@ void MainWindow::setItemEditor(ItemEditor *editor)
         editor->setChangeRecorder([this](const QString &what, const std::function<void()> &change) {
             m_history->record(what, SetupHistory::Scope::Lists, change);
         });
+        editor->setScriptsOpener([this](QWidget *owner) { DialogCommands::scripts(m_context, owner); });
         // The keys the game's own files bind at start in the selected configuration folder (the first
         // when none is selected), where the setup's autoexec.cfg does not.
         editor->setGameKeys([this] {

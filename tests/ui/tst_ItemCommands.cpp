@@ -7,11 +7,13 @@
 #include "ui/ItemEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureArea.h"
+#include "ui/ScriptsDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 Q_DECLARE_METATYPE(ConfigItem)
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void laptopKeysActOnTheListWithTheFocus();
     void doubleClickOpensEditor();
     void closingMainWindowClosesEditor();
+    void scriptsFromTheEditor();
 };
 
 void TestItemCommands::addItem_data()
@@ -360,6 +363,41 @@ void TestItemCommands::laptopKeysActOnTheListWithTheFocus()
     QCOMPARE(m_interaction.asked().front().kind, ScriptedUserInteraction::Kind::Modal);
     m_interaction.reset();
     QCOMPARE(rows().size(), 2);
+}
+
+void TestItemCommands::scriptsFromTheEditor()
+{
+    // The editor opens the setup's scripts at a glance over itself, and Show in list selects the row the
+    // player chose there.
+    list()->insertAtTop({makeItem("Key binding", "MOUSE2", "+rj"), makeItem("Command alias", "+rj", "+jump; +attack"),
+                         makeItem("Command alias", "-rj", "-jump; -attack")});
+    list()->selectRow(1);
+    m_window->updateAvailability();
+    QVERIFY(CommandRunner::run(*m_window, "cmdEditItem"));
+    auto *button = m_editor->findChild<QPushButton *>(QStringLiteral("cmdScripts"));
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QWidget *owner = nullptr;
+    QStringList names;
+    m_interaction.answerModal([&](QDialog *dialog) {
+        auto *scripts = qobject_cast<ScriptsDialog *>(dialog);
+        if (!scripts)
+            return int(QDialog::Rejected);
+        owner = scripts->parentWidget();
+        QTreeWidget *aliases = scripts->list();
+        for (int i = 0; i < aliases->topLevelItemCount(); ++i)
+            names << aliases->topLevelItem(i)->text(1);
+        aliases->setFocus();
+        aliases->setCurrentItem(aliases->topLevelItem(1));
+        QTest::mouseClick(scripts->findChild<QPushButton *>(QStringLiteral("cmdShowRow")), Qt::LeftButton);
+        return scripts->result();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_interaction.asked().size(), 1);
+    QCOMPARE(owner, m_editor);
+    QCOMPARE(names, (QStringList{QStringLiteral("+rj"), QStringLiteral("-rj")}));
+    QCOMPARE(list()->selectedRow(), 3);
+    m_interaction.reset();
 }
 
 QTEST_MAIN(TestItemCommands)
