@@ -384,7 +384,7 @@ void TestSetupFile::failedWriteReports()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0].title, QStringLiteral("Error parsing data!"));
     QCOMPARE(messages[1].title, QStringLiteral("Error saving file"));
-    // The spec's sentence, then what is on the disk and why.
+    // The program's own sentence, then what is on the disk and why.
     QCOMPARE(messages[1].text, QStringLiteral("An error occured while saving the file!\r\n\r\n%1 was not written "
                                               "(error 76: Path not found); the file there is as it was. The setup "
                                               "is not saved.")
