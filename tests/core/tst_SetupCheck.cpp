@@ -14,24 +14,7 @@ class TestSetupCheck : public QObject
     Q_OBJECT
 
 private:
-    // "b:key=command" a binding, "s:name=value" a setting (name may be empty), "a:name=text" an alias,
-    // "c:text" a comment.
-    static QList<ConfigItem> items(const QStringList &rows)
-    {
-        QList<ConfigItem> result;
-        for (const QString &row : rows) {
-            const QString body = row.mid(2);
-            const qsizetype equals = body.indexOf(u'=');
-            const QString name = equals < 0 ? QString() : body.left(equals);
-            const QString value = equals < 0 ? body : body.mid(equals + 1);
-            const ItemType type = row.startsWith(u'b')   ? ItemType::KeyBinding
-                             : row.startsWith(u's') ? ItemType::QuakeSetting
-                             : row.startsWith(u'a') ? ItemType::CommandAlias
-                                                    : ItemType::Comment;
-            result.append({type, name, value});
-        }
-        return result;
-    }
+    static QList<ConfigItem> items(const QStringList &rows) { return shorthandItems(rows); }
 
 private Q_SLOTS:
     void findings_data();

@@ -62,6 +62,23 @@ ConfigItem makeItem(const char *type, const char *name, const char *value)
             QString::fromUtf8(value)};
 }
 
+QList<ConfigItem> shorthandItems(const QStringList &rows)
+{
+    QList<ConfigItem> result;
+    for (const QString &row : rows) {
+        const QString body = row.mid(2);
+        const qsizetype equals = body.indexOf(u'=');
+        const QString name = equals < 0 ? QString() : body.left(equals);
+        const QString value = equals < 0 ? body : body.mid(equals + 1);
+        const ItemType type = row.startsWith(u'b')   ? ItemType::KeyBinding
+                              : row.startsWith(u's') ? ItemType::QuakeSetting
+                              : row.startsWith(u'a') ? ItemType::CommandAlias
+                                                     : ItemType::Comment;
+        result.append({type, name, value});
+    }
+    return result;
+}
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -50,6 +50,10 @@ QList<ConfigItem> allRows(const ConfigItemList &list);
 // that is none of the four.
 ConfigItem makeItem(const char *type, const char *name, const char *value);
 
+// Items written short, one per row: "b:key=command" a binding, "s:name=value" a setting (name may be
+// empty), "a:name=text" an alias, "c:text" a comment.
+QList<ConfigItem> shorthandItems(const QStringList &rows);
+
 // Writes bytes to a file, for fixtures made inside a test.
 void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
